@@ -1,0 +1,82 @@
+// The channels of a run: text units numbered as the analysis numbers them (2 control file, 5 input
+// data file, 6 output file, 3 plot output file, 4 iteration log file, 8 and 9 the scratch files,
+// 0 the console). An output unit builds its current line field by field; a statement that writes
+// a line ends it. An input unit hands out whole lines and counts them for error reports.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tobrin {
+
+class TextUnit {
+ public:
+  TextUnit() = default;
+  TextUnit(const TextUnit&) = delete;
+  TextUnit& operator=(const TextUnit&) = delete;
+  ~TextUnit();
+
+  // Opens the file for writing from its beginning (an existing file is rewritten, a missing one
+  // created). Returns false when the file cannot be opened; the unit then stays closed.
+  bool open_write(const std::filesystem::path& path);
+  // Makes the unit the console (the host process's error stream).
+  void open_console();
+  bool is_open() const { return file_ != nullptr; }
+  void close();
+  void flush();
+
+  // Appends text to the current line without ending it.
+  void put(std::string_view text);
+  // Ends the current line (an empty line when nothing was put).
+  void end_line();
+  // put + end_line.
+  void line(std::string_view text) {
+    put(text);
+    end_line();
+  }
+  // n empty lines (after ending a pending line, if any).
+  void empty_lines(int n);
+  // True while a line has been started and not ended.
+  bool line_pending() const { return pending_; }
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool console_ = false;
+  bool pending_ = false;
+  std::string current_;
+};
+
+// A text file read line by line.
+class InputUnit {
+ public:
+  enum class Status { Ok, End, Error };
+
+  InputUnit() = default;
+  InputUnit(const InputUnit&) = delete;
+  InputUnit& operator=(const InputUnit&) = delete;
+  ~InputUnit();
+
+  // Opens an existing file for reading; false when it does not exist or cannot be read.
+  bool open_read(const std::filesystem::path& path, std::string label);
+  bool is_open() const { return file_ != nullptr; }
+  void close();
+
+  // Reads the next line without its line end (a trailing carriage return is dropped too).
+  // Status Error: the line holds a NUL byte (a binary file) or the stream failed.
+  Status next_line(std::string& line);
+  // Number of the last line handed out (1 for the first).
+  int line_number() const { return line_number_; }
+  // The file's description in error reports, such as "input data file".
+  const std::string& label() const { return label_; }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::FILE* file_ = nullptr;
+  int line_number_ = 0;
+  std::string label_;
+  std::filesystem::path path_;
+};
+
+}  // namespace tobrin

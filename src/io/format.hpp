@@ -1,0 +1,47 @@
+// The field formatter of the report: the Fortran-style edit descriptors in which every report line
+// is laid out (nX, 'text', Iw, Iw.m, Fw.d, Ew.d, kPEw.d, Dw.d, Aw, A, repeat counts, groups and
+// "/"), and the free-format records of the plot output file (I12 integers, 1PG24.15E3 reals).
+// A value too wide for its field fills the field with asterisks.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tobrin {
+
+class TextUnit;
+
+// One output item of a formatted statement.
+using FValue = std::variant<std::int32_t, double, std::string_view>;
+
+// Formats a whole statement: `format` is an edit list with or without its outer parentheses,
+// such as "(6X,'NUMBER OF INCREMENTS',I10)". The result holds one string per line ("/" starts a
+// new line; when the items outlast the list, the list is reused from its last top-level group on
+// a new line, as a Fortran statement does). Output stops at the first data descriptor for which no
+// item is left. A malformed list, or an item whose type does not fit its descriptor, is an
+// internal error.
+std::vector<std::string> format_lines(std::string_view format, std::span<const FValue> items);
+
+// Writes a statement to a unit: the first line continues the unit's pending line (if any), and
+// every line is ended.
+void write_fmt(TextUnit& unit, std::string_view format, std::initializer_list<FValue> items = {});
+void write_fmt(TextUnit& unit, std::string_view format, std::span<const FValue> items);
+
+// Single fields.
+std::string fmt_i(int w, std::int64_t v, int m = 0);                    // Iw / Iw.m
+std::string fmt_f(int w, int d, double v);                              // Fw.d
+std::string fmt_e(int w, int d, double v, int scale = 0, char letter = 'E');  // kPEw.d, Dw.d
+std::string fmt_a(std::string_view text, int w = -1);                   // Aw (w < 0: A)
+
+// Free-format record of the plot output file: integers as I12, reals as 1PG24.15E3, one after the
+// other with no separator and no leading blank.
+std::string plot_int(std::int32_t v);
+std::string plot_real(double v);
+void write_plot_record(TextUnit& unit, std::initializer_list<FValue> items);
+
+}  // namespace tobrin

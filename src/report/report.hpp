@@ -1,0 +1,51 @@
+// The conventions every writer of the report shares: boxed headings, sub-headings, result
+// headings, status lines, the warning blocks, the message of an error that ends the run, and the
+// value writers with which the cross-section echo builds a line piece by piece.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+namespace tobrin {
+
+class TextUnit;
+struct UnitWords;
+
+// Boxed heading: the empty lines before it, 50 asterisks at column 7, the framed title in its
+// 48-character field, 50 asterisks, and one empty line after (none after "SECTION PROPERTIES").
+// The title must be one of the system's boxed titles; the blanks before it and the empty lines are
+// looked up from it. An unknown title is an internal error.
+void box_heading(TextUnit& unit, std::string_view title);
+
+// An empty line, then "     * TITLE *".
+void sub_heading(TextUnit& unit, std::string_view title);
+
+// Two empty lines, five blanks and the title, five blanks and as many hyphens.
+void result_heading(TextUnit& unit, std::string_view title);
+
+// An empty line, then "     ***** MESSAGE *****".
+void status_line(TextUnit& unit, std::string_view message);
+
+// Warnings after which the run goes on. Each text line is written as given after its indent.
+void warning_standard(TextUnit& unit, std::initializer_list<std::string_view> lines);  // 29X "**** WARNING ****", text at 5X
+void warning_notice(TextUnit& unit, std::initializer_list<std::string_view> lines);    // 5X "  * WARNING *", text at 5X
+void warning_framed(TextUnit& unit, std::initializer_list<std::string_view> lines);    // 7X dashes-WARNING-dashes, text at 7X
+void warning_log(TextUnit& unit, std::initializer_list<std::string_view> lines);       // "**** WARNING ******", from column 1
+
+// The message of an error that ends the run: two empty lines, five blanks, the message.
+void error_end_message(TextUnit& unit, std::string_view message);
+
+// Value writers: each appends one field to the unit's current line without ending it.
+void WREAL(TextUnit& unit, int w, int n, double x);
+void WINT(TextUnit& unit, int w, std::int32_t v);
+void WBLANK(TextUnit& unit, int n);
+void WCHAR1(TextUnit& unit, std::string_view text);
+void WCHAR2(TextUnit& unit, std::string_view text);
+void WCHAR3(TextUnit& unit, std::string_view text);
+void WEOL(TextUnit& unit);  // one blank, then ends the line
+
+// The unit words for a selector: -1 (or any negative) SI, any positive English, 0 generic.
+void SETUNITS(UnitWords& words, int selector);
+
+}  // namespace tobrin

@@ -1,0 +1,103 @@
+// The entry points. `run_analysis` runs the main routine and turns every way out of it into an
+// outcome; `ITOBRIN`, the library's exported entry, checks the two values agreed with the host,
+// runs the analysis on the library's one process-wide aggregate of records, and turns a stop or a
+// fatal error into the end of the host process, as the host expects of this library.
+#include <cstdlib>
+#include <ctime>
+#include <new>
+
+#include "io/units.hpp"
+#include "run/phases.hpp"
+#include "tobrin.h"
+
+namespace tobrin {
+
+namespace {
+
+void close_all(Channels& io) {
+  io.out6.close();
+  io.in5.close();
+  io.out3.close();
+  io.in2.close();
+  io.out4.close();
+  io.out9.close();
+  io.out2.close();
+  io.in8.close();
+}
+
+void flush_all(Channels& io) {
+  io.out6.flush();
+  io.out3.flush();
+  io.out4.flush();
+  io.console.flush();
+}
+
+}  // namespace
+
+DateTime local_now() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+Outcome run_analysis(Engine& e, const RunOptions& options) {
+  Channels& io = *e.io;
+  io.dir = std::filesystem::absolute(options.dir).lexically_normal();
+  io.console.open_console();
+  Clock clock = options.clock ? options.clock : Clock(local_now);
+  try {
+    WALLMAIN(e, clock);
+    return Outcome{};
+  } catch (const RunEnd& end) {
+    const Outcome& o = end.outcome();
+    switch (o.kind) {
+      case OutcomeKind::Normal:
+      case OutcomeKind::EarlyEnd:
+        break;  // the files are closed by the end of the run
+      case OutcomeKind::NoMemory:
+        flush_all(io);  // the main routine returns as it is, its files left open
+        break;
+      case OutcomeKind::FatalInput:
+        io.console.line(o.message);
+        close_all(io);
+        break;
+      case OutcomeKind::InternalError:
+        if (io.out6.is_open()) io.out6.empty_lines(2), io.out6.line("     " + o.message);
+        io.console.line(o.message);
+        close_all(io);
+        break;
+      case OutcomeKind::Stop:
+        close_all(io);
+        break;
+    }
+    io.console.flush();
+    return o;
+  } catch (const std::bad_alloc&) {
+    io.console.line(" INTERNAL ERROR -- OUT OF MEMORY");
+    close_all(io);
+    return Outcome{OutcomeKind::InternalError, 0, "INTERNAL ERROR -- OUT OF MEMORY"};
+  }
+}
+
+}  // namespace tobrin
+
+namespace {
+// The library's one aggregate of static records: built at load, never cleared as a whole.
+tobrin::Engine g_engine;
+}  // namespace
+
+extern "C" int32_t TOBRIN_CALL ITOBRIN(int32_t a, int32_t b) {
+  if (a != TOBRIN_KEY_A || b != TOBRIN_KEY_B) return 1;
+  tobrin::Outcome o = tobrin::run_analysis(g_engine, {std::filesystem::current_path(), {}});
+  switch (o.kind) {
+    case tobrin::OutcomeKind::Stop:
+      std::exit(o.code);
+    case tobrin::OutcomeKind::FatalInput:
+      std::exit(2);
+    case tobrin::OutcomeKind::InternalError:
+      std::exit(3);
+    default:
+      return 0;
+  }
+}

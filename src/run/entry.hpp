@@ -1,0 +1,29 @@
+// The inner entry point of an analysis: runs the main routine over one aggregate of records in a
+// given directory with a given clock, and returns how the run ended. It never ends the process.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "shared/outcome.hpp"
+
+namespace tobrin {
+
+struct Engine;
+
+struct DateTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+using Clock = std::function<DateTime()>;
+
+struct RunOptions {
+  std::filesystem::path dir;  // where "NAMES.dat" is and relative names are resolved
+  Clock clock;                // date and time of the problem heading
+};
+
+// The local date and time of the machine.
+DateTime local_now();
+
+Outcome run_analysis(Engine& e, const RunOptions& options);
+
+}  // namespace tobrin

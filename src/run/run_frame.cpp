@@ -1,0 +1,102 @@
+// The frame of a call: the control file "NAMES.dat", the opening of the input data file, output
+// file, plot output file and iteration log file, and the end of the run. A name whose line is
+// missing from "NAMES.dat" keeps the value of the previous call; a line that cannot be read stops
+// the reading of the control file with two console lines, and the run goes on with the names it has.
+#include <string>
+
+#include "io/reader.hpp"
+#include "io/units.hpp"
+#include "run/phases.hpp"
+
+namespace tobrin {
+
+namespace {
+
+constexpr const char* kNamesFile = "NAMES.dat";
+
+std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+// Lines 1 to 6 have no error handling of their own: an end of file there is an end of file where a
+// record is expected.
+std::string names_line(InputUnit& in) {
+  std::string line;
+  InputUnit::Status st = in.next_line(line);
+  if (st == InputUnit::Status::End) {
+    fatal_input("control file " + quoted(in.path()) + ", line " +
+                std::to_string(in.line_number() + 1) + ": end of file");
+  }
+  if (st == InputUnit::Status::Error) {
+    fatal_input("control file " + quoted(in.path()) + ", line " +
+                std::to_string(in.line_number()) + ": line cannot be read as text");
+  }
+  return line;
+}
+
+void open_output(Engine& e, TextUnit& unit, const Text<kNameLength>& name, const char* what) {
+  if (name.blank()) fatal_input(std::string(what) + ": no name is given in NAMES.dat");
+  std::filesystem::path p = e.io->resolve(name.trimmed());
+  std::error_code ec;
+  if (std::filesystem::is_directory(p, ec) || !unit.open_write(p)) {
+    fatal_input(std::string(what) + " " + quoted(p) + ": cannot be opened for writing");
+  }
+}
+
+}  // namespace
+
+void RDNAMES(Engine& e) {
+  Channels& io = *e.io;
+  std::filesystem::path path = io.dir / kNamesFile;
+  if (!io.in2.open_read(path, "control file")) {
+    fatal_input("control file " + quoted(path) + ": file not found");
+  }
+  NamesRecord& n = e.NAMES;
+  n.VERSION.assign(names_line(io.in2));
+  for (int i = 2; i <= 5; ++i) names_line(io.in2);
+  n.PREPARER.assign(names_line(io.in2));
+  Text<kNameLength>* targets[] = {&n.DISPLAY, &n.INFILE, &n.OUTFILE, &n.PLTFILE,
+                                  &n.LOGFILE, &e.SCRNAME.PYFILE, &e.SCRNAME.EPFILE};
+  std::string line;
+  for (Text<kNameLength>* target : targets) {
+    InputUnit::Status st = io.in2.next_line(line);
+    if (st == InputUnit::Status::Error) {
+      io.console.line(" PLEASE CREATE AN INPUT DATA FILE AND SAVE IT");
+      io.console.line(" BEFORE COMPUTATION.  TRY IT AGAIN!");
+      return;  // unit 2 stays open until the end of the run
+    }
+    if (st == InputUnit::Status::Ok) target->assign(line);
+  }
+  io.in2.close();
+}
+
+void OPENRUN(Engine& e) {
+  Channels& io = *e.io;
+  const NamesRecord& n = e.NAMES;
+  if (n.INFILE.blank()) fatal_input("input data file: no name is given in NAMES.dat");
+  std::filesystem::path in = io.resolve(n.INFILE.trimmed());
+  if (!io.in5.open_read(in, "input data file " + quoted(in))) {
+    fatal_input("input data file " + quoted(in) + ": file not found");
+  }
+  open_output(e, io.out6, n.OUTFILE, "output file");
+  open_output(e, io.out3, n.PLTFILE, "plot output file");
+  open_output(e, io.out4, n.LOGFILE, "iteration log file");
+}
+
+void ENDRUN(Engine& e, bool at_continuation) {
+  Channels& io = *e.io;
+  for (TextUnit* u : {&io.out6, &io.out4}) {
+    u->empty_lines(2);
+    u->line("     END OF ANALYSIS                             ");
+  }
+  // After an early end the problem has no results of its own, so no results block is written:
+  // the station results still held are those of an earlier problem.
+  if (at_continuation) PLOTRES(e);
+  io.out6.close();
+  io.in5.close();
+  io.out3.close();
+  io.in2.close();
+  io.out4.close();
+  int status = 0;
+  FREEW(e, status);
+}
+
+}  // namespace tobrin

@@ -1,0 +1,10 @@
+// The iterative beam-column solution.
+#include "run/phases.hpp"
+
+namespace tobrin {
+
+void SOLVE(Engine& e) {
+  (void)e;
+}
+
+}  // namespace tobrin
