@@ -192,7 +192,7 @@ TEST(CurvesHandoff, NextProblemWithoutCurvesKeepsThisTable) {
 std::string curves_of(int count, int points) {
   std::string s;
   for (int c = 1; c <= count; ++c) {
-    s += std::to_string(c) + ".0 " + std::to_string(points) + " 1.0 1.0\n";
+    s += std::to_string(0.25 * c) + " " + std::to_string(points) + " 1.0 1.0\n";
     for (int k = 1; k <= points; ++k) s += std::to_string(k) + ".0 " + std::to_string(-k) + ".0\n";
   }
   return s;
