@@ -37,6 +37,10 @@ std::string fmt_i(int w, std::int64_t v, int m = 0);                    // Iw / 
 std::string fmt_f(int w, int d, double v);                              // Fw.d
 std::string fmt_e(int w, int d, double v, int scale = 0, char letter = 'E');  // kPEw.d, Dw.d
 std::string fmt_a(std::string_view text, int w = -1);                   // Aw (w < 0: A)
+// Fw.d under a scale factor k (the value times 10 to the k; d + k must not be negative), and
+// kPEw.dEe (e = 0: two exponent digits after the letter, or three without it).
+std::string fmt_f_scaled(int w, int d, double v, int scale);
+std::string fmt_e_exp(int w, int d, int e, double v, int scale = 0, char letter = 'E');
 
 // Free-format record of the plot output file: integers as I12, reals as 1PG24.15E3, one after the
 // other with no separator and no leading blank.

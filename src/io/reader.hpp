@@ -27,15 +27,26 @@ class ItemList {
     Kind kind;
     void* target;
     int length;  // text length (Text<N>); 0 for numbers
+    // Stores a text value into the Text<N> target (cut or blank-padded); null for numbers.
+    void (*assign_text)(void* target, std::string_view value);
   };
 
-  ItemList& add(std::int32_t& v) { items_.push_back({Kind::Integer, &v, 0}); return *this; }
-  ItemList& add(double& v) { items_.push_back({Kind::Real, &v, 0}); return *this; }
-  template <int N>
-  ItemList& add(Text<N>& t) {
-    items_.push_back({Kind::Text, &t, N});
+  ItemList& add(std::int32_t& v) {
+    items_.push_back({Kind::Integer, &v, 0, nullptr});
     return *this;
   }
+  ItemList& add(double& v) {
+    items_.push_back({Kind::Real, &v, 0, nullptr});
+    return *this;
+  }
+  template <int N>
+  ItemList& add(Text<N>& t) {
+    items_.push_back({Kind::Text, &t, N, [](void* target, std::string_view value) {
+                        static_cast<Text<N>*>(target)->assign(value);
+                      }});
+    return *this;
+  }
+  size_t size() const { return items_.size(); }
   const std::vector<Item>& items() const { return items_; }
   bool empty() const { return items_.empty(); }
 

@@ -1,13 +1,102 @@
-// Lateral pressure of point, line and strip surcharges on the wall.
+// Lateral pressure on the wall of the listed point, line and strip surcharges on the backfill.
+// Point and line loads follow the elastic-theory charts as modified by experiment, with a separate
+// form for loads close to the wall (horizontal distance not above 0.4 times the free height); the
+// strip load follows the angle formula of elastic theory. The pressure is taken at the deepest
+// depth of a fixed grid of 200 slices of the wall length that lies above the asked depth (measured
+// from the loaded surface) and above the foot of the free height, so it steps with the grid and
+// stays constant below the free height.
+#include <cmath>
+
 #include "pressure/pressure.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
 
-double SURCHG(Engine& e, double z) {
-  (void)z;
-  e.EPLAYER.PSUR = 0;
+namespace {
+
+// The empirical constants as single-precision values.
+constexpr double kPointFar = 1.7699999809265137;
+constexpr double kPointNear = 0.2800000011920929;
+constexpr double kLineNear = 0.2029999941587448;
+constexpr double kNearTerm = 0.1599999964237213;
+constexpr double kNearLimit = 0.4000000059604645;  // limit of m for the close-to-the-wall forms
+constexpr double kPi = 3.1415998935699463;
+constexpr double kSlices = 200.0;
+// Below this free height the charts have no height to scale by; the surcharges then add nothing.
+constexpr double kLeastHeight = 9.999999974752427e-07;
+
+struct Load {
+  int type;      // 1 point (and any other code), 2 line, 3 strip
+  double x;      // horizontal distance from the wall (strip middle)
+  double v;      // height of the loaded surface above the wall top
+  double q;      // load times its factor
+  double b;      // strip width
+};
+
+// The surcharge in the length and force units of the work area: with unit system 1 the list
+// gives feet, pounds per foot and pounds per square foot.
+Load load_of(const Engine& e, int k) {
+  const SurDatRecord& s = e.SURDAT;
+  Load l{s.ISUR(k), s.SURXD(k), s.SURZD(k), s.SURQ(k) * s.SURF(k), s.SURB(k)};
+  if (e.RUNCTL.IUNIT == 1) {
+    l.x *= 12.0;
+    l.v *= 12.0;
+    l.b *= 12.0;
+    if (l.type == 2) l.q /= 12.0;
+    if (l.type == 3) l.q /= 144.0;
+  }
+  return l;
+}
+
+// The deepest slice depth J * dz (J = 1..200) above both ze and zl; 0 when there is none.
+double slice_depth(double dz, double ze, double zl) {
+  if (!(dz > 0)) return 0;
+  for (int j = static_cast<int>(kSlices); j >= 1; --j) {
+    double zs = j * dz;
+    if (zs < ze && zs < zl) return zs;
+  }
   return 0;
+}
+
+double sq(double x) { return x * x; }
+double cube(double x) { return x * x * x; }
+
+double pressure_of(const Load& l, double H, double zs) {
+  const double m = l.x / H;
+  const double n = zs / H;
+  const double m2 = m * m, n2 = n * n;
+  switch (l.type) {
+    case 2:
+      if (m > kNearLimit) return 4.0 * l.q * m2 * n / (kPi * H * sq(n2 + m2));
+      return kLineNear * l.q * n / (H * sq(kNearTerm + n2));
+    case 3: {
+      const double a1 = std::atan((l.x + l.b / 2) / zs);
+      const double a2 = std::atan((l.x - l.b / 2) / zs);
+      const double beta = a1 - a2;
+      return 2.0 * l.q * (beta - std::sin(beta) * std::cos(a1 + a2)) / kPi;
+    }
+    default:
+      if (m > kNearLimit) return kPointFar * l.q * m2 * n2 / (H * H * cube(m2 + n2));
+      return kPointNear * l.q * n2 / (H * H * cube(kNearTerm + n2));
+  }
+}
+
+}  // namespace
+
+double SURCHG(Engine& e, double z) {
+  EpLayerRecord& ep = e.EPLAYER;
+  const double H = ep.FREEH;
+  double sum = 0;
+  if (e.SURDAT.NSUR > 0 && H >= kLeastHeight) {
+    const double dz = ep.WLEN / kSlices;
+    for (int k = 1; k <= e.SURDAT.NSUR; ++k) {
+      const Load l = load_of(e, k);
+      const double zs = slice_depth(dz, z + l.v, l.v + H);
+      if (zs > 0) sum += pressure_of(l, H, zs);
+    }
+  }
+  ep.PSUR = sum;
+  return sum;
 }
 
 }  // namespace tobrin

@@ -1,15 +1,123 @@
-// Report conventions (first stub; replaced by the report writer).
+// The conventions every writer of the report shares: the boxed headings of the report's sections
+// (each title with its own indent in the box and its own spacing before the box), sub-headings,
+// result headings, status lines of the solution, the warning blocks after which the run goes on,
+// and the message of an error that ends the run.
 #include "report/report.hpp"
 
+#include <array>
 #include <string>
 
 #include "io/channel.hpp"
+#include "shared/outcome.hpp"
 
 namespace tobrin {
+namespace {
+
+constexpr int kBoxIndent = 6;       // the box begins in column 7
+constexpr int kBoxWidth = 50;       // asterisks of the top and bottom lines
+constexpr int kBoxTitleField = 48;  // the field between the two asterisks of the title line
+
+struct BoxTitle {
+  std::string_view title;
+  int blanks;        // blanks before the title inside its field
+  int lines_before;  // empty lines before the box
+};
+
+constexpr std::array<BoxTitle, 19> kBoxTitles{{
+    {"PROGRAM CONTROL PARAMETERS", 8, 2},
+    {"SPECIFIED DEFLECTIONS AND SLOPES", 8, 2},
+    {"SECTION PROPERTIES", 15, 3},
+    {"STIFFNESS AND LOAD DATA", 8, 3},
+    {"CONCENTRATED LOAD DATA", 13, 3},
+    {"CONCENTRATED SPRINGS DATA", 11, 3},
+    {"TIE BACK DATA", 18, 3},
+    {"STRUT/RAKER DATA", 15, 3},
+    {"SPECIFIED ACTIVE EARTH PRESSURE", 8, 2},
+    {"GENERATED ACTIVE EARTH PRESSURE", 8, 2},
+    {"INPUTTED  SOIL RESISTANCE (P-Y) CURVES", 5, 2},
+    {"WALL INFORMATION", 16, 3},
+    {"SURCHARGE INFORMATION", 14, 2},
+    {"SOIL INFORMATION", 16, 2},
+    {"ACTIVE AND PASSIVE EARTH PRESSURE COEFFICIENT", 1, 2},
+    {"EFFECTIVE OVERBURDEN STRESS", 12, 2},
+    {"ACTIVE EARTH PRESSURE OF EACH LAYER", 6, 2},
+    {"ACTIVE WATER PRESSURE OF EACH LAYER", 6, 2},
+    {"SOIL LAYERS AND STRENGTH DATA", 8, 2},
+}};
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
+
+void text_lines(TextUnit& unit, int indent, std::initializer_list<std::string_view> lines) {
+  for (std::string_view l : lines) unit.line(blanks(indent) + std::string(l));
+}
+
+}  // namespace
+
+void box_heading(TextUnit& unit, std::string_view title) {
+  for (const BoxTitle& box : kBoxTitles) {
+    if (box.title != title) continue;
+    std::string field = blanks(box.blanks) + std::string(title);
+    field.resize(kBoxTitleField, ' ');
+    const std::string rule = blanks(kBoxIndent) + std::string(kBoxWidth, '*');
+    unit.empty_lines(box.lines_before);
+    unit.line(rule);
+    unit.line(blanks(kBoxIndent) + "*" + field + "*");
+    unit.line(rule);
+    if (title != "SECTION PROPERTIES") unit.empty_lines(1);
+    return;
+  }
+  internal_error("no boxed heading is titled " + std::string(title));
+}
+
+void sub_heading(TextUnit& unit, std::string_view title) {
+  unit.empty_lines(1);
+  unit.line("     * " + std::string(title) + " *");
+}
+
+void result_heading(TextUnit& unit, std::string_view title) {
+  unit.empty_lines(2);
+  unit.line("     " + std::string(title));
+  unit.line("     " + std::string(title.size(), '-'));
+}
+
+void status_line(TextUnit& unit, std::string_view message) {
+  unit.empty_lines(1);
+  unit.line("     ***** " + std::string(message) + " *****");
+}
+
+void warning_standard(TextUnit& unit, std::initializer_list<std::string_view> lines) {
+  unit.empty_lines(1);
+  unit.line(blanks(29) + "**** WARNING ****");
+  text_lines(unit, 5, lines);
+}
+
+void warning_notice(TextUnit& unit, std::initializer_list<std::string_view> lines) {
+  unit.empty_lines(1);
+  unit.line("       * WARNING *");
+  text_lines(unit, 5, lines);
+}
+
+void warning_framed(TextUnit& unit, std::initializer_list<std::string_view> lines) {
+  unit.empty_lines(1);
+  unit.line(blanks(7) + "--------------------WARNING----------------------");
+  text_lines(unit, 7, lines);
+}
+
+void warning_log(TextUnit& unit, std::initializer_list<std::string_view> lines) {
+  unit.empty_lines(2);
+  unit.line("**** WARNING ******");
+  text_lines(unit, 0, lines);
+}
 
 void error_end_message(TextUnit& unit, std::string_view message) {
   unit.empty_lines(2);
   unit.line("     " + std::string(message));
+}
+
+std::string echo_label(std::string_view label, int width) {
+  std::string text = blanks(6) + std::string(label);
+  if (static_cast<int>(label.size()) < width) text += blanks(width - static_cast<int>(label.size()));
+  return text + "= ";
 }
 
 }  // namespace tobrin

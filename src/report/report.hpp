@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace tobrin {
@@ -35,6 +36,10 @@ void warning_log(TextUnit& unit, std::initializer_list<std::string_view> lines);
 
 // The message of an error that ends the run: two empty lines, five blanks, the message.
 void error_end_message(TextUnit& unit, std::string_view message);
+
+// The front of an echo line: six blanks, the label padded with blanks to `width` characters, "= ".
+// The value and its unit words follow it on the same line.
+std::string echo_label(std::string_view label, int width);
 
 // Value writers: each appends one field to the unit's current line without ending it.
 void WREAL(TextUnit& unit, int w, int n, double x);

@@ -167,7 +167,7 @@ struct StationRecord {
   StationArray STAS{"STAS"};    // spring stiffness, force / length
   StationArray STAT{"STAT"};    // couple, force * length
   StationArray STAR{"STAR"};    // rotational restraint, force * length / radian
-  StationArray STAP{"STAP"};    // axial load, force, + compression
+  StationArray STAP{"STAP"};    // axial force, force, + tension (a compressive load as read enters negative)
 };
 
 struct Channels;  // io/units.hpp

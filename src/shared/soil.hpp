@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "shared/farray.hpp"
@@ -14,41 +16,62 @@ using I32 = std::int32_t;
 using StationArray = FArray<double, kStationLo, kStationHi>;
 using StationFlags = FArray<I32, kStationLo, kStationHi>;
 
-// Wall, water, surcharge-pressure and soil layer input.
+// Wall, water, surcharge-pressure and soil layer input, as read (no unit is converted: lengths
+// and depths in inches with unit system 1, metres with unit system 2). A problem that does not
+// read these records keeps the values of the last one that did.
 struct SoilWallRecord {
   double FREEHT = 0;   // FREE HEIGHT OF WALL: depth of the excavation line below the wall top
-  double WA = 0;       // width for earth pressure
-  double DWBACK = 0;   // depth to the backfill water table
-  double MODACTP = 0;  // MODIFICATION FOR ACTIVE EARTH PRESSURE
-  FArray<double, 1, 7> SURREC{"SURREC"};  // uniform surface, uniform lateral, x, point, line, strip, strip width
-  I32 NL = 0;                              // number of input soil layers, 0..20
-  FArray<I32, 1, kMaxSoilLayers> ISOIL{"ISOIL"};       // soil code of each layer
+  double WA = 0;       // width for earth pressure, length
+  double DWBACK = 0;   // depth to the backfill water table below the wall top (DWB)
+  double MODACTP = 0;  // MODIFICATION FOR ACTIVE EARTH PRESSURE, factor
+  // UNIFORM SURFACE PRESSURE, UNIFORM LATERAL PRESSURE (force / length^2), then the single
+  // surcharge: horizontal distance, point load, line load, strip load, strip width.
+  FArray<double, 1, 7> SURREC{"SURREC"};
+  I32 NL = 0;                                          // number of input soil layers, 0..20
+  FArray<I32, 1, kMaxSoilLayers> ISOIL{"ISOIL"};       // soil code of each layer (1..8, other: soft clay)
   FArray<double, 1, kMaxEpLayers> THKL{"THKL"};        // layer thickness: X bottom - X top
   double SLOPEB = 0;                                   // SLOPE OF THE BACKFILL, degrees
-  FArray2<double, 1, kMaxEpLayers, 1, 6> TOPV{"TOPV"}; // unit weight, C, phi (deg), E50, KPY, sixth; at top
-  double WP = 0;       // width for soil resistance
-  double DWEXC = 0;    // depth to the excavation water table
+  // Six values at the top of each layer: unit weight (force / length^3), strength C
+  // (force / length^2), friction angle (degrees), strain factor E50, subgrade modulus KPY
+  // (force / length^3), sixth value (earth-pressure coefficient, or RQD in per cent for weak rock).
+  FArray2<double, 1, kMaxEpLayers, 1, 6> TOPV{"TOPV"};
+  double WP = 0;       // width for soil resistance, length
+  double DWEXC = 0;    // depth to the excavation water table below the wall top (DWE)
   FArray2<double, 1, kMaxEpLayers, 1, 6> BOTV{"BOTV"}; // the same six values at the bottom
-  FArray<double, 1, kMaxEpLayers> XTOPL{"XTOPL"};      // X top of each layer
+  FArray<double, 1, kMaxEpLayers> XTOPL{"XTOPL"};      // X top of each layer, below the wall top
   I32 IWWITEM7 = 0;    // integer item 7 of the wall-and-water record (copied to KWATER)
 };
 
+// Columns of the six layer values in TOPV and BOTV.
+inline constexpr int kLayerGamma = 1;  // unit weight
+inline constexpr int kLayerC = 2;      // strength C
+inline constexpr int kLayerPhi = 3;    // friction angle
+inline constexpr int kLayerE50 = 4;    // strain factor E50
+inline constexpr int kLayerKpy = 5;    // subgrade modulus KPY
+inline constexpr int kLayerSixth = 6;  // earth-pressure coefficient or RQD
+
+// The listed surcharges on the backfill surface, as read: with unit system 1 the distances and
+// the strip width are in feet, a line load per foot and a strip load per square foot; the lateral
+// pressure routine converts them.
 struct SurDatRecord {
-  FArray<double, 1, kMaxSurcharges> SURQ{"SURQ"};    // load
+  FArray<double, 1, kMaxSurcharges> SURQ{"SURQ"};    // load: point, line per length, strip per area
   FArray<double, 1, kMaxSurcharges> SURB{"SURB"};    // width of a strip
-  FArray<double, 1, kMaxSurcharges> SURXD{"SURXD"};  // horizontal distance wall to load
+  FArray<double, 1, kMaxSurcharges> SURXD{"SURXD"};  // horizontal distance wall to load (strip middle)
   FArray<double, 1, kMaxSurcharges> SURZD{"SURZD"};  // vertical distance wall top to loaded surface
   FArray<double, 1, kMaxSurcharges> SURF{"SURF"};    // factor on the load
-  FArray<I32, 1, kMaxSurcharges> ISUR{"ISUR"};       // 1 point, 2 line, 3 strip
+  FArray<I32, 1, kMaxSurcharges> ISUR{"ISUR"};       // 1 point, 2 line, 3 strip (other: point)
   I32 NSUR = 0;                                      // count, 0..20
 };
 
+// The effective unit-weight profiles of the two sides, rebuilt whenever the layers are read.
+// A row is a depth segment: depth of its top and bottom, unit weight at top and bottom, unit
+// weight of water at top and bottom (0 where the segment lies above its side's water table).
 struct SoilPrfRecord {
-  FArray2<double, 1, kMaxProfileRows, 1, 6> PRFB{"PRFB"};  // backfill segments: ztop, zbot, g top, g bot, gw top, gw bot
-  FArray2<double, 1, kMaxProfileRows, 1, 6> PRFE{"PRFE"};  // excavation-side segments, same columns
+  FArray2<double, 1, kMaxProfileRows, 1, 6> PRFB{"PRFB"};  // backfill side
+  FArray2<double, 1, kMaxProfileRows, 1, 6> PRFE{"PRFE"};  // excavation side, zero above XEXC
   double XOFFB = 0;  // depth offset of the backfill side (X top of layer 1)
-  I32 NPRFB = 0;     // backfill segments
-  I32 NPRFE = 0;     // excavation-side segments
+  I32 NPRFB = 0;     // backfill segments, 0..30
+  I32 NPRFE = 0;     // excavation-side segments, 0..30
 };
 
 struct EpLayerRecord {
@@ -83,11 +106,110 @@ struct EpLayerRecord {
   FArray<double, 1, kMaxEpLayers> K0{"K0"};
 };
 
-// The pressure table: 25 columns allocated together for a problem with a pressure table.
-struct EpColsRecord {
-  std::vector<double> col[kPressureColumns + 1];  // col[1..25], each `rows` long (index from 1)
-  I32 rows = 0;                                   // rows allocated; 0 when not allocated
-  bool allocated() const { return rows > 0; }
+// One column of the pressure table: either allocated with its row count, every entry 0 when
+// allocated, or not allocated. Rows are numbered from 1; reading a column that is not allocated,
+// or a row beyond its count, is a bug and ends the run with an internal error naming the column
+// (a column that is not allocated shows the bounds 1:0).
+class PressureColumn {
+ public:
+  explicit PressureColumn(const char* name) : name_(name) {}
+  PressureColumn(const PressureColumn&) = delete;
+  PressureColumn& operator=(const PressureColumn&) = delete;
+
+  double& operator()(int row) { return data_[offset(row)]; }
+  const double& operator()(int row) const { return data_[offset(row)]; }
+  bool allocated() const { return allocated_; }
+  int rows() const { return static_cast<int>(data_.size()); }
+  const char* name() const { return name_; }
+
+  // Allocates max(rows, 0) entries of 0; a column still allocated is replaced. False when the
+  // memory cannot be had; the column is then not allocated.
+  bool allocate(int rows) {
+    release();
+    try {
+      data_.assign(static_cast<size_t>(rows > 0 ? rows : 0), 0.0);
+    } catch (const std::bad_alloc&) {
+      return false;
+    } catch (const std::length_error&) {
+      return false;
+    }
+    allocated_ = true;
+    return true;
+  }
+  void release() {
+    std::vector<double>().swap(data_);
+    allocated_ = false;
+  }
+
+ private:
+  size_t offset(int row) const {
+    if (row < 1 || row > rows()) table_index_fault(name_, row, 1, rows());
+    return static_cast<size_t>(row - 1);
+  }
+
+  const char* name_;
+  std::vector<double> data_;
+  bool allocated_ = false;
 };
+
+// The pressure table: 25 columns of one row count, allocated together for a problem whose
+// earth-pressure option is 1 or more and released at its end. Pressures are force / length^2 in
+// a generated table as written; after the hand-off they are forces per unit length of wall
+// (times the width), and EPPLEN a force per station. Columns 4 to 7, 18 and 24 receive no values.
+struct EpColsRecord {
+  PressureColumn EPAPLEN{"EPAPLEN"};  // 1: active pressure of the soil-resistance look-up; 0 after the hand-off
+  PressureColumn EPPLEN{"EPPLEN"};    // 2: load on the wall per station (force), for the station loads
+  PressureColumn EPDEP{"EPDEP"};      // 3: depth of the row below the wall top
+  PressureColumn EPCOL4{"EPCOL4"};    // 4: unused
+  PressureColumn EPCOL5{"EPCOL5"};    // 5: unused
+  PressureColumn EPCOL6{"EPCOL6"};    // 6: unused
+  PressureColumn EPCOL7{"EPCOL7"};    // 7: unused
+  PressureColumn PWNET0{"PWNET0"};    // 8: net water pressure times MODF, before the tension adjustment
+  PressureColumn PUNIF{"PUNIF"};      // 9: uniform part of the active pressure
+  PressureColumn PACT0{"PACT0"};      // 10: active soil pressure without cohesion reduction, less PUNIF
+  PressureColumn PCOHR{"PCOHR"};      // 11: cohesion reduction of the active pressure, <= 0
+  PressureColumn PWALL{"PWALL"};      // 12: pressure on the wall, the sum of the components acting on it
+  PressureColumn PAPPAR{"PAPPAR"};    // 13: pressure of the apparent diagram (0 in the layered table)
+  PressureColumn PWNET{"PWNET"};      // 14: net water pressure carried in PWALL
+  PressureColumn PACTE{"PACTE"};      // 15: effective active soil pressure carried in PWALL, less PUNIFC
+  PressureColumn PSURC{"PSURC"};      // 16: lateral pressure of the listed surcharges
+  PressureColumn PUNIFC{"PUNIFC"};    // 17: uniform part carried in PWALL
+  PressureColumn EPCOL18{"EPCOL18"};  // 18: unused
+  PressureColumn PREST{"PREST"};      // 19: at-rest pressure plus PSURC
+  PressureColumn PPASS{"PPASS"};      // 20: passive pressure plus PSURC
+  PressureColumn PSURX{"PSURX"};      // 21: PSURC plus the excess of the uniform part over the cohesion reduction
+  PressureColumn PACTW{"PACTW"};      // 22: active pressure with drained water and uniform lateral pressure
+  PressureColumn PTOTAL{"PTOTAL"};    // 23: total lateral pressure as generated
+  PressureColumn EPCOL24{"EPCOL24"};  // 24: unused
+  PressureColumn EPZ{"EPZ"};          // 25: depth of the row as generated
+
+  // Column k, 1..25, in the numbering of the table.
+  PressureColumn& column(int k);
+  const PressureColumn& column(int k) const;
+};
+
+// Rows to allocate for a generated table of `table_rows` rows: ten more for the rows above the soil
+// and the end rows, and never fewer than a specified table has.
+constexpr int generated_table_length(int table_rows) {
+  return table_rows + 10 > kSpecPressureRows ? table_rows + 10 : kSpecPressureRows;
+}
+
+inline constexpr PressureColumn EpColsRecord::*kEpColumns[kPressureColumns] = {
+    &EpColsRecord::EPAPLEN, &EpColsRecord::EPPLEN,  &EpColsRecord::EPDEP,  &EpColsRecord::EPCOL4,
+    &EpColsRecord::EPCOL5,  &EpColsRecord::EPCOL6,  &EpColsRecord::EPCOL7, &EpColsRecord::PWNET0,
+    &EpColsRecord::PUNIF,   &EpColsRecord::PACT0,   &EpColsRecord::PCOHR,  &EpColsRecord::PWALL,
+    &EpColsRecord::PAPPAR,  &EpColsRecord::PWNET,   &EpColsRecord::PACTE,  &EpColsRecord::PSURC,
+    &EpColsRecord::PUNIFC,  &EpColsRecord::EPCOL18, &EpColsRecord::PREST,  &EpColsRecord::PPASS,
+    &EpColsRecord::PSURX,   &EpColsRecord::PACTW,   &EpColsRecord::PTOTAL, &EpColsRecord::EPCOL24,
+    &EpColsRecord::EPZ};
+
+inline PressureColumn& EpColsRecord::column(int k) {
+  if (k < 1 || k > kPressureColumns) table_index_fault("EPCOLS", k, 1, kPressureColumns);
+  return this->*kEpColumns[k - 1];
+}
+inline const PressureColumn& EpColsRecord::column(int k) const {
+  if (k < 1 || k > kPressureColumns) table_index_fault("EPCOLS", k, 1, kPressureColumns);
+  return this->*kEpColumns[k - 1];
+}
 
 }  // namespace tobrin

@@ -1,0 +1,167 @@
+// The field formatter: single fields, whole statements (texts, blanks, repeats, groups, "/",
+// reversion, scale factors) and the free-format records of the plot output file. The digits of
+// every descriptor are also compared with a Fortran compiler over generated values in
+// oracle_test.cpp; the cases here pin the layout rules one by one.
+#include "io/format.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "shared/outcome.hpp"
+
+namespace tobrin {
+namespace {
+
+std::vector<std::string> lines(std::string_view format, std::initializer_list<FValue> items) {
+  return format_lines(format, std::span<const FValue>(items.begin(), items.size()));
+}
+
+std::string one_line(std::string_view format, std::initializer_list<FValue> items) {
+  std::vector<std::string> l = lines(format, items);
+  EXPECT_EQ(l.size(), 1U) << format;
+  return l.empty() ? std::string() : l.front();
+}
+
+TEST(Fields, NumbersInTheirFields) {
+  struct Case {
+    std::string_view edit;
+    FValue value;
+    std::string_view want;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {"(I5)", 42, "   42"},
+      {"(I5)", -42, "  -42"},
+      {"(I2)", 123, "**"},
+      {"(I2)", -5, "-5"},
+      {"(I5.3)", -7, " -007"},
+      {"(I5.0)", 0, "     "},
+      {"(F5.2)", 0.125, " 0.12"},   // the exact binary tie goes to even
+      {"(F5.2)", 0.375, " 0.38"},
+      {"(F6.3)", 9.9995, " 9.999"}, // stored just below the tie
+      {"(F6.3)", 9.99951, "10.000"},
+      {"(F5.2)", -0.001, "-0.00"},
+      {"(F5.2)", -0.0, "-0.00"},
+      {"(F4.2)", 0.5, "0.50"},
+      {"(F3.2)", 0.5, ".50"},
+      {"(F4.2)", -0.5, "-.50"},
+      {"(F3.2)", -0.5, "***"},
+      {"(F5.0)", 0.4, "   0."},
+      {"(F1.0)", 0.4, "*"},
+      {"(F10.3)", 1234567.0, "**********"},
+      {"(E12.4)", 0.5, "  0.5000E+00"},
+      {"(E9.4)", 0.5, ".5000E+00"},
+      {"(E12.4)", 1.0E+100, "  0.1000+101"},
+      {"(E12.4)", -1.0E-100, " -0.1000E-99"},
+      {"(E13.4)", 0.0, "   0.0000E+00"},
+      {"(1PE13.4)", 1.0E+100, "   1.0000+100"},
+      {"(1PE13.4)", -0.0, "  -0.0000E+00"},
+      {"(1PE12.3)", 123456.0, "   1.235E+05"},
+      {"(1PE10.3)", -9.9996, "-1.000E+01"},
+      {"(2PE13.4)", 1.5, "   15.000E-01"},
+      {"(-1PE13.4)", 1.5, "   0.0150E+02"},
+      {"(D13.4)", 1.0E+10, "   0.1000D+11"},
+      {"(D13.4)", 1.0E+100, "   0.1000+101"},
+      {"(E10.3E3)", 1.5, "0.150E+001"},
+      {"(F8.2)", inf, "Infinity"},
+      {"(F8.2)", -inf, "    -Inf"},
+      {"(F8.2)", std::nan(""), "     NaN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    EXPECT_EQ(one_line(c.edit, {c.value}), c.want);
+  }
+}
+
+TEST(Fields, TextsCutOrPaddedOnTheLeft) {
+  EXPECT_EQ(fmt_a("abcdef", 3), "abc");
+  EXPECT_EQ(fmt_a("abc", 8), "     abc");
+  EXPECT_EQ(fmt_a("abc"), "abc");
+  EXPECT_EQ(one_line("(A,A2,'|')", {std::string_view("TIE"), std::string_view("FT     ")}),
+            "TIEFT|");
+}
+
+TEST(Statements, LayoutOfALine) {
+  struct Case {
+    std::string_view format;
+    std::vector<FValue> items;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"(6X,'NUMBER OF INCREMENTS',I10)", {100}, {"      NUMBER OF INCREMENTS       100"}},
+      {"6X,'IT''S',\"SAID \"\"SO\"\"\"", {}, {"      IT'SSAID \"SO\""}},
+      {"(I3,5X)", {1}, {"  1     "}},  // blanks at the end of a line are kept
+      {"(3F5.1)", {1.0, 2.0, 3.0}, {"  1.0  2.0  3.0"}},
+      {"(2(I2,'/'),I2)", {1, 2, 3}, {" 1/ 2/ 3"}},
+      {"(2(I1,2(A1)))", {1, std::string_view("a"), std::string_view("b"), 2,
+                         std::string_view("c"), std::string_view("d")}, {"1ab2cd"}},
+      {"('A',/,'B')", {}, {"A", "B"}},
+      {"('A',//,'B')", {}, {"A", "", "B"}},
+      {"(/,'A')", {}, {"", "A"}},
+      {"(/,/,'A')", {}, {"", "", "A"}},
+      {"('A',/)", {}, {"A", ""}},
+      {"(/)", {}, {"", ""}},
+      {"()", {}, {""}},
+      {"(2X,I3,' UNITS',I3,' MORE')", {7}, {"    7 UNITS"}},  // stops at the field with no item
+      {"(I3,2(I2,I3))", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {"  1 2  3 4  5", " 6  7 8  9"}},
+      {"(1X,I2)", {1, 2, 3}, {"  1", "  2", "  3"}},  // no group: from the beginning
+      {"(1PE10.2,F6.2)", {1.5, 1.5}, {"  1.50E+00 15.00"}},  // the scale factor stays in force
+      {"(F7.2,1P,2(1X,E9.2))", {1.5, 1.5, 2.5}, {"   1.50  1.50E+00  2.50E+00"}},
+      {"(1P3E10.2)", {1.0, 2.0, 3.0}, {"  1.00E+00  2.00E+00  3.00E+00"}},
+      {"(1PE10.2,0PE10.2)", {1.5, 1.5}, {"  1.50E+00  0.15E+01"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    EXPECT_EQ(format_lines(c.format, c.items), c.want);
+  }
+}
+
+TEST(Statements, MalformedListsAndMismatchedItemsAreInternalErrors) {
+  struct Case {
+    std::string_view format;
+    std::vector<FValue> items;
+  };
+  const Case cases[] = {
+      {"(I5", {1}},       {"(F5)", {1.0}},  {"(Q5)", {1}},      {"('ABC)", {}},
+      {"(I5)", {1.0}},    {"(F5.1)", {1}},  {"(A)", {1}},       {"('NO FIELD')", {1}},
+      {"(0I5)", {1}},     {"(I0)", {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    try {
+      format_lines(c.format, c.items);
+      ADD_FAILURE() << "accepted";
+    } catch (const RunEnd& end) {
+      EXPECT_EQ(end.outcome().kind, OutcomeKind::InternalError);
+    }
+  }
+}
+
+TEST(PlotRecords, IntegersAndRealsOneAfterTheOther) {
+  struct Case {
+    double value;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {1.5, "   1.50000000000000     "},
+      {0.0, "  0.000000000000000E+000"},  // zero in exponent form
+      {2.5E-3, "  2.500000000000000E-003"},
+      {0.1, "  0.100000000000000     "},
+      {-123.25, "  -123.250000000000     "},
+      {1.0E+15, "  1.000000000000000E+015"},
+      {999999999999999.9, "  9.999999999999999E+014"},  // 10 to the 15 after rounding
+      {-1.0E-300, " -1.000000000000000E-300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(plot_real(c.value), c.want);
+  }
+  EXPECT_EQ(plot_int(-17), "         -17");
+}
+
+}  // namespace
+}  // namespace tobrin
