@@ -79,6 +79,17 @@ DeckProblem with_solution(std::vector<std::pair<int, std::string>> items) {
   return p;
 }
 
+// A problem whose options would need records of their own (tie backs, soil layers) follows a
+// problem with a wall and has no wall sections itself, so that it reads only its control records.
+std::vector<DeckProblem> after_a_wall(std::vector<std::pair<int, std::string>> items) {
+  DeckProblem first;
+  first.continuation = "5";
+  DeckProblem second = with_control(std::move(items));
+  second.title = "SECOND";
+  second.without_wall();
+  return {first, second};
+}
+
 TEST(ControlRecords, Echoes) {
   const std::string grid = "      TOTAL WALL LENGTH                                  = ";
   const std::string incs = "      NUMBER OF INCREMENTS                               = ";
@@ -87,17 +98,17 @@ TEST(ControlRecords, Echoes) {
   const std::string ties = "      NO OF TIE BACKS                                    = ";
   const std::string hinge1 = "      CONSIDER ZERO MOMENT (AASHTO HINGE MODEL) IN WALL";
   const std::string hinge2 = "      AT TIE BACK LOCATIONS EXCEPT TOP ONE";
-  DeckProblem second_without_pressure = with_control({{6, "0"}});
-  second_without_pressure.title = "SECOND";
-  DeckProblem first_with_pressure = with_control({{6, "3"}});
-  first_with_pressure.continuation = "5";
+  std::vector<DeckProblem> continued = after_a_wall({{6, "3"}, {7, "2"}, {8, "-1"}});
+  continued[1].continuation = "5";
+  DeckProblem third;
+  third.title = "THIRD";
   const EchoCase cases[] = {
       {"the whole program-control echo",
        {DeckProblem{}},
        {stars(), "      *        PROGRAM CONTROL PARAMETERS              *", stars(), "", "",
-        "      NO OF POINTS FOR SPECIFIED DEFLECTIONS AND SLOPES  =  0",
-        "      NO OF WALL SECTIONS                                =  0",
-        "      NO OF CROSS SECTIONS                               =  0",
+        "      NO OF POINTS FOR SPECIFIED DEFLECTIONS AND SLOPES  =  1",
+        "      NO OF WALL SECTIONS                                =  1",
+        "      NO OF CROSS SECTIONS                               =  1",
         "      GENERATE EARTH PRESSURE INTERNALLY                 =  0",
         "      GENERATE SOIL RESISTANCE (P-Y) CURVES INTERNALLY   =  0",
         "      NO OF P-Y MODIFICATION FACTORS FOR GEN. P-Y CURVES =  0",
@@ -107,25 +118,31 @@ TEST(ControlRecords, Echoes) {
         "      MAXIMUM ALLOWABLE DEFLECTION                       =     10.000 IN",
         "      DEFLECTION CLOSURE TOLERANCE                       =  1.000E-03 IN",
         "      MAXIMUM NUMBER OF ITERATIONS                       =        100"}},
-      {"generated pressure and curves; more than 99 user curves overflow I2",
-       {with_control({{6, "2"}, {7, "2"}, {8, "100"}, {5, "-1"}})},
+      // A negative curve count with generated curves reads and generates no curve.
+      {"generated pressure and curves",
+       after_a_wall({{6, "2"}, {7, "2"}, {8, "-1"}, {5, "-1"}}),
        {"      GENERATE EARTH PRESSURE INTERNALLY                 =  1",
         "      GENERATE SOIL RESISTANCE (P-Y) CURVES INTERNALLY   =  1",
         "      NO OF P-Y MODIFICATION FACTORS FOR GEN. P-Y CURVES = -1",
-        "      NO OF USER-SPECIFIED SOIL RESISTANCE (P-Y) CURVES  = **"}},
+        "      NO OF USER-SPECIFIED SOIL RESISTANCE (P-Y) CURVES  = -1"}},
+      // The p-y option 3 reads no curve whatever the count.
+      {"more than 99 user curves overflow I2",
+       {with_control({{8, "100"}})},
+       {"      NO OF USER-SPECIFIED SOIL RESISTANCE (P-Y) CURVES  = **"}},
       {"a later problem works the echo values out from its own options",
-       {first_with_pressure, second_without_pressure},
-       {"      Long Term :  SECOND" + std::string(64, ' '), "", "", stars(),
+       {continued[0], continued[1], third},
+       {"      Long Term :  THIRD" + std::string(65, ' '), "", "", stars(),
         "      *        PROGRAM CONTROL PARAMETERS              *", stars(), "", "",
-        "      NO OF POINTS FOR SPECIFIED DEFLECTIONS AND SLOPES  =  0",
-        "      NO OF WALL SECTIONS                                =  0",
-        "      NO OF CROSS SECTIONS                               =  0",
-        "      GENERATE EARTH PRESSURE INTERNALLY                 =  0"}},
+        "      NO OF POINTS FOR SPECIFIED DEFLECTIONS AND SLOPES  =  1",
+        "      NO OF WALL SECTIONS                                =  1",
+        "      NO OF CROSS SECTIONS                               =  1",
+        "      GENERATE EARTH PRESSURE INTERNALLY                 =  0",
+        "      GENERATE SOIL RESISTANCE (P-Y) CURVES INTERNALLY   =  0"}},
       {"tie backs with the hinge model",
-       {with_control({{11, "2"}, {12, "1"}})},
+       after_a_wall({{11, "2"}, {12, "1"}}),
        {ties + " 2", struts + "0", hinge1, hinge2, "", "", grid + "    40.000 FT"}},
       {"struts without the hinge model: no hinge lines, no empty line",
-       {with_control({{15, "3"}, {12, "0"}})},
+       after_a_wall({{15, "3"}, {12, "0"}}),
        {struts + "3", "", grid + "    40.000 FT"}},
       {"SI lengths in metres",
        {with_control({{1, "2"}})},
@@ -201,8 +218,11 @@ TEST(ControlRecords, EarlyEnds) {
 }
 
 TEST(ControlRecords, TheLargestGridIsAccepted) {
-  RunResult r = run_deck(deck_of(with_solution({{1, "409"}})));
-  EXPECT_NE(r.outcome.kind, OutcomeKind::EarlyEnd);
+  // 409 increments of 1 in: the wall section ends at 34.0833 ft, station 409.
+  DeckProblem p = with_solution({{1, "409"}, {2, "1.0"}, {7, "409.0"}});
+  p.wall.replace(0, p.wall.find('\n'), "0.0 34.0833 1");
+  RunResult r = run_deck(deck_of(p));
+  EXPECT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   EXPECT_EQ(r.report.find("TOO MUCH DATA"), std::string::npos);
 }
 

@@ -254,7 +254,8 @@ TEST(RunFrame, SecondCallStartsTheFilesAfreshAndKeepsTheRecords) {
 
   // The program-control record of the third call ends at item 9 with a slash.
   RunResult three = run_deck(*e, dir,
-                             "THIRD\n1 0 0 0 0 0 3 0 0 /\n40 12 10 0.001 120 12 480 100 0 0 0\n0\n");
+                             "THIRD\n1 1 1 1 0 0 3 0 0 /\n40 12 10 0.001 120 12 480 100 0 0 0\n" +
+                                 kTopHeld + kOneSectionWall + "0\n");
   EXPECT_EQ(three.outcome.kind, OutcomeKind::Normal) << three.outcome.message;
   EXPECT_EQ(e->CTLPAR.RTLOW, 0.5);
   EXPECT_EQ(e->CTLPAR.RTUP, 1.5);
