@@ -277,5 +277,25 @@ TEST(CurvesReadback, CountOfTheCurveFile) {
   }
 }
 
+// A file that is missing or ends inside a curve is a fatal input error that names the file.
+TEST(CurvesReadback, CurveFileMissingOrCutShort) {
+  struct Case {
+    const char* what;
+    std::string file;  // empty: no file
+  };
+  const Case cases[] = {
+      {"missing", ""},
+      {"cut short", "2\n" + generated_curve(1.0, Layout::Scientific) + "1.5 34\n    1 0.0 0.0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CurvesPhase run;
+    PhaseResult r = run.run(read_back_curve_file, "", c.file);
+    EXPECT_EQ(r.outcome.kind, OutcomeKind::FatalInput);
+    EXPECT_NE(r.outcome.message.find("p-y curve file"), std::string::npos) << r.outcome.message;
+    EXPECT_NE(r.outcome.message.find("deck.pyc"), std::string::npos) << r.outcome.message;
+  }
+}
+
 }  // namespace
 }  // namespace tobrin::testing
