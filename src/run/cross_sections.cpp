@@ -7,6 +7,7 @@
 #include "io/reader.hpp"
 #include "io/units.hpp"
 #include "run/phases.hpp"
+#include "run/point_stations.hpp"
 #include "run/sections.hpp"
 
 namespace tobrin {
@@ -52,7 +53,7 @@ double inertia(const Engine& e, double as_read) {
 void read_elastic(Engine& e, int k) {
   SecTabRecord& t = e.SECTAB;
   // The section stiffness table has no row for it.
-  if (k > kMaxElasticSections) refuse_section_storage(e.io->out6);
+  if (k > kMaxElasticSections) refuse_too_much_data(e.io->out6);
   input(e).read_list(values(t.XSTOP, k, 1, 8));
   input(e).read_list(values(t.XSTOP, k, 9, 18).add(t.XSTSPR(k)).add(t.XSTAPER(k)));
   t.XSIT(k) = inertia(e, t.XSTOP(k, 12));
@@ -74,7 +75,7 @@ void read_elastic(Engine& e, int k) {
 // `count` records of five reals into the table of row k, refused beyond its capacity.
 void read_records(Engine& e, FArray3<double, kMaxCrossSections, kMaxBars, 5>& table, int k,
                   I32 count, int capacity) {
-  if (count > capacity) refuse_section_storage(e.io->out6);
+  if (count > capacity) refuse_too_much_data(e.io->out6);
   for (int j = 1; j <= count; ++j) {
     input(e).read(table(k, j, 1), table(k, j, 2), table(k, j, 3), table(k, j, 4), table(k, j, 5));
   }
@@ -83,7 +84,7 @@ void read_records(Engine& e, FArray3<double, kMaxCrossSections, kMaxBars, 5>& ta
 // `count` records of one real each into the list of row k.
 void read_list(Engine& e, FArray2<double, 1, kMaxCrossSections, 1, kMaxListValues>& list, int k,
                I32 count) {
-  if (count > kMaxListValues) refuse_section_storage(e.io->out6);
+  if (count > kMaxListValues) refuse_too_much_data(e.io->out6);
   for (int j = 1; j <= count; ++j) input(e).read(list(k, j));
 }
 
@@ -145,7 +146,7 @@ void read_section(Engine& e, int k) {
 void RDXSECT(Engine& e) {
   SecTabRecord& t = e.SECTAB;
   t.NXSEC = e.CTRL.NXSEC;
-  if (t.NXSEC > kMaxCrossSections) refuse_section_storage(e.io->out6);
+  if (t.NXSEC > kMaxCrossSections) refuse_too_much_data(e.io->out6);
   for (int k = 1; k <= t.NXSEC; ++k) clear_row(t, k);
   for (int k = 1; k <= t.NXSEC; ++k) read_section(e, k);
   echo_cross_sections(e);

@@ -11,6 +11,7 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "run/point_stations.hpp"
 #include "run/sections.hpp"
 
 namespace tobrin {
@@ -25,13 +26,13 @@ constexpr double kZeroCurvature = 9.99999993922529E-9;
 void read_user_sets(Engine& e) {
   McTabRecord& mc = e.MCTAB;
   if (mc.NUSET <= 0) return;
-  if (mc.NUSET > kMaxUserEiSets) refuse_section_storage(e.io->out6);
+  if (mc.NUSET > kMaxUserEiSets) refuse_too_much_data(e.io->out6);
   I32 unused = 0;
   input(e).read(unused);
   for (int j = 1; j <= mc.NUSET; ++j) {
     input(e).read(mc.UTHR(j));
     input(e).read(unused, mc.NUPT(j));
-    if (mc.NUPT(j) > kMaxUserEiPoints) refuse_section_storage(e.io->out6);
+    if (mc.NUPT(j) > kMaxUserEiPoints) refuse_too_much_data(e.io->out6);
     for (int p = 1; p <= mc.NUPT(j); ++p) input(e).read(mc.UEIM(p, j), mc.UEIPHI(p, j));
   }
 }
@@ -41,11 +42,11 @@ void read_section_tables(Engine& e) {
   I32 unused = 0;
   for (int k = 1; k <= e.SECTAB.NXSEC; ++k) {
     input(e).read(unused, mc.NLEV(k));
-    if (mc.NLEV(k) > kMaxThrustLevels) refuse_section_storage(e.io->out6);
+    if (mc.NLEV(k) > kMaxThrustLevels) refuse_too_much_data(e.io->out6);
     for (int l = 1; l <= mc.NLEV(k); ++l) {
       input(e).read(mc.THRUST(k, l), mc.THRUST2(k, l));
       input(e).read(unused, mc.NMPT(k, l));
-      if (mc.NMPT(k, l) > kMaxMphiPoints) refuse_section_storage(e.io->out6);
+      if (mc.NMPT(k, l) > kMaxMphiPoints) refuse_too_much_data(e.io->out6);
       for (int p = 1; p <= mc.NMPT(k, l); ++p) input(e).read(mc.AMOM(k, l, p), mc.APHI(k, l, p));
     }
   }

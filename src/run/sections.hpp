@@ -37,7 +37,6 @@ void echo_cross_sections(Engine& e);
 void print_section_properties(Engine& e);
 
 // Messages of the input errors that end the run.
-inline constexpr std::string_view kStationOutsideSlots = "ERROR STOP -- STATION OUT OF RANGE";
 inline constexpr std::string_view kNoWallSections = "ERROR STOP -- NO WALL SECTIONS DEFINED";
 inline constexpr std::string_view kSectionOutsideTable =
     "ERROR STOP -- CROSS SECTION NUMBER OUTSIDE TABLE";
@@ -49,8 +48,6 @@ inline constexpr std::string_view kCurveIncomplete =
 // The end of the run after an input error of the sections: the message after two empty lines,
 // followed on the same line by the number it names when `number` is not negative.
 [[noreturn]] void refuse_section_input(TextUnit& out, std::string_view message, int number = -1);
-// A count beyond its table: "TOO MUCH DATA FOR AVAILABLE STORAGE" between empty lines, then the
-// end of the run.
-[[noreturn]] void refuse_section_storage(TextUnit& out);
+
 
 }  // namespace tobrin

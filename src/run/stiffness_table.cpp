@@ -4,13 +4,13 @@
 // of the range, linearly between the two ends, with half at each end station, so a station shared
 // by two consecutive sections carries half of each. The point actions add their own rows after
 // these. Once every contribution is in, the end check refuses data beyond the last station.
-#include <cmath>
 #include <string>
 
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "run/point_stations.hpp"
 #include "run/sections.hpp"
 
 namespace tobrin {
@@ -35,21 +35,6 @@ void heading(Engine& e) {
            std::string(4, ' ') + w(u.UFORCE));
 }
 
-// The station of a wall-section depth (feet English); a depth far off the grid, or one that the
-// increment length cannot turn into a station, gives a station no slot holds.
-I32 section_station(const Engine& e, double depth) {
-  constexpr double kFar = 1.0e9;
-  const double x = e.RUNCTL.IUNIT == 1 ? depth * 12.0 / e.RUNCTL.HINC : depth / e.RUNCTL.HINC;
-  if (std::isnan(x) || x > kFar) return static_cast<I32>(kFar);
-  if (x < -kFar) return static_cast<I32>(-kFar);
-  return static_cast<I32>(std::lround(x));
-}
-
-bool in_slots(const Engine& e, I32 s) {
-  const long last = std::min<long>(long{e.CTRL.NINC} + 3, kStationHi);
-  return s >= kStationLo && s <= last;
-}
-
 // Spreads the range from..to with stiffness v1 at its top and v2 at its bottom.
 void spread(StationArray& ei, I32 from, I32 to, double v1, double v2) {
   const I32 length = to - from;
@@ -68,15 +53,15 @@ void spread(StationArray& ei, I32 from, I32 to, double v1, double v2) {
 void section_rows(Engine& e, int i) {
   TextUnit& out = e.io->out6;
   const WallSectionRecord& w = e.WALL;
-  const I32 from = section_station(e, w.WTOP(i));
-  const I32 to = section_station(e, w.WBOT(i));
+  const I32 from = record_station(e, w.WTOP(i));
+  const I32 to = record_station(e, w.WBOT(i));
   const double v1 = section_top_stiffness(e, w.WSEC(i));
   const double v2 = section_bottom_stiffness(e, w.WSEC(i));
   write_fmt(out, "(5X,I4,4X,I3,1X,1P,6E10.3)", {from, 1, v1, 0.0, 0.0, 0.0, 0.0, 0.0});
   write_fmt(out, "(9X,I4,I3,1X,1P,6E10.3)", {to, 0, v2, 0.0, 0.0, 0.0, 0.0, 0.0});
   if (to < from) refuse_section_input(out, "ERROR STOP -- STATIONS NOT IN ORDER");
   // The station columns end three stations beyond each end of the wall.
-  if (!in_slots(e, from) || !in_slots(e, to)) refuse_section_input(out, kStationOutsideSlots);
+  if (!stations_in_slots(e, from, to)) refuse_station(out);
   spread(e.STA.STAEI, from, to, v1, v2);
 }
 

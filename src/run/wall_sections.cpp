@@ -10,6 +10,7 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "run/point_stations.hpp"
 #include "run/sections.hpp"
 
 namespace tobrin {
@@ -21,12 +22,6 @@ void refuse_section_input(TextUnit& out, std::string_view message, int number) {
     out.empty_lines(2);
     out.line("     " + std::string(message) + fmt_i(5, number));
   }
-  early_end();
-}
-
-void refuse_section_storage(TextUnit& out) {
-  error_end_message(out, "TOO MUCH DATA FOR AVAILABLE STORAGE");
-  out.empty_lines(2);
   early_end();
 }
 
@@ -91,7 +86,7 @@ void RDWALL(Engine& e) {
     if (w.NWROWS <= 0) refuse_section_input(out, kNoWallSections);
     return;
   }
-  if (count > kMaxWallSections) refuse_section_storage(out);
+  if (count > kMaxWallSections) refuse_too_much_data(out);
   for (int i = 1; i <= count; ++i) input(e).read(w.WTOP(i), w.WBOT(i), w.WSEC(i));
   echo_wall_sections(e);
   // Rows may name a cross section beyond this problem's count (it keeps an earlier problem's

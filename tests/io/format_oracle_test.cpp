@@ -234,6 +234,11 @@ TEST(FormatOracle, Integers) {
 TEST(FormatOracle, PlotFileReals) {
   std::mt19937_64 rng(4);
   std::vector<double> values = common_reals(rng);
+  std::uniform_real_distribution<double> expo(-3.0, 18.0);
+  for (int i = 0; i < 2000; ++i) {
+    const double x = i % 2 ? std::bit_cast<double>(rng()) : std::pow(10.0, expo(rng));
+    if (std::isfinite(x)) values.push_back(i % 4 < 2 ? x : -x);
+  }
   for (double edge : {0.1, 1.0E+15, 1.0, 10.0, 1.0E+14}) {
     // The form is chosen after rounding to 15 significant digits.
     const double below = edge * (1.0 - 0.5E-15);

@@ -14,7 +14,7 @@ namespace tobrin {
 namespace {
 
 using testing::contains_lines;
-using testing::PhaseRun;
+using testing::PointsPhase;
 
 // Two loads at one station (the first without a moment), a spring, a tie back at 0 degrees and a
 // strut at 90 degrees, then two wale records.
@@ -30,7 +30,7 @@ const char kDeck[] =
     "1, 1.0, 2.0, 3.0\n"
     "2, 4.0, 5.0, 6.0\n";
 
-void prepare(PhaseRun& run) {  // English, 20 increments of 6 in, anchor width 12 in
+void prepare(PointsPhase& run) {  // English, 20 increments of 6 in, anchor width 12 in
   Engine& e = run.e();
   e.CTRL.NTIE = 1;
   e.CTRL.NSTRUT = 1;
@@ -40,7 +40,7 @@ void prepare(PhaseRun& run) {  // English, 20 increments of 6 in, anchor width 1
 }
 
 TEST(PointActions, ListingColumnsAndEcho) {
-  PhaseRun run;
+  PointsPhase run;
   prepare(run);
   ASSERT_FALSE(run.run(RDANCH, kDeck).has_value());
   const std::vector<std::string> want = {
@@ -134,7 +134,7 @@ TEST(PointActions, ListingColumnsAndEcho) {
 }
 
 TEST(PointActions, SiUnitLines) {
-  PhaseRun run;
+  PointsPhase run;
   prepare(run);
   run.e().RUNCTL.IUNIT = 2;
   run.e().RUNCTL.HINC = 0.5;
@@ -150,7 +150,7 @@ TEST(PointActions, SiUnitLines) {
 }
 
 TEST(PointActions, LoadsAloneSetTheSupportDepths) {
-  PhaseRun run;
+  PointsPhase run;
   run.e().EPLAYER.ZANCH1 = -7.0;
   ASSERT_FALSE(run.run(RDANCH, "0\n0\n").has_value());
   EXPECT_EQ(run.e().EPLAYER.ZANCH1, -7.0);  // neither loads nor supports: unchanged
@@ -190,7 +190,7 @@ TEST(PointActions, AnchorStiffnessAndPrestress) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PhaseRun run;
+    PointsPhase run;
     Engine& e = run.e();
     e.RUNCTL.IUNIT = c.iunit;
     e.RUNCTL.HINC = c.hinc;
@@ -231,7 +231,7 @@ TEST(PointActions, RefusalsEndTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PhaseRun run;
+    PointsPhase run;
     run.e().CTRL.NTIE = c.ntie;
     run.e().CTRL.NSTRUT = c.nstrut;
     run.e().CTRL.KWALE = c.kwale;

@@ -1,7 +1,8 @@
 // Test support for the point phases: one phase run on its own over a fresh engine, its input
 // records in a scratch input data file and its report in a scratch output file, with the control
 // values a test sets beforehand. A phase seen alone shows its own lines exactly, whatever the
-// phases around it print.
+// phases around it print. Its name stays apart from the other phase benches: one test program
+// links them all.
 #pragma once
 
 #include <optional>
@@ -16,10 +17,10 @@
 
 namespace tobrin::testing {
 
-class PhaseRun {
+class PointsPhase {
  public:
   // English units, 20 increments of 6 inches, anchor width 12 inches.
-  PhaseRun() : engine_(new_engine()) {
+  PointsPhase() : engine_(new_engine()) {
     Engine& e = *engine_;
     e.RUNCTL.IUNIT = 1;
     e.RUNCTL.HINC = 6.0;

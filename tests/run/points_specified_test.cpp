@@ -12,7 +12,7 @@
 namespace tobrin {
 namespace {
 
-using testing::PhaseRun;
+using testing::PointsPhase;
 
 const std::string kStars = "      " + std::string(50, '*');
 
@@ -31,7 +31,7 @@ TEST(PointStation, NearestIncrementHalvesAwayFromZero) {
       {3, 2.0, 2.9, 1},       // no conversion for a generic unit system
       {1, 6.0, 1.0e30, 1000000000},  // far below every slot, refused by the slot check
   };
-  PhaseRun run;
+  PointsPhase run;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.depth);
     run.e().RUNCTL.IUNIT = c.iunit;
@@ -41,7 +41,7 @@ TEST(PointStation, NearestIncrementHalvesAwayFromZero) {
 }
 
 TEST(SpecifiedPoints, MarkSlotsAndEcho) {
-  PhaseRun run;  // 20 increments of 6 in, English
+  PointsPhase run;  // 20 increments of 6 in, English
   run.e().CTRL.NDEFL = 6;
   const auto outcome = run.run(RDDEFL,
                                "2, 0.0, 9.9, 0.001\n"      // slope only at station 0
@@ -96,7 +96,7 @@ TEST(SpecifiedPoints, MarkSlotsAndEcho) {
 }
 
 TEST(SpecifiedPoints, CountZeroClearsTheEarlierProblem) {
-  PhaseRun run;
+  PointsPhase run;
   run.e().CTRL.NDEFL = 1;
   ASSERT_FALSE(run.run(RDDEFL, "2, 5.0, 0.0, 0.01\n").has_value());
   ASSERT_EQ(run.e().SPEC.SLOPFLG(10), 1);
@@ -116,7 +116,7 @@ TEST(SpecifiedPoints, CountZeroClearsTheEarlierProblem) {
 }
 
 TEST(SpecifiedPoints, TwentyPointsFitTheTable) {
-  PhaseRun run;
+  PointsPhase run;
   run.e().CTRL.NDEFL = 20;
   std::string records;
   for (int i = 0; i < 20; ++i) records += "1, 1.0, 0.1, 0.0\n";
@@ -148,7 +148,7 @@ TEST(SpecifiedPoints, RefusalsEndTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PhaseRun run;
+    PointsPhase run;
     run.e().CTRL.NDEFL = c.count;
     const auto outcome = run.run(RDDEFL, c.records);
     ASSERT_TRUE(outcome.has_value());
