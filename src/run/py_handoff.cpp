@@ -11,6 +11,7 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "run/point_stations.hpp"
 #include "run/py_handoff.hpp"
 #include "soil/soil.hpp"
 
@@ -33,14 +34,8 @@ void generated_problem(Engine& e) {
 
 }  // namespace
 
-void refuse_curve_storage(TextUnit& out) {
-  error_end_message(out, "TOO MUCH DATA FOR AVAILABLE STORAGE");
-  out.empty_lines(2);
-  early_end();
-}
-
 void check_curve_points(TextUnit& out, I32 points) {
-  if (points > kMaxPyPoints) refuse_curve_storage(out);
+  if (points > kMaxPyPoints) refuse_too_much_data(out);
   if (points < 2) {
     error_end_message(out, "ERROR STOP -- P-Y CURVE WITH LESS THAN 2 POINTS");
     early_end();
@@ -49,10 +44,7 @@ void check_curve_points(TextUnit& out, I32 points) {
 
 I32 curve_station(TextUnit& out, double increments) {
   double s = std::round(increments);  // also NaN for a zero increment length and a zero depth
-  if (!(s >= kStationLo && s <= kStationHi)) {
-    error_end_message(out, "ERROR STOP -- STATION OUT OF RANGE");
-    early_end();
-  }
+  if (!(s >= kStationLo && s <= kStationHi)) refuse_station(out);
   return static_cast<I32>(s);
 }
 

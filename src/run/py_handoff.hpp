@@ -24,10 +24,6 @@ void keep_user_curves(Engine& e);
 // the count on the console and the p-y section of the plot output file.
 void read_back_curve_file(Engine& e);
 
-// The refusal of more curves, or of more points of a curve, than the table holds: the message
-// between empty lines, then the end of the run as at its normal end.
-[[noreturn]] void refuse_curve_storage(TextUnit& out);
-
 // A curve needs 2 to 34 points: fewer give no segment to evaluate, more do not fit the table.
 // Anything else is refused with its message and the end of the run as at its normal end.
 void check_curve_points(TextUnit& out, I32 points);

@@ -15,6 +15,7 @@
 #include "io/reader.hpp"
 #include "io/units.hpp"
 #include "run/phases.hpp"
+#include "run/point_stations.hpp"
 #include "run/py_handoff.hpp"
 
 namespace tobrin {
@@ -113,7 +114,7 @@ void read_back_curve_file(Engine& e) {
   const I32 stored = e.CTLPAR.NUPY;
   const bool soil_movement = e.EPLAYER.EPOPT == kSoilMovement;
   write_plot_record(io.out3, {e.RUNCTL.IUNIT, soil_movement ? count - stored : count});
-  if (count > kMaxPyCurves) refuse_curve_storage(io.out6);
+  if (count > kMaxPyCurves) refuse_too_much_data(io.out6);
   if (count < 0) early_end();
   CurveTableRecord& t = e.CRV;
   t.NCRV = 0;

@@ -10,6 +10,7 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "run/point_stations.hpp"
 #include "run/py_handoff.hpp"
 
 namespace tobrin {
@@ -113,7 +114,7 @@ void read_user_curves(Engine& e) {
   TextUnit& out = e.io->out6;
   box_heading(out, kEchoTitle);
   const I32 count = e.CTLPAR.NUPY;
-  if (count > kMaxPyCurves) refuse_curve_storage(out);
+  if (count > kMaxPyCurves) refuse_too_much_data(out);
   write_plot_record(e.io->out3, {e.RUNCTL.IUNIT, count});
   e.CRV.NCRV = 0;
   for (int c = 1; c <= count; ++c) {
@@ -127,7 +128,7 @@ void keep_user_curves(Engine& e) {
   box_heading(out, kEchoTitle);
   e.CTLPAR.NUPY = e.CTRL.NUPYIN;
   const I32 count = e.CTLPAR.NUPY;
-  if (count > kMaxPyCurves) refuse_curve_storage(out);
+  if (count > kMaxPyCurves) refuse_too_much_data(out);
   for (int c = 1; c <= count; ++c) keep_curve(e, c);
 }
 
