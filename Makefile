@@ -26,7 +26,7 @@ test-asan:
 test-fuzz:
 	fuzz/ensure_libfuzzer.sh $(FUZZ_CXX)
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
-	  -DTOBRIN_FUZZ=ON -DTOBRIN_TESTS=OFF
+	  -DTOBRIN_FUZZ=ON -DTOBRIN_TESTS=OFF -DTOBRIN_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS) --target reader_fuzz
 	build-fuzz/fuzz/reader_fuzz -artifact_prefix=build-fuzz/ fuzz/corpus/reader/*
 	mkdir -p build-fuzz/corpus/reader

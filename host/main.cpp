@@ -7,15 +7,28 @@
 
 #include "tobrin.h"
 
+namespace {
+
+const char* const kUsage =
+    "usage: tobrin [DIR]\n"
+    "Runs the retaining-wall analysis of DIR/NAMES.dat (DIR defaults to the current directory)\n"
+    "and the input data file it names, writing the report, the iteration log and the plot file.\n"
+    "Exit status: 0 after a normal end (input errors are reported in the output file),\n"
+    "the stop code after a stop, 2 after a fatal input error (reported on standard error),\n"
+    "3 after an internal error.\n";
+
+bool is_help(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc > 2 || (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))) {
-    std::printf(
-        "usage: tobrin [DIR]\n"
-        "Runs the retaining-wall analysis of DIR/NAMES.dat (DIR defaults to the current directory)\n"
-        "and the input data file it names, writing the report, the iteration log and the plot file.\n"
-        "Exit status: 0 after a normal end (input errors are reported in the output file),\n"
-        "the stop code after a stop, 2 after a fatal input error (reported on standard error).\n");
-    return argc == 2 ? 0 : 2;
+  if (argc == 2 && is_help(argv[1])) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc > 2) {
+    std::fputs(kUsage, stderr);
+    return 2;
   }
   if (argc == 2) {
     std::error_code ec;

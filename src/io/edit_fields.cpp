@@ -162,7 +162,10 @@ std::string plot_int(std::int32_t v) { return fmt_i(12, v); }
 
 // 1PG24.15E3: fixed form with 15 significant digits in 19 columns and five blanks when the value,
 // rounded to 15 digits, lies from 0.1 up to 10 to the 15; otherwise, zero included, the exponent
-// form 1PE24.15E3.
+// form 1PE24.15E3 (a negative zero keeps its sign there as in every other field). The form is
+// chosen from the rounded value itself: a value an ulp below 1 - 0.5E-15 prints as
+// 0.999999999999999, where a comparison with a boundary computed in floating point would print it
+// as 1.00000000000000.
 std::string plot_real(double v) {
   constexpr int kWidth = 24;
   constexpr int kDigits = 15;

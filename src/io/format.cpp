@@ -150,6 +150,7 @@ class Parser {
       case 'I':
         node.edit = Edit::Int;
         node.w = required_number();
+        node.d = 1;
         if (peek() == '.') {
           ++pos_;
           node.d = required_number();

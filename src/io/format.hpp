@@ -33,7 +33,7 @@ void write_fmt(TextUnit& unit, std::string_view format, std::initializer_list<FV
 void write_fmt(TextUnit& unit, std::string_view format, std::span<const FValue> items);
 
 // Single fields.
-std::string fmt_i(int w, std::int64_t v, int m = 0);                    // Iw / Iw.m
+std::string fmt_i(int w, std::int64_t v, int m = 1);                    // Iw.m (Iw is Iw.1)
 std::string fmt_f(int w, int d, double v);                              // Fw.d
 std::string fmt_e(int w, int d, double v, int scale = 0, char letter = 'E');  // kPEw.d, Dw.d
 std::string fmt_a(std::string_view text, int w = -1);                   // Aw (w < 0: A)

@@ -42,7 +42,7 @@ void WREAL(TextUnit& unit, int w, int n, double x) {
   const double lo = static_cast<double>(1.0F / single_power_of_ten(n - 1));
   const double hi = static_cast<double>(single_power_of_ten(n));
   const double a = std::fabs(x);
-  if (a <= lo || a >= hi) {
+  if (!(a > lo && a < hi)) {  // NaN too: its field shows it
     unit.put(fmt_e(w, n, x, 1));
     return;
   }

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "io/units.hpp"
+#include "report/report.hpp"
 #include "run/phases.hpp"
 #include "tobrin.h"
 
@@ -30,6 +31,14 @@ void flush_all(Channels& io) {
   io.out3.flush();
   io.out4.flush();
   io.console.flush();
+}
+
+// A fault of the engine itself: its message ends the report and goes to the console.
+Outcome internal_fault(Channels& io, std::string message) {
+  if (io.out6.is_open()) error_end_message(io.out6, message);
+  io.console.line(message);
+  close_all(io);
+  return Outcome{OutcomeKind::InternalError, 0, std::move(message)};
 }
 
 }  // namespace
@@ -63,9 +72,7 @@ Outcome run_analysis(Engine& e, const RunOptions& options) {
         close_all(io);
         break;
       case OutcomeKind::InternalError:
-        if (io.out6.is_open()) io.out6.empty_lines(2), io.out6.line("     " + o.message);
-        io.console.line(o.message);
-        close_all(io);
+        internal_fault(io, o.message);
         break;
       case OutcomeKind::Stop:
         close_all(io);
@@ -74,9 +81,11 @@ Outcome run_analysis(Engine& e, const RunOptions& options) {
     io.console.flush();
     return o;
   } catch (const std::bad_alloc&) {
-    io.console.line(" INTERNAL ERROR -- OUT OF MEMORY");
-    close_all(io);
-    return Outcome{OutcomeKind::InternalError, 0, "INTERNAL ERROR -- OUT OF MEMORY"};
+    return internal_fault(io, "INTERNAL ERROR -- OUT OF MEMORY");
+  } catch (const std::exception& fault) {
+    // Nothing but RunEnd should leave a phase; anything else is a fault of the engine, reported
+    // as one rather than carried through the C entry point.
+    return internal_fault(io, std::string("INTERNAL ERROR -- ") + fault.what());
   }
 }
 

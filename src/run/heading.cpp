@@ -1,11 +1,137 @@
-// The heading every problem opens with: banner, preparer, file names, date and time, problem line.
+// The heading every problem opens with: in the output file the banner with the version, who
+// prepared the model, the input and output file names, the date and time of the analysis and the
+// problem line; in the iteration log file the problem line alone.
+//
+// File names are shown as the file system's path services split them: the name is made absolute
+// against the directory of the run and normalised, then cut into drive (empty on a file system
+// without drives), directory with its trailing separator, base name, and extension from the last
+// point of the file's name. Each piece is kept to the width the heading has room for (drive 3,
+// directory and base name 256, extension 5 characters with its point) and shown without trailing
+// blanks.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "io/format.hpp"
+#include "io/units.hpp"
 #include "run/phases.hpp"
 
 namespace tobrin {
 
+namespace {
+
+constexpr size_t kDriveWidth = 3;
+constexpr size_t kDirectoryWidth = 256;
+constexpr size_t kBaseWidth = 256;
+constexpr size_t kExtensionWidth = 5;
+constexpr int kTitleShown = 70;  // the title field holds 80 characters; the heading shows 70
+
+constexpr std::array<std::string_view, 12> kMonths = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+std::string rule(char c) { return blanks(5) + std::string(73, c); }
+
+std::string kept(std::string_view piece, size_t width) {
+  std::string s(piece.substr(0, width));
+  size_t end = s.find_last_not_of(' ');
+  s.erase(end == std::string::npos ? 0 : end + 1);
+  return s;
+}
+
+struct SplitName {
+  std::string drive, directory, base, extension;
+};
+
+SplitName split_name(const Channels& io, std::string_view name) {
+  const std::filesystem::path p = io.resolve(name).lexically_normal();
+  const std::string full = p.string();
+  const std::string root = p.root_name().string();
+  const std::string rest = full.substr(root.size());
+  std::string separators = "/";
+  separators.push_back(static_cast<char>(std::filesystem::path::preferred_separator));
+  const size_t slash = rest.find_last_of(separators);
+  const size_t file_start = slash == std::string::npos ? 0 : slash + 1;
+  const std::string file = rest.substr(file_start);
+  const size_t dot = file.rfind('.');
+  SplitName s;
+  s.drive = kept(root, kDriveWidth);
+  s.directory = kept(rest.substr(0, file_start), kDirectoryWidth);
+  s.base = kept(file.substr(0, dot), kBaseWidth);
+  s.extension = dot == std::string::npos ? std::string() : kept(file.substr(dot), kExtensionWidth);
+  return s;
+}
+
+void write_banner(Engine& e, TextUnit& out) {
+  out.empty_lines(2);
+  out.line(rule('='));
+  out.empty_lines(1);
+  out.line(blanks(20) + "  TOBRIN Version " + e.NAMES.VERSION.str());
+  out.empty_lines(1);
+  out.line(blanks(20) + "   A Program for the Analysis of ");
+  out.line(blanks(20) + "     Flexible Retaining Walls ");
+  out.empty_lines(1);
+  out.line(rule('='));
+  out.empty_lines(2);
+  out.line(blanks(5) + "This model was prepared by:");
+  out.line(blanks(5) + std::string(e.NAMES.PREPARER.trimmed()));
+  out.empty_lines(3);
+}
+
+void write_file_lines(Engine& e, TextUnit& out) {
+  const NamesRecord& n = e.NAMES;
+  const SplitName display = split_name(*e.io, n.DISPLAY.trimmed());
+  const SplitName output = split_name(*e.io, n.OUTFILE.trimmed());
+  const SplitName plot = split_name(*e.io, n.PLTFILE.trimmed());
+  const std::string indent = blanks(5);
+  out.line(indent + "Path to file locations      : " + display.drive + display.directory);
+  out.line(indent + "Name of input data file     : " + display.base + display.extension);
+  out.line(indent + "Name of output file         : " + output.base + output.extension);
+  out.line(indent + "Name of plot output file    : " + plot.base + plot.extension);
+}
+
+void write_date(TextUnit& out, const DateTime& t) {
+  if (t.month < 1 || t.month > 12) {
+    internal_error("INTERNAL ERROR -- MONTH " + std::to_string(t.month) + " OF THE CLOCK");
+  }
+  out.empty_lines(1);
+  out.line(rule('-'));
+  out.line(blanks(26) + "Time and Date of Analysis");
+  out.line(rule('-'));
+  out.empty_lines(1);
+  out.line(blanks(15) + "Date:  " + std::string(kMonths[static_cast<size_t>(t.month - 1)]) +
+           " " + fmt_i(2, t.day, 2) + ", " + fmt_i(4, t.year) + blanks(5) + "Time:  " +
+           fmt_i(2, t.hour, 2) + ":" + fmt_i(2, t.minute, 2) + ":" + fmt_i(2, t.second, 2));
+}
+
+}  // namespace
+
+void write_problem_line(Engine& e, TextUnit& unit) {
+  const ControlRecord& c = e.CTRL;
+  const std::string title(c.TITLE.view().substr(0, kTitleShown));
+  unit.empty_lines(1);
+  if (c.ISTAGE >= 2) {
+    unit.line(blanks(6) + "Stage No :" + fmt_i(2, c.NPROB) + blanks(2) + title);
+  } else if (c.NPROB == 1) {
+    unit.line(blanks(6) + title);
+  } else {
+    unit.line(blanks(6) + "Long Term :" + blanks(2) + title);
+  }
+}
+
 void HEADING(Engine& e, const DateTime& t) {
-  (void)e;
-  (void)t;
+  TextUnit& out = e.io->out6;
+  write_banner(e, out);
+  write_file_lines(e, out);
+  write_date(out, t);
+  out.empty_lines(1);
+  write_problem_line(e, out);
+  TextUnit& log = e.io->out4;
+  log.empty_lines(1);
+  write_problem_line(e, log);
 }
 
 }  // namespace tobrin

@@ -8,6 +8,7 @@
 namespace tobrin {
 
 class Reader;
+class TextUnit;
 
 void WALLMAIN(Engine& e, const Clock& clock);
 
@@ -19,6 +20,9 @@ void ENDRUN(Engine& e, bool at_continuation);
 // Phases of one problem.
 void RDCTRL(Engine& e);                      // title and program-control record
 void HEADING(Engine& e, const DateTime& t);  // banner, files, date and time, problem line
+// The problem line of the heading, after its own empty line ("Stage No :", "Long Term :" or the
+// title alone); the solution writes it once more before its iterations.
+void write_problem_line(Engine& e, TextUnit& unit);
 void ECHOCTRL(Engine& e);                    // unit system, unit words, control echo
 void RDSOLVE(Engine& e);                     // solution-control record and its echo
 void RDDEFL(Engine& e);                      // specified deflections and slopes

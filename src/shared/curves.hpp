@@ -1,4 +1,9 @@
-// The two-sided p-y curve table that the solution evaluates.
+// The two-sided p-y curve table that the solution evaluates at every iteration. Each curve is a
+// piecewise-linear relation between the deflection of the wall at a station and the soil force on
+// that station, its points in ascending order of deflection across both sides of the wall: the
+// backfill side (negative deflections, positive forces) through the origin to the excavation side
+// (positive deflections, negative forces). The table is rebuilt from its first entry whenever a
+// problem reads curves; entries beyond NCRV keep values of earlier problems and are never read.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +19,17 @@ using StationArray = FArray<double, kStationLo, kStationHi>;
 using StationFlags = FArray<I32, kStationLo, kStationHi>;
 
 struct CurveTableRecord {
-  I32 NCRV = 0;
-  FArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> CRVP{"CRVP"};  // p per station (times h)
+  I32 NCRV = 0;  // number of curves in the table, 0..400
+  // Soil force per station of each point: force per unit length times the increment length,
+  // + toward the excavation (a force that pushes the wall toward the excavation side).
+  FArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> CRVP{"CRVP"};
+  // Deflection of each point: length unit, + toward the excavation side, ascending along a curve.
   FArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> CRVY{"CRVY"};
-  FArray<I32, 1, kMaxPyCurves> CRVNPT{"CRVNPT"};
+  FArray<I32, 1, kMaxPyCurves> CRVNPT{"CRVNPT"};  // points of each curve, 2..34
+  // 1: the curve is interpolated linearly with the next curve over the stations between them;
+  // 0: it acts at its own station only (a user curve above the excavation surface).
   FArray<I32, 1, kMaxPyCurves> CRVINT{"CRVINT"};
-  FArray<I32, 1, kMaxPyCurves> CRVSTA{"CRVSTA"};
+  FArray<I32, 1, kMaxPyCurves> CRVSTA{"CRVSTA"};  // station of each curve (depth / increment)
 };
 
 }  // namespace tobrin

@@ -136,6 +136,8 @@ struct ControlRecord {
   I32 NDEFL = 0, NWSEC = 0, NXSEC = 0, KPYGEN = 0, ISTAGE = 0;
   I32 NTIE = 0, KHINGE = 0, KWALE = 0, KWSUP = 0, NSTRUT = 0;
   I32 NUPYIN = 0;     // number of user curves as read, kept aside from the shared count
+  I32 IUNIT = 0;      // unit system code as read; ECHOCTRL stores it in RUNCTL and PYCTRL
+  I32 NPYF = 0;       // number of p-y factor records as read; the factor phase stores it in CTLPAR
   I32 NINC = 0;       // NUMBER OF INCREMENTS: stations 0..NINC
   double DEFMAX = 0, TOLER = 0, ANCHW = 0, WALLEN = 0;
   I32 MAXIT = 0;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -155,6 +156,11 @@ TEST(PlotRecords, IntegersAndRealsOneAfterTheOther) {
       {1.0E+15, "  1.000000000000000E+015"},
       {999999999999999.9, "  9.999999999999999E+014"},  // 10 to the 15 after rounding
       {-1.0E-300, " -1.000000000000000E-300"},
+      {-0.0, " -0.000000000000000E+000"},
+      // Just below a change of form: rounded to 15 digits the value stays below 1 (or 10).
+      {std::bit_cast<double>(0x3FEFFFFFFFFFFFFBULL), "  0.999999999999999     "},
+      {std::bit_cast<double>(0x4023FFFFFFFFFFFDULL), "   9.99999999999999     "},
+      {std::bit_cast<double>(0x4023FFFFFFFFFFFFULL), "   10.0000000000000     "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

@@ -25,6 +25,8 @@ class PhaseBench {
  public:
   PhaseBench() : engine_(new_engine()) {}
   Engine& e() { return *engine_; }
+  // A further file of the run's directory, such as a scratch file to be read back.
+  void write(const std::string& name, const std::string& text) const { dir_.write(name, text); }
 
   // Runs `phase` with `input` as the input data file; the engine keeps its records between runs.
   PhaseRun run(const std::string& input, const std::function<void(Engine&)>& phase) {

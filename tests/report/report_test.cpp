@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,6 +121,7 @@ TEST(ValueWriters, WrealChoosesItsFormBeforeRounding) {
       {-7.25, 14, "      -7.25000"},
       {1.0E-4, 13, "  1.00000E-04"},
       {1.0001E-4, 13, "  1.00010E-04"},  // fixed would need 9 decimals
+      {std::nan(""), 13, "          NaN"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);

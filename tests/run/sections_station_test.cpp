@@ -1,0 +1,167 @@
+// The station stiffness rule: which wall section a station takes (top, bottom and interpolate
+// modes, gaps, overlaps, zero-length sections), elastic tapers, the secant stiffness of nonlinear
+// sections at the station's curvature, and the section-property option at iteration updates only.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run/phases.hpp"
+#include "run/sections.hpp"
+#include "support/run_fixture.hpp"
+
+namespace tobrin {
+namespace {
+
+struct Row {
+  double top, bottom;
+  int section;
+};
+
+// Ten one-metre increments (SI); cross section 1 has EI 100, 2 has 300, 3 tapers from 100 to 500,
+// 4 is nonlinear on the curve (0, 0), (1E-4, 500), (5E-4, 1000).
+std::unique_ptr<Engine> wall(const std::vector<Row>& rows, int unit = 2, double hinc = 1.0) {
+  auto e = testing::new_engine();
+  e->RUNCTL.IUNIT = unit;
+  e->RUNCTL.HINC = hinc;
+  e->CTRL.NINC = 10;
+  SecTabRecord& t = e->SECTAB;
+  t.XSIT(1) = t.XSIB(1) = 1;
+  t.XSET(1) = t.XSEB(1) = 100;
+  t.XSIT(2) = t.XSIB(2) = 3;
+  t.XSET(2) = t.XSEB(2) = 100;
+  t.XSIT(3) = 1;
+  t.XSIB(3) = 5;
+  t.XSET(3) = t.XSEB(3) = 100;
+  t.XSNL(4) = 1;
+  McTabRecord& mc = e->MCTAB;
+  mc.NLEV(4) = 1;
+  mc.NMPT(4, 1) = 3;
+  mc.APHI(4, 1, 2) = 1.0E-4;
+  mc.AMOM(4, 1, 2) = 500;
+  mc.APHI(4, 1, 3) = 5.0E-4;
+  mc.AMOM(4, 1, 3) = 1000;
+  e->WALL.NWROWS = static_cast<int>(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    e->WALL.WTOP(r) = rows[i].top;
+    e->WALL.WBOT(r) = rows[i].bottom;
+    e->WALL.WSEC(r) = rows[i].section;
+  }
+  return e;
+}
+
+std::vector<double> stiffness(const Engine& e) {
+  std::vector<double> v;
+  for (int s = 0; s <= e.CTRL.NINC; ++s) v.push_back(e.STA.STAEI(s));
+  return v;
+}
+
+struct RuleCase {
+  std::string_view name;
+  std::vector<Row> rows;
+  std::vector<double> want;  // stations 0 to 10
+};
+
+TEST(StationStiffness, SectionChoiceAndTaper) {
+  const std::vector<RuleCase> cases{
+      {"one section beyond the foot", {{0, 20, 1}},
+       {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+      {"taper, then its bottom value", {{0, 4, 3}},
+       {100, 200, 300, 400, 500, 500, 500, 500, 500, 500, 500}},
+      {"shared depth belongs to the upper section", {{0, 5, 1}, {5, 10, 2}},
+       {100, 100, 100, 100, 100, 100, 300, 300, 300, 300, 300}},
+      {"above the first top", {{2, 6, 3}}, {100, 100, 100, 200, 300, 400, 500, 500, 500, 500, 500}},
+      {"gap: extrapolated along the next taper", {{0, 3, 1}, {6, 10, 3}},
+       {100, 100, 100, 100, -100, 0, 100, 200, 300, 400, 500}},
+      {"overlap: the first row whose bottom reaches the station", {{0, 6, 1}, {4, 10, 2}},
+       {100, 100, 100, 100, 100, 100, 100, 300, 300, 300, 300}},
+      {"zero-length section takes its top value", {{0, 3, 1}, {5, 5, 3}, {5, 10, 2}},
+       {100, 100, 100, 100, 100, 100, 300, 300, 300, 300, 300}},
+      {"rows out of depth order: above the first top, then below the last bottom",
+       {{5, 10, 2}, {0, 5, 1}}, {300, 300, 300, 300, 300, 300, 100, 100, 100, 100, 100}},
+  };
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = wall(c.rows);
+    EISTA(*e);
+    EXPECT_EQ(stiffness(*e), c.want);
+  }
+}
+
+// Station depths are accumulated in feet with English units: a six-inch increment steps half a
+// foot, so station 5 lies at the 2.5 ft boundary and belongs to the upper section.
+TEST(StationStiffness, EnglishDepthsAccumulateInFeet) {
+  auto e = wall({{0, 2.5, 1}, {2.5, 5, 2}}, 1, 6.0);
+  EISTA(*e);
+  EXPECT_EQ(e->STA.STAEI(5), 100.0);
+  EXPECT_EQ(e->STA.STAEI(6), 300.0);
+}
+
+TEST(StationStiffness, NonlinearSectionAtTheStationCurvature) {
+  auto e = wall({{0, 10, 4}});
+  EISTA(*e);  // zero deflections: the initial stiffness everywhere
+  for (double ei : stiffness(*e)) EXPECT_DOUBLE_EQ(ei, 5.0E6);
+  e->SOL.YSTA(5) = -1.5E-4;  // curvature 3E-4 at station 5, 1.5E-4 at stations 4 and 6
+  EISTA(*e);
+  EXPECT_DOUBLE_EQ(e->STA.STAEI(5), 2.5E6);
+  EXPECT_DOUBLE_EQ(e->STA.STAEI(4), 562.5 / 1.5E-4);
+  EXPECT_DOUBLE_EQ(e->STA.STAEI(6), 562.5 / 1.5E-4);
+  EXPECT_DOUBLE_EQ(e->STA.STAEI(3), 5.0E6);
+  // The end stations see the slots beyond the wall.
+  e->SOL.YSTA(5) = 0;
+  e->SOL.YSTA(-1) = 1.0E-3;
+  EISTA(*e);
+  EXPECT_DOUBLE_EQ(e->STA.STAEI(0), 1.0E6);
+}
+
+struct AdjustCase {
+  std::string_view name;
+  int unit, kadj;
+  double wa, width;
+  double factor;  // stiffness after an update over the unadjusted one
+};
+
+TEST(StationStiffness, SectionPropertyOptionAtUpdatesOnly) {
+  const std::vector<AdjustCase> cases{
+      {"English, WA 12 over width 0.6", 1, 1, 12.0, 0.6, 20.0},
+      {"SI, WA in metres over the width in millimetres", 2, 1, 0.6, 600.0, 1.0},
+      {"option 0", 1, 0, 12.0, 0.6, 1.0},
+      {"option 2", 1, 2, 12.0, 0.6, 1.0},
+      {"no width for earth pressure yet", 1, 1, 0.0, 0.6, 1.0},
+      {"no section width", 1, 1, 12.0, 0.0, 1.0},
+  };
+  for (const AdjustCase& c : cases) {
+    for (int section : {1, 4}) {
+      SCOPED_TRACE(std::string(c.name) + (section == 4 ? ", nonlinear" : ", elastic"));
+      auto e = wall({{0, 10, section}}, c.unit, c.unit == 1 ? 12.0 : 1.0);
+      e->MCTAB.KADJ = c.kadj;
+      e->SOILWALL.WA = c.wa;
+      e->SECTAB.XSWIDTH(section) = c.width;
+      EISTA(*e);
+      const double unadjusted = e->STA.STAEI(3);
+      EISTA(*e, StiffnessPass::Initial);
+      EXPECT_EQ(e->STA.STAEI(3), unadjusted);
+      EISTA(*e, StiffnessPass::Update);
+      EXPECT_DOUBLE_EQ(e->STA.STAEI(3), unadjusted * c.factor);
+      EXPECT_DOUBLE_EQ(e->STA.STAEI(10), unadjusted * c.factor);
+    }
+  }
+}
+
+// Only stations 0 to n are written; the slots outside keep what the stiffness table spread there.
+TEST(StationStiffness, WritesTheWallStationsOnly) {
+  auto e = wall({{0, 10, 1}});
+  e->STA.STAEI(-1) = 7.0;
+  e->STA.STAEI(11) = 8.0;
+  EISTA(*e);
+  EXPECT_EQ(e->STA.STAEI(-1), 7.0);
+  EXPECT_EQ(e->STA.STAEI(11), 8.0);
+  auto none = wall({});
+  none->STA.STAEI(3) = 9.0;
+  EISTA(*none);
+  EXPECT_EQ(none->STA.STAEI(3), 9.0);
+}
+
+}  // namespace
+}  // namespace tobrin
