@@ -1,10 +1,368 @@
-// Status messages and result tables.
+// The results of a solution: its status in the output file and the iteration log file, and, when
+// it closed, the result tables of the output file and the station results of the plot output
+// file. Slope, moment, shear and net force are derived here from the deflections by central
+// differences. Next to a station of specified slope the moment jumps by the reaction couple that
+// holds the slope, so the shear and net force there are taken from the differences on either side
+// of the jump, and the couple itself is the moment reaction of the station. Concentrated moments
+// enter the station equations as two opposite loads on the neighbouring stations; the shear and net
+// force of those stations are corrected for them.
+#include <cmath>
+#include <string>
+
+#include "io/format.hpp"
+#include "io/units.hpp"
+#include "report/report.hpp"
 #include "run/phases.hpp"
 
 namespace tobrin {
 
+namespace {
+
+// Pi as the anchor angles are converted with it.
+constexpr double kPi = 3.1415998935699463;
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string e10(double v) { return fmt_e(10, 3, v, 1); }
+std::string e12(double v) { return fmt_e(12, 3, v, 1); }
+std::string e15(double v) { return fmt_e(15, 4, v, 1); }
+std::string depth3(const UnitWords& u) { return std::string(u.UDEPTH.view().substr(0, 3)); }
+
+// A station's depth as the tables print it: feet with the English units.
+double table_depth(const Engine& e, int s) {
+  const double x = s * e.RUNCTL.HINC;
+  return e.RUNCTL.IUNIT == 1 ? x / 12.0 : x;
+}
+
+// ---- status -------------------------------------------------------------------------------------
+
+void status_both(Engine& e, std::string_view message) {
+  status_line(e.io->out6, message);
+  status_line(e.io->out4, message);
+}
+
+void exceeded_status(TextUnit& unit, int nover) {
+  unit.empty_lines(1);
+  unit.line("     ***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***" + fmt_i(4, nover, 1) +
+            "  *** STATIONS *****");
+}
+
+void not_closed_status(TextUnit& unit) {
+  status_line(unit, "MAXIMUM NUMBER OF ITERATIONS  REACHED");
+  unit.line("     ***** SOLUTION NOT CLOSED WITHIN SPECIFIED TOLERANCE *****");
+}
+
+// ---- station values -----------------------------------------------------------------------------
+
+bool slope_station(const Engine& e, int s) { return e.SPEC.SLOPFLG(s) == 1; }
+
+void extend_deflections(Engine& e) {
+  SolutionRecord& sol = e.SOL;
+  const int n = e.CTRL.NINC;
+  sol.YEXT.fill(0);
+  for (int s = -1; s <= n + 1; ++s) sol.YEXT(s) = sol.YSTA(s);
+  sol.YEXT(-2) = 2.0 * sol.YSTA(-1) - sol.YSTA(0);
+  sol.YEXT(n + 2) = 2.0 * sol.YSTA(n + 1) - sol.YSTA(n);
+}
+
+void moments_and_slopes(Engine& e) {
+  SolutionRecord& sol = e.SOL;
+  const int n = e.CTRL.NINC;
+  const double h = e.RUNCTL.HINC;
+  sol.MOM.fill(0);
+  sol.SLOPE.fill(0);
+  for (int t = 0; t <= n + 2; ++t) {
+    sol.MOM(t) = e.STA.STAEI(t) * (sol.YEXT(t - 1) - 2.0 * sol.YEXT(t) + sol.YEXT(t + 1)) / (h * h);
+  }
+  for (int s = -2; s <= n + 2; ++s) sol.SLOPE(s) = (sol.YEXT(s + 1) - sol.YEXT(s - 1)) / (2.0 * h);
+  if (slope_station(e, 0)) {
+    sol.MOM(0) *= 2.0;
+    e.SPEC.SPMREAC(0) = sol.MOM(0);
+  }
+}
+
+// Shear and net force of station s from 1, by the rules next to specified slopes; each later rule
+// replaces the earlier result.
+void shear_and_net_force(Engine& e, int s) {
+  SolutionRecord& sol = e.SOL;
+  const double h = e.RUNCTL.HINC;
+  auto m = [&sol](int t) { return sol.MOM(t); };
+  double v = (m(s + 1) - m(s - 1)) / (2.0 * h);
+  double f = (m(s - 1) - 2.0 * m(s) + m(s + 1)) / h;
+  if (slope_station(e, s + 1)) {
+    v = (m(s) - m(s - 1)) / h;
+    f = (m(s - 2) - 2.0 * m(s - 1) + m(s)) / h;
+  }
+  if (slope_station(e, s - 1)) {
+    v = (m(s + 1) - m(s)) / h;
+    f = (m(s) - 2.0 * m(s + 1) + m(s + 2)) / h;
+  }
+  if (slope_station(e, s)) {
+    v = ((m(s + 2) - m(s + 1)) + (m(s - 1) - m(s - 2))) / (2.0 * h);
+    f = (m(s - 2) - m(s - 1) - m(s + 1) + m(s + 2)) / h;
+    e.SPEC.SPMREAC(s) = m(s + 1) - m(s - 1);
+  }
+  sol.SHEAR(s) = v;
+  sol.NETF(s) = f;
+}
+
+// The couple of every concentrated moment, in input order, on the stations next to it.
+void concentrated_moments(Engine& e, int s) {
+  SolutionRecord& sol = e.SOL;
+  const AnchorRecord& a = e.ANCH;
+  for (int k = 1; k <= a.NCMOM; ++k) {
+    const int j = a.CMSTA(k);
+    const double c = a.CMCOUPLE(k);
+    if (j == s - 1) {
+      sol.NETF(s) += c;
+      sol.SHEAR(s) -= c / 2.0;
+    }
+    if (j == s + 1) {
+      sol.NETF(s) -= c;
+      sol.SHEAR(s) -= c / 2.0;
+    }
+    if (j == s) {
+      sol.SHEAR(s) -= c;
+      if (s == 0) sol.SHEAR(0) = e.STA.STAQ(0);
+    }
+  }
+}
+
+// A point with both deflection and slope holds its slope with a couple at its own station too:
+// its moment reaction is found as for a slope-only point, without changing its shear and net force.
+void fixed_point_reactions(Engine& e) {
+  const SpecPointRecord& sp = e.SPEC;
+  const SolutionRecord& sol = e.SOL;
+  const int n = e.CTRL.NINC;
+  for (int j = 1; j <= e.CTRL.NDEFL; ++j) {
+    const int s = sp.SLOPSTA(j);
+    if (sp.DEFLSTA(j) == -1 || s < 0 || s > n || slope_station(e, s)) continue;
+    e.SPEC.SPMREAC(s) = s == 0 ? 2.0 * sol.MOM(0) : sol.MOM(s + 1) - sol.MOM(s - 1);
+  }
+}
+
+void station_values(Engine& e) {
+  SolutionRecord& sol = e.SOL;
+  const int n = e.CTRL.NINC;
+  const double h = e.RUNCTL.HINC;
+  extend_deflections(e);
+  moments_and_slopes(e);
+  sol.SHEAR.fill(0);
+  sol.NETF.fill(0);
+  sol.SHEAR(0) = (sol.MOM(1) - sol.MOM(0)) / h;
+  sol.NETF(0) = slope_station(e, 0) ? (sol.MOM(1) - sol.MOM(0)) / h
+                                    : (sol.MOM(1) - 2.0 * sol.MOM(0)) / h;
+  for (int s = 1; s <= n; ++s) shear_and_net_force(e, s);
+  for (int s = 0; s <= n; ++s) concentrated_moments(e, s);
+  fixed_point_reactions(e);
+}
+
+// ---- tables -------------------------------------------------------------------------------------
+
+void station_table(Engine& e) {
+  TextUnit& out = e.io->out6;
+  const UnitWords& u = e.UNITTXT;
+  const SolutionRecord& sol = e.SOL;
+  out.empty_lines(1);
+  out.line("   STA I      X         DEFL.       SLOPE      MOMENT      SHEAR    SOIL_REACT "
+           "NET_FORCE/STA    EI");
+  out.line(blanks(12) + depth3(u) + blanks(9) + u.ULEN.str() + blanks(10) + "RAD" + blanks(6) +
+           u.UFORCE2.str() + u.UDASH.str() + u.ULEN2.str() + blanks(7) + u.UFORCE.str() +
+           blanks(7) + u.UFORCE2.str() + "/" + u.ULEN2.str() + blanks(7) + u.UFORCE.str() +
+           blanks(6) + u.UFORCE2.str() + u.UDASH.str() + u.ULEN2.str() + u.UPOW.str() +
+           u.UTWO.str());
+  out.line("   ------    ----        ----       -----      ------      ------    ---------   "
+           "---------   ---------");
+  for (int s = 0; s <= e.CTRL.NINC; ++s) {
+    out.line(blanks(2) + fmt_i(4, s, 1) + blanks(2) + e10(table_depth(e, s)) + e12(sol.YEXT(s)) +
+             e12(sol.SLOPE(s)) + e12(sol.MOM(s)) + e12(sol.SHEAR(s)) + e12(sol.SOILR(s)) +
+             e12(sol.NETF(s)) + e12(e.STA.STAEI(s)));
+  }
+}
+
+void restraint_table(Engine& e) {
+  const AnchorRecord& a = e.ANCH;
+  if (a.NSPRING <= 0) return;
+  TextUnit& out = e.io->out6;
+  const UnitWords& u = e.UNITTXT;
+  result_heading(out, "LATERAL AND ROTATIONAL RESTRAINT RESULTS");
+  out.empty_lines(1);
+  out.line("     STA         X             FORCE           MOMENT");
+  out.line(blanks(15) + depth3(u) + blanks(14) + u.UFORCE2.str() + blanks(11) + u.UFORCE2.str() +
+           "-" + u.ULEN.str());
+  out.line("    -----    ---------       ---------       ---------");
+  for (int k = 1; k <= a.NSPRING; ++k) {
+    const int s = a.SPRSTA(k);
+    out.line(blanks(3) + fmt_i(5, s, 1) + blanks(2) + e12(a.SPRDEPTH(k)) + blanks(2) +
+             e15(a.SPRLAT(k) * e.SOL.YEXT(s)) + blanks(2) + e15(a.SPRROT(k) * e.SOL.SLOPE(s)));
+  }
+}
+
+// Force of a tie back or strut per anchor from its force per station: the station carries the
+// width ANCHW of wall, the anchor its spacing (feet with the English units).
+double per_anchor(const Engine& e, double force, double spacing) {
+  if (e.RUNCTL.IUNIT == 1) return force * spacing * 12.0 / e.CTRL.ANCHW;
+  if (e.RUNCTL.IUNIT == 2) return force * spacing / e.CTRL.ANCHW;
+  return force;
+}
+
+void anchor_forces(Engine& e) {
+  AnchorRecord& a = e.ANCH;
+  for (int k = 1; k <= e.CTRL.NTIE + e.CTRL.NSTRUT; ++k) {
+    const double h = a.ANCQA(k) - a.ANCKA(k) * e.SOL.YEXT(a.ANCSTA(k));
+    a.ANCHFS(k) = h;
+    a.ANCFS(k) = h / std::cos(a.ANCANG(k) * kPi / 180.0);
+    a.ANCFA(k) = per_anchor(e, a.ANCFS(k), a.ANCSPA(k));
+    a.WALTYPE(k) = e.CTRL.KWSUP;
+    a.WALREAC(k) = per_anchor(e, std::fabs(h), a.ANCSPA(k));
+    a.WALEQDL(k) = a.WALREAC(k) / a.ANCSPA(k);
+    const double span2 = a.ANCSPA(k) * a.ANCSPA(k);
+    a.WALMMAX(k) = a.WALEQDL(k) * span2 / (e.CTRL.KWSUP == 1 ? 8.0 : 10.0);
+  }
+}
+
+struct AnchorKind {
+  std::string_view title;
+  int hyphens;
+  std::string_view header;
+  int unit_gaps[3];
+};
+
+constexpr AnchorKind kTieBacks{
+    "TIE BACK RESULTS", 16,
+    "     N     STA         X        HOR.FORCE/STA.     FORCE/STA.     FORCE/TIE BACK",
+    {12, 15, 15}};
+constexpr AnchorKind kStruts{
+    "STRUT/RAKER RESULTS", 18,
+    "     N     STA         X        HOR.FORCE/STA.     FORCE/STA.      FORCE/STRUT",
+    {13, 14, 14}};
+
+// Anchors first..last of one kind, numbered from 1 in their table.
+void anchor_table(Engine& e, const AnchorKind& kind, int first, int last) {
+  TextUnit& out = e.io->out6;
+  const UnitWords& u = e.UNITTXT;
+  const AnchorRecord& a = e.ANCH;
+  out.empty_lines(2);
+  out.line("     " + std::string(kind.title));
+  out.line("     " + std::string(static_cast<size_t>(kind.hyphens), '-'));
+  out.empty_lines(1);
+  out.line(std::string(kind.header));
+  out.line(blanks(21) + depth3(u) + blanks(kind.unit_gaps[0]) + u.UFORCE2.str() +
+           blanks(kind.unit_gaps[1]) + u.UFORCE2.str() + blanks(kind.unit_gaps[2]) +
+           u.UFORCE2.str());
+  out.line("   -----  -----    --------     --------------   --------------   --------------");
+  for (int k = first; k <= last; ++k) {
+    out.line(blanks(1) + fmt_i(5, k - first + 1, 1) + blanks(2) + fmt_i(5, a.ANCSTA(k), 1) + blanks(2) +
+             e12(a.ANCDEPTH(k)) + blanks(2) + e15(a.ANCHFS(k)) + blanks(2) + e15(a.ANCFS(k)) +
+             blanks(2) + e15(a.ANCFA(k)));
+  }
+}
+
+void wale_table(Engine& e, int first, int last) {
+  TextUnit& out = e.io->out6;
+  const UnitWords& u = e.UNITTXT;
+  const AnchorRecord& a = e.ANCH;
+  const std::string d = depth3(u);
+  result_heading(out, "WALES RESULTS");
+  out.empty_lines(1);
+  out.line("     N       TYPE               X           ANCHOR SPA.     HORIZ. REACT.       EQ. DL"
+           "         MAX. MOMENT");
+  out.line(blanks(30) + d + blanks(14) + d + blanks(15) + u.UFORCE2.str() + blanks(12) +
+           u.UFORCE2.str() + "/" + d + blanks(10) + u.UFORCE2.str() + "-" + d);
+  out.line("   -----  -----------    --------------   --------------   --------------   "
+           "--------------   --------------");
+  for (int k = first; k <= last; ++k) {
+    const char* type = a.WALTYPE(k) == 1 ? "SIMPLY SUP." : "CONTINUOUS ";
+    out.line(blanks(1) + fmt_i(5, k - first + 1, 1) + blanks(4) + type + blanks(4) +
+             e12(a.ANCDEPTH(k)) + blanks(2) + e15(a.ANCSPA(k)) + blanks(2) + e15(a.WALREAC(k)) +
+             blanks(2) + e15(a.WALEQDL(k)) + blanks(2) + e15(a.WALMMAX(k)));
+  }
+}
+
+void anchor_tables(Engine& e) {
+  const ControlRecord& c = e.CTRL;
+  if (c.NTIE > 0) {
+    anchor_table(e, kTieBacks, 1, c.NTIE);
+    if (c.KWALE > 0) wale_table(e, 1, c.NTIE);
+  }
+  if (c.NSTRUT > 0) {
+    anchor_table(e, kStruts, c.NTIE + 1, c.NTIE + c.NSTRUT);
+    if (c.KWALE > 0) wale_table(e, c.NTIE + 1, c.NTIE + c.NSTRUT);
+  }
+}
+
+void node_reactions(Engine& e) {
+  if (e.CTRL.NDEFL <= 0) return;
+  TextUnit& out = e.io->out6;
+  const UnitWords& u = e.UNITTXT;
+  const SpecPointRecord& sp = e.SPEC;
+  result_heading(out, "NODE REACTIONS");
+  out.empty_lines(1);
+  out.line("     N     STA         X            FORCE" + blanks(11) + "MOMENT");
+  out.line(blanks(21) + depth3(u) + blanks(12) + u.UFORCE2.str() + blanks(12) + u.UFORCE2.str() +
+           u.UDASH.str() + u.ULEN.str());
+  out.line("   -----  -----    --------    --------------    --------------");
+  for (int j = 1; j <= e.CTRL.NDEFL; ++j) {
+    const std::string lead = blanks(1) + fmt_i(5, j, 1) + blanks(2);
+    const int sd = sp.DEFLSTA(j);
+    if (sd != -1) {
+      out.line(lead + fmt_i(5, sd, 1) + blanks(2) + e12(table_depth(e, sd)) + blanks(2) +
+               e15(e.SOL.NETF(sd)));
+    }
+    const int ss = sp.SLOPSTA(j);
+    if (ss != -1) {
+      out.line(lead + fmt_i(5, ss, 1) + blanks(2) + e12(table_depth(e, ss)) + blanks(16) +
+               blanks(2) + e15(sp.SPMREAC(ss)));
+    }
+  }
+}
+
+void keep_plot_stations(Engine& e) {
+  PlotStaRecord& p = e.PLOTSTA;
+  const SolutionRecord& sol = e.SOL;
+  const int n = e.CTRL.NINC;
+  for (int s = 0; s <= n; ++s) {
+    const int i = s + 1;
+    p.PDEPTH(i) = s * e.RUNCTL.HINC;
+    p.PDEFL(i) = sol.YEXT(s);
+    p.PMOM(i) = sol.MOM(s);
+    p.PSHEAR(i) = sol.SHEAR(s);
+    p.PNETF(i) = sol.NETF(s);
+    p.PEI(i) = e.STA.STAEI(s);
+    p.PSOILR(i) = sol.SOILR(s);
+  }
+  e.EPLAYER.NSTAPL = n + 1;
+}
+
+}  // namespace
+
 void PRTRES(Engine& e) {
-  (void)e;
+  TextUnit& out = e.io->out6;
+  const SolutionRecord& sol = e.SOL;
+  result_heading(out, "RESULTS");
+  out.line("     NUMBER OF ITERATIONS : " + fmt_i(3, sol.NITPRT, 1));
+  if (e.CTRL.MAXIT != 0) {
+    if (sol.NOVER > 0) {
+      exceeded_status(out, sol.NOVER);
+      exceeded_status(e.io->out4, sol.NOVER);
+      e.CTRL.KERR = 1;
+      return;
+    }
+    if (sol.NEXC != 0) {
+      not_closed_status(out);
+      not_closed_status(e.io->out4);
+      e.CTRL.KERR = 1;
+      return;
+    }
+  }
+  status_both(e, "ANALYSIS COMPLETED");
+  station_values(e);
+  anchor_forces(e);
+  station_table(e);
+  restraint_table(e);
+  anchor_tables(e);
+  node_reactions(e);
+  keep_plot_stations(e);
+  e.CTRL.KERR = 0;
 }
 
 }  // namespace tobrin

@@ -1,4 +1,7 @@
-// The solution state of the beam-column and the station results kept for the plot output file.
+// The solution state of the beam-column, the values the result tables derive from it, and the
+// station results kept for the plot output file. Station arrays use the station slots -3 to 412;
+// the solution itself works on the stations -1 to n+1 (n the number of increments), the two
+// imaginary stations beyond them at each end staying zero.
 #pragma once
 
 #include <cstdint>
@@ -13,18 +16,57 @@ using I32 = std::int32_t;
 using StationArray = FArray<double, kStationLo, kStationHi>;
 using StationFlags = FArray<I32, kStationLo, kStationHi>;
 
-struct SolutionRecord {
-  StationArray YSTA{"YSTA"}, YOLD1{"YOLD1"}, YOLD2{"YOLD2"}, YOLD3{"YOLD3"};
-  StationArray QEFF{"QEFF"}, SEFF{"SEFF"}, SOILR{"SOILR"};
-  StationFlags SOILFLG{"SOILFLG"};
-  StationArray ECOF{"ECOF"}, BCOF{"BCOF"}, CCOF{"CCOF"};
+// How the last solution ended; decides the status messages and whether the result tables follow.
+enum class SolveOutcome : I32 {
+  NoIteration = 0,         // maximum number of iterations 0: one solution, no closure test
+  Closed = 1,              // no station changed by more than the tolerance, from iteration 3 on
+  LimitReached = 2,        // the iteration limit passed; NEXC of the last iteration decides
+  DeflectionExceeded = 3,  // some station beyond the maximum allowable deflection
 };
 
-// Station results for the plot output file: entry i for station i - 1.
+struct SolutionRecord {
+  // Deflections, length unit, + toward the excavation side.
+  StationArray YSTA{"YSTA"};    // current solution, stations -3..n+3 (-3, -2, n+2, n+3 stay 0)
+  StationArray YOLD1{"YOLD1"};  // previous iteration, stations 0..n
+  StationArray YOLD2{"YOLD2"};  // second previous iteration, stations 0..n
+  StationArray YOLD3{"YOLD3"};  // third previous iteration, stations 0..n
+  StationArray QEFF{"QEFF"};    // load of the iteration: Q plus soil intercepts, force, -1..n+1
+  StationArray SEFF{"SEFF"};    // spring of the iteration: S plus soil springs, force/length, -1..n+1
+  StationArray SOILR{"SOILR"};  // soil reaction, force per unit length, + toward excavation, -1..n+1
+  StationFlags SOILFLG{"SOILFLG"};  // 1 once the station's soil reaction is in, this iteration
+  // Recursion y(i) = ECOF(i) + BCOF(i) y(i+1) + CCOF(i) y(i+2); zero at stations -3 and -2.
+  StationArray ECOF{"ECOF"}, BCOF{"BCOF"}, CCOF{"CCOF"};
+
+  I32 ITER = 0;     // iteration number, 1 for the first solution
+  I32 ITLIM = 0;    // iteration limit: MAXIT, or 1 when MAXIT is 0
+  I32 NEXC = 0;     // stations 0..n whose deflection changed by more than the tolerance
+  I32 NOVER = 0;    // stations 0..n beyond the maximum allowable deflection
+  double DMAX = 0;  // largest absolute change of deflection over 0..n, length unit
+  I32 NRELAX = 0;   // relaxation steps taken in this solution
+  // The last row of kind 3 (the row above a specified slope), before its replacement; all zero
+  // until such a row is met in an elimination.
+  double ESAVE = 0, BSAVE = 0, CSAVE = 0, DSAVE = 0;
+  SolveOutcome OUTCOME = SolveOutcome::NoIteration;
+  I32 NITPRT = 0;   // NUMBER OF ITERATIONS printed under RESULTS, >= 0
+
+  // Station values of the result tables, stations 0..n unless stated.
+  StationArray YEXT{"YEXT"};    // deflections -2..n+3 with -2 and n+2 extrapolated, length unit
+  StationArray SLOPE{"SLOPE"};  // slope, radians
+  StationArray MOM{"MOM"};      // bending moment, force * length, stations -1..n+2
+  StationArray SHEAR{"SHEAR"};  // shear, force
+  StationArray NETF{"NETF"};    // net force per station, force
+};
+
+// Station results for the plot output file: entry i for station i - 1, entries 1..NINC+1. They are
+// replaced only when the result tables are printed.
 struct PlotStaRecord {
-  FArray<double, 1, kPlotStations> PSHEAR{"PSHEAR"}, PMOM{"PMOM"}, PDEPTH{"PDEPTH"};
-  FArray<double, 1, kPlotStations> PDEFL{"PDEFL"}, PNETF{"PNETF"}, PEI{"PEI"};
-  FArray<double, 1, kPlotStations> PSOILR{"PSOILR"};
+  FArray<double, 1, kPlotStations> PSHEAR{"PSHEAR"};  // shear, force
+  FArray<double, 1, kPlotStations> PMOM{"PMOM"};      // moment, force * length
+  FArray<double, 1, kPlotStations> PDEPTH{"PDEPTH"};  // station times HINC, length unit (not feet)
+  FArray<double, 1, kPlotStations> PDEFL{"PDEFL"};    // deflection, length unit
+  FArray<double, 1, kPlotStations> PNETF{"PNETF"};    // net force per station, force
+  FArray<double, 1, kPlotStations> PEI{"PEI"};        // bending stiffness, force * length^2
+  FArray<double, 1, kPlotStations> PSOILR{"PSOILR"};  // soil reaction, force per unit length
 };
 
 }  // namespace tobrin

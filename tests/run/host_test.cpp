@@ -1,5 +1,5 @@
 // The host program `tobrin`, run as its own process in a temporary directory: its exit status
-// after a normal end, an early end and a fatal input error, the report of a fatal input error on
+// after a normal end, an early end, a stop and a fatal input error, the report of a fatal input error on
 // standard error, and its help text.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -34,6 +34,10 @@ HostRun run_host(const TempDir& dir, const std::string& args) {
 TEST(Host, ExitStatusAndConsoleReport) {
   DeckProblem early;
   early.set_solution(8, "-1");
+  // Generated earth pressure over no soil layer at all: no layer begins at the free height.
+  DeckProblem stop;
+  stop.set_control(6, "2");
+  stop.wall += "120.0 12.0 12.0 0.0 0.0 1.0 0 0.0 0.0\n0 0 0 0 0 0 0\n0\n0 1 0.0\n";
   DeckProblem unreadable;
   unreadable.set_solution(1, "12.5");
   struct Case {
@@ -49,6 +53,7 @@ TEST(Host, ExitStatusAndConsoleReport) {
       {"normal end", true, deck_of(DeckProblem{}), "", 0, "", ""},
       {"normal end in a named directory", true, deck_of(DeckProblem{}), ".", 0, "", ""},
       {"early end by a negative count", true, deck_of(early), "", 0, "", ""},
+      {"a stop with its code", true, deck_of(stop), "", 1, "", ""},
       {"a value that cannot be read", true, deck_of(unreadable), "", 2, "12.5", ""},
       {"no control file", false, deck_of(DeckProblem{}), "", 2, "NAMES.dat", ""},
       {"no input data file", true, "", "", 2, "deck.dat", ""},
@@ -70,8 +75,11 @@ TEST(Host, ExitStatusAndConsoleReport) {
       EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     }
     EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
-    if (c.status == 0 && c.names) {
-      EXPECT_NE(dir.read("deck.out").find("END OF ANALYSIS"), std::string::npos);
+    if (c.names && !c.deck.empty() && c.args.empty()) {
+      // A stop closes the report as it stands: the heading is there, the end of the run is not.
+      const std::string report = dir.read("deck.out");
+      EXPECT_NE(report.find("TOBRIN Version"), std::string::npos);
+      EXPECT_EQ(report.find("END OF ANALYSIS") != std::string::npos, c.status == 0);
     }
   }
 }

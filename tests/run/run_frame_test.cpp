@@ -128,6 +128,37 @@ TEST(RunFrame, NegativeCountInALaterProblemEndsTheRunThere) {
   EXPECT_EQ(r.log_lines().back(), kEndOfAnalysis);
 }
 
+// The pressure table of a specified earth pressure lives for its problem only: the next problem,
+// without one, starts normally, and the end of the run has nothing left to release. A fatal
+// input error in the next problem releases nothing itself, so the table is seen gone there.
+TEST(RunFrame, PressureTableIsReleasedAtTheEndOfItsProblem) {
+  struct Case {
+    const char* what;
+    const char* increments;  // of the second problem
+    OutcomeKind kind;
+  };
+  const Case cases[] = {{"second problem solved", "40", OutcomeKind::Normal},
+                        {"second problem unreadable", "12.5", OutcomeKind::FatalInput}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeckProblem specified;
+    specified.set_control(6, "1");
+    specified.wall += "2\n0.0 10.0\n480.0 10.0\n";
+    specified.continuation = "5";
+    DeckProblem without;
+    without.title = "NO PRESSURE";
+    without.set_solution(1, c.increments);
+    auto e = new_engine();
+    TempDir dir;
+    RunResult r = run_deck(*e, dir, deck_of({specified, without}));
+    EXPECT_EQ(r.outcome.kind, c.kind) << r.outcome.message;
+    EXPECT_EQ(count_of(r.report, "SPECIFIED ACTIVE EARTH PRESSURE"), 1);
+    EXPECT_EQ(count_of(r.report, "TOBRIN Version"), 2);
+    EXPECT_FALSE(e->EPCOLS.EPDEP.allocated());
+    EXPECT_FALSE(e->EPCOLS.EPAPLEN.allocated());
+  }
+}
+
 TEST(RunFrame, FatalInputErrorWritesNothingFurther) {
   DeckProblem p;
   p.set_solution(1, "12.5");

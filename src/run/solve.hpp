@@ -1,0 +1,41 @@
+// The pieces of the beam-column solution that its phase, the iteration log, its tests and its
+// benchmark share: the soil springs of the curve table, the elimination and back substitution of
+// the five-point difference equations, the relaxation weights, and the lines of the iteration log.
+#pragma once
+
+#include "shared/records.hpp"
+
+namespace tobrin {
+
+// One segment of a p-y curve evaluated at a deflection: the spring (minus the slope of the
+// segment), the intercept of its straight line at zero deflection, and the soil force per station
+// at the deflection. A segment of zero length, or a curve of fewer than two points, gives zeros.
+struct CurvePiece {
+  double stiffness = 0;
+  double intercept = 0;
+  double force = 0;
+};
+CurvePiece curve_at(const CurveTableRecord& crv, int c, double y);
+
+// Steps 1 to 4 of one iteration: loads and springs of the stations, the soil springs at the current
+// deflections, the forward elimination and the back substitution with its counts.
+void start_rows(Engine& e);
+void add_soil_springs(Engine& e);
+void eliminate(Engine& e);
+void back_substitute(Engine& e);
+void solve_rows(Engine& e);
+
+// Step 9 of an iteration that has not closed, from the fifth on: the averaging of a swing of
+// station 1 (with the oscillation flag set) or, after the fortieth, the relaxation of a wall that
+// alternates between two states.
+void oscillation_control(Engine& e);
+
+// Weight of the m-th relaxation (m from 0): the midpoints of the halvings of 0..1.
+double SUBDIVT(int m);
+
+// The iteration log file.
+void log_monitoring_heading(Engine& e);
+void log_no_iteration(Engine& e);
+void log_iteration_line(Engine& e);
+
+}  // namespace tobrin
