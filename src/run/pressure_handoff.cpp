@@ -5,12 +5,10 @@
 // p-y curves are generated, the wall information is printed instead.
 //
 // Each station s from 1 down to the last row of the table (or to the wall tip) takes the load per
-// station interpolated linearly at its depth s*h. Station 0 never takes a pressure load: at the
-// top of the wall the pressure acts over half an increment at most, and the difference equations
-// carry that end as free. A station above the first row of the table has no pressure above it to
-// interpolate from and takes no load; a station below the last row (at most half an increment
-// below it) keeps the load of the station above, or takes the last row's load when it is the
-// first station.
+// station interpolated linearly at its depth s*h; station 0, the top of the wall, takes none. A
+// station above the first row of the table has no pressure given above it and takes no load; a
+// station below the last row (at most half an increment below it) keeps the load of the station
+// above, or takes the last row's load when it is the first station.
 //
 // A generated table is read back from the pressure table file that the generator wrote. Its
 // pressures act on the width for earth pressure down to the excavation surface and on the width
@@ -257,7 +255,9 @@ void movement_curve(Engine& e, int s, double& kpy) {
   const double rest = t.PREST(j);
   const double passive = t.PPASS(j);
   kpy = layer_kpy(e, z, kpy);
-  // The stiffness increment of the first movement toward the backfill, by the subgrade modulus.
+  // The stiffness increment of the first movement toward the backfill, by the subgrade modulus
+  // over the anchor width; spaced piles take the same increment as a continuous wall, only the
+  // scale of the movements differs.
   const double stiffening = kpy * z * e.CTRL.ANCHW / 10667.0;
   const bool continuous = c.WAWP < 1.100000023841858 && c.KWWALL == 1;
   const double d = continuous ? c.WWALL : e.CTRL.ANCHW;

@@ -53,7 +53,20 @@ void not_closed_status(TextUnit& unit) {
 
 // ---- station values -----------------------------------------------------------------------------
 
-bool slope_station(const Engine& e, int s) { return e.SPEC.SLOPFLG(s) == 1; }
+bool slope_station(const Engine& e, int s) { return e.SOL.SLOPEST(s) == 1; }
+
+// The stations whose slope is held: those of the slope-only points, and those of the points with
+// both deflection and slope, which take the same reaction couple and are reported alike (the same
+// fixity entered as one point or as two prints the same table).
+void mark_slope_stations(Engine& e) {
+  const SpecPointRecord& sp = e.SPEC;
+  StationFlags& mark = e.SOL.SLOPEST;
+  for (int s = kStationLo; s <= kStationHi; ++s) mark(s) = sp.SLOPFLG(s) == 1 ? 1 : 0;
+  for (int j = 1; j <= e.CTRL.NDEFL; ++j) {
+    const int s = sp.SLOPSTA(j);
+    if (sp.DEFLSTA(j) != -1 && s >= kStationLo && s <= kStationHi) mark(s) = 1;
+  }
+}
 
 void extend_deflections(Engine& e) {
   SolutionRecord& sol = e.SOL;
@@ -127,23 +140,11 @@ void concentrated_moments(Engine& e, int s) {
   }
 }
 
-// A point with both deflection and slope holds its slope with a couple at its own station too:
-// its moment reaction is found as for a slope-only point, without changing its shear and net force.
-void fixed_point_reactions(Engine& e) {
-  const SpecPointRecord& sp = e.SPEC;
-  const SolutionRecord& sol = e.SOL;
-  const int n = e.CTRL.NINC;
-  for (int j = 1; j <= e.CTRL.NDEFL; ++j) {
-    const int s = sp.SLOPSTA(j);
-    if (sp.DEFLSTA(j) == -1 || s < 0 || s > n || slope_station(e, s)) continue;
-    e.SPEC.SPMREAC(s) = s == 0 ? 2.0 * sol.MOM(0) : sol.MOM(s + 1) - sol.MOM(s - 1);
-  }
-}
-
 void station_values(Engine& e) {
   SolutionRecord& sol = e.SOL;
   const int n = e.CTRL.NINC;
   const double h = e.RUNCTL.HINC;
+  mark_slope_stations(e);
   extend_deflections(e);
   moments_and_slopes(e);
   sol.SHEAR.fill(0);
@@ -153,7 +154,6 @@ void station_values(Engine& e) {
                                     : (sol.MOM(1) - 2.0 * sol.MOM(0)) / h;
   for (int s = 1; s <= n; ++s) shear_and_net_force(e, s);
   for (int s = 0; s <= n; ++s) concentrated_moments(e, s);
-  fixed_point_reactions(e);
 }
 
 // ---- tables -------------------------------------------------------------------------------------

@@ -53,10 +53,11 @@ void read_specified_table(Engine& e) {
 
 }  // namespace
 
-// The count is the program-control item as read; nothing is printed here (the curve set-up
-// echoes the table).
+// The count of the program-control record becomes the shared count that the curve set-up and
+// the multipliers read; nothing is printed here (the curve set-up echoes the table).
 void RDPYMOD(Engine& e) {
   CtlParRecord& c = e.CTLPAR;
+  c.NPYF = e.CTRL.NPYF;
   if (c.NPYF <= 0) return;
   if (c.NPYF > kMaxPyFactors) refuse_storage(e);
   input(e).read(c.PYFMODE);

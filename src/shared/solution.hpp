@@ -50,6 +50,7 @@ struct SolutionRecord {
   I32 NITPRT = 0;   // NUMBER OF ITERATIONS printed under RESULTS, >= 0
 
   // Station values of the result tables, stations 0..n unless stated.
+  StationFlags SLOPEST{"SLOPEST"};  // 1 at a station whose slope is specified (with or without deflection)
   StationArray YEXT{"YEXT"};    // deflections -2..n+3 with -2 and n+2 extrapolated, length unit
   StationArray SLOPE{"SLOPE"};  // slope, radians
   StationArray MOM{"MOM"};      // bending moment, force * length, stations -1..n+2

@@ -52,8 +52,8 @@ TEST(ResultsTables, CantileverStationTableAndReactions) {
 
 // A wall guided at its head (slope 0) and fixed at its foot by one point with both deflection and
 // slope: the head takes the couple -P L / 2, which the doubled moment of the top station shows;
-// the foot's is read one station up. The shear is the load all along the wall but for the station
-// next to the foot, which a point with both does not treat as a slope station.
+// the foot's is read one station up. A point with both is a slope station of the tables like a
+// slope-only point, so the shear is the load all along the wall, next to the foot too.
 TEST(ResultsTables, GuidedHeadMomentReaction) {
   Wall w(20, 20.0, 1.0);
   Engine& e = w.e();
@@ -66,7 +66,7 @@ TEST(ResultsTables, GuidedHeadMomentReaction) {
   EXPECT_NEAR(e.SPEC.SPMREAC(0), -10.0, 1e-9);
   EXPECT_NEAR(e.SPEC.SPMREAC(20), -9.0, 1e-9);  // moment of a point with both, as for a slope
   EXPECT_NEAR(e.SOL.NETF(20), -1.0, 1e-9);
-  for (int s = 0; s < 19; ++s) EXPECT_NEAR(e.SOL.SHEAR(s), 1.0, 1e-9) << s;
+  for (int s = 0; s < 20; ++s) EXPECT_NEAR(e.SOL.SHEAR(s), 1.0, 1e-9) << s;
 }
 
 // The result tables of deflections set by hand on a wall of 4 increments, as a closed solution

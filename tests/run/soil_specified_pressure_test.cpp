@@ -44,29 +44,31 @@ void set_units(Engine& e, int iunit) {
 TEST(PyFactors, ReadsTheModeAndTheRowsOnlyWhenThereAreRows) {
   testing::PhaseBench bench;
   Engine& e = bench.e();
-  e.CTLPAR.NPYF = 2;
+  e.CTRL.NPYF = 2;
   int next = 0;
   auto phase = [&next](Engine& en) {
     RDPYMOD(en);
     input(en).read(next);
   };
   ASSERT_EQ(bench.run("1\n12 0.5 1.0\n240 0.8 0.9\n77\n", phase).outcome.kind, OutcomeKind::Normal);
+  EXPECT_EQ(e.CTLPAR.NPYF, 2);
   EXPECT_EQ(e.CTLPAR.PYFMODE, 1);
   EXPECT_EQ(e.CTLPAR.PYFDEP(2), 240);
   EXPECT_EQ(e.CTLPAR.PYFP(2), 0.8);
   EXPECT_EQ(e.CTLPAR.PYFY(1), 1.0);
   EXPECT_EQ(next, 77);
   // No rows: no mode record; the old rows stay.
-  e.CTLPAR.NPYF = 0;
+  e.CTRL.NPYF = 0;
   ASSERT_EQ(bench.run("5\n", phase).outcome.kind, OutcomeKind::Normal);
   EXPECT_EQ(next, 5);
+  EXPECT_EQ(e.CTLPAR.NPYF, 0);
   EXPECT_EQ(e.CTLPAR.PYFMODE, 1);
   EXPECT_EQ(e.CTLPAR.PYFDEP(2), 240);
 }
 
 TEST(PyFactors, MoreRowsThanTheTableHoldsAreRefused) {
   testing::PhaseBench bench;
-  bench.e().CTLPAR.NPYF = 52;
+  bench.e().CTRL.NPYF = 52;
   testing::PhaseRun r = bench.run("1\n", [](Engine& e) { RDPYMOD(e); });
   EXPECT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd);
   EXPECT_EQ(r.report, (Lines{"", "", "     TOO MUCH DATA FOR AVAILABLE STORAGE"}));

@@ -1,0 +1,110 @@
+// Whole decks through the solution and the result tables, in English units: a sheet-pile
+// cantilever of 40 ft fixed at its foot and loaded at its head, and the same wall on a linear soil
+// given as user p-y curves. The printed values are checked against beam theory with the
+// discretisation error of 40 increments.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_fixture.hpp"
+
+namespace tobrin {
+namespace {
+
+using testing::contains_lines;
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(TOBRIN_SOURCE_DIR) + "/tests/fixtures/" + name);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+constexpr double kP = 1000, kL = 480, kH = 12, kEI = 184.2 * 29000000.0;
+constexpr int kN = 40;
+
+// Fields of the station rows 0..n of the station table: x, deflection, slope, moment, shear, soil
+// reaction, net force, EI.
+std::vector<std::vector<double>> station_rows(const std::vector<std::string>& lines) {
+  std::vector<std::vector<double>> rows;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("   ------    ----", 0) != 0) continue;
+    for (size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) {
+      std::istringstream in(lines[j]);
+      int station;
+      in >> station;
+      std::vector<double> f(8);
+      for (double& v : f) in >> v;
+      rows.push_back(f);
+    }
+  }
+  return rows;
+}
+
+// Head deflection P L^3 / 3EI less 3/4 of an increment over the length; head slope from the same
+// discrete solution; the foot station halfway through the reaction couple -P (L - h).
+TEST(SolveDecks, CantileverFixedAtItsFoot) {
+  const testing::RunResult r = testing::run_deck(fixture("solve_cantilever_fixed_foot.dat"));
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
+  const std::vector<std::string> report = r.report_lines();
+  const double y0 = kP * kL * kL * kL / (3 * kEI) * (1 - 0.75 / kN + 0.5 / (kN * kN));
+  const double slope0 = -kP * kL * (2 * kL - kH) / (4 * kEI);
+  EXPECT_NEAR(y0, 6.774, 5e-4);
+  EXPECT_NEAR(slope0, -2.130e-2, 5e-6);
+  EXPECT_TRUE(contains_lines(
+      report,
+      {"     RESULTS", "     -------", "     NUMBER OF ITERATIONS :   3", "",
+       "     ***** ANALYSIS COMPLETED *****", "",
+       "   STA I      X         DEFL.       SLOPE      MOMENT      SHEAR    SOIL_REACT NET_FORCE/STA    EI",
+       "             FT          IN          RAD      LBS-IN        LBS       LBS/IN        LBS      LBS-IN**2",
+       "   ------    ----        ----       -----      ------      ------    ---------   ---------   ---------",
+       "     0   0.000E+00   6.774E+00  -2.130E-02   0.000E+00   1.000E+03   0.000E+00   1.000E+03   5.342E+09"}));
+  EXPECT_TRUE(contains_lines(
+      report,
+      {"    40   4.000E+01   0.000E+00   0.000E+00   2.400E+05   5.000E+02   0.000E+00  -1.000E+03   5.342E+09",
+       "", "", "     NODE REACTIONS", "     --------------", "",
+       "     N     STA         X            FORCE           MOMENT",
+       "                      FT            LBS            LBS- IN",
+       "   -----  -----    --------    --------------    --------------",
+       "     1     40     4.000E+01      -1.0000E+03",
+       "     1     40     4.000E+01                      -4.6800E+05"}));
+  const std::vector<std::vector<double>> rows = station_rows(report);
+  ASSERT_EQ(rows.size(), static_cast<size_t>(kN + 1));
+  for (int s = 0; s < kN; ++s) {
+    EXPECT_NEAR(rows[s][3], kP * s * kH, 0.5) << s;  // moment P x
+    EXPECT_NEAR(rows[s][4], kP, 0.5) << s;           // shear P
+  }
+  EXPECT_TRUE(contains_lines(r.log_lines(),
+                             {"      3         0         0.000E+00   6.518E+00   6.263E+00   6.008E+00   5.755E+00",
+                              "", "     ***** ANALYSIS COMPLETED *****", "", "",
+                              "     END OF ANALYSIS" + std::string(29, ' ')}));
+}
+
+// Head deflection 2 P beta / k of a beam on an elastic foundation (beta L = 7.06), less
+// (beta h)^2 / 4 of itself; the soil reaction is -k y at every station, from the deflections of
+// the iteration before the last, which closed.
+TEST(SolveDecks, LongWallOnLinearUserCurves) {
+  const testing::RunResult r = testing::run_deck(fixture("solve_long_wall_linear_soil.dat"));
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
+  const double k = 1000;
+  const double beta = std::pow(k / (4 * kEI), 0.25);
+  const double head = 2 * kP * beta / k * (1 - beta * kH * beta * kH / 4);
+  const std::vector<std::vector<double>> rows = station_rows(r.report_lines());
+  ASSERT_EQ(rows.size(), static_cast<size_t>(kN + 1));
+  EXPECT_NEAR(rows[0][1], head, 5e-4 * head);
+  double soil = 0;
+  for (int s = 0; s <= kN; ++s) {
+    EXPECT_NEAR(rows[s][5], -k * rows[s][1], 5e-4 * std::fabs(k * rows[s][1]) + 1e-9) << s;
+    soil += rows[s][5] * kH * (s == 0 ? 0.5 : 1.0);  // the top station carries half its curve
+  }
+  EXPECT_NEAR(soil, -kP, 2e-3 * kP);  // the soil carries the head load
+  EXPECT_TRUE(contains_lines(r.report_lines(),
+                             {"     NUMBER OF ITERATIONS :   3", "", "     ***** ANALYSIS COMPLETED *****"}));
+}
+
+}  // namespace
+}  // namespace tobrin
