@@ -16,12 +16,7 @@ namespace {
 using testing::lines_of;
 using testing::run_deck;
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(TOBRIN_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing::fixture;
 
 TEST(PlotDeck, TwoStagesMatchTheHandWrittenFile) {
   testing::RunResult r = run_deck(fixture("plot_two_stages.dat"));

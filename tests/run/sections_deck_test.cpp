@@ -17,12 +17,7 @@ namespace {
 
 using testing::contains_lines;
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(TOBRIN_SOURCE_DIR) + "/tests/fixtures/" + name);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing::fixture;
 
 const std::string kEndOfAnalysis = "     END OF ANALYSIS" + std::string(29, ' ');
 
