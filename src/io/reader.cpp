@@ -13,7 +13,8 @@
 // (E, D or a bare sign before the exponent digits, as a Fortran E field with a three-digit exponent
 // writes it), never a spelling of infinity or NaN, and never a value beyond the range of a double;
 // one too small for a double reads as zero. The semicolon is no separator. A quoted text must be
-// closed before the end of the file.
+// closed before the end of the file. An r*v fills r items whatever their types ("3*0" zeroes an
+// integer and two reals alike).
 #include "io/reader.hpp"
 
 #include <charconv>

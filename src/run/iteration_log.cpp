@@ -29,14 +29,21 @@ void log_no_iteration(Engine& e) {
   log.line(std::string(20, ' '));
 }
 
+// Written field by field: each field fits a short string's own storage and the unit reuses its
+// line buffer, so an iteration line allocates nothing once the first has been written.
 void log_iteration_line(Engine& e) {
   const SolutionRecord& sol = e.SOL;
-  std::string line = "   " + fmt_i(4, sol.ITER, 1) + std::string(6, ' ') + fmt_i(4, sol.NEXC, 1) +
-                     std::string(6, ' ') + fmt_e(12, 3, sol.DMAX, 1);
+  TextUnit& log = e.io->out4;
+  log.put("   ");
+  log.put(fmt_i(4, sol.ITER, 1));
+  log.put("      ");
+  log.put(fmt_i(4, sol.NEXC, 1));
+  log.put("      ");
+  log.put(fmt_e(12, 3, sol.DMAX, 1));
   for (int s = 1; s <= 4; ++s) {
-    line += s <= e.CTRL.NINC ? fmt_e(12, 3, sol.YSTA(s), 1) : std::string(12, ' ');
+    log.put(s <= e.CTRL.NINC ? fmt_e(12, 3, sol.YSTA(s), 1) : std::string(12, ' '));
   }
-  e.io->out4.line(line);
+  log.end_line();
 }
 
 }  // namespace tobrin

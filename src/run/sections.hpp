@@ -1,6 +1,6 @@
 // What the rest of the engine may call of the wall sections and cross sections: the station
 // stiffness rule with its two passes, the secant stiffness of a nonlinear section, and the
-// end-of-stiffness values of a cross section. The solution calls the rule at every stiffness
+// stiffness at the two ends of a cross section. The solution calls the rule at every stiffness
 // update of its iteration; the section-property option applies only there.
 #pragma once
 
@@ -50,6 +50,5 @@ inline constexpr std::string_view kStiffnessNotFinite =
 // The end of the run after an input error of the sections: the message after two empty lines,
 // followed on the same line by the number it names when `number` is not negative.
 [[noreturn]] void refuse_section_input(TextUnit& out, std::string_view message, int number = -1);
-
 
 }  // namespace tobrin

@@ -87,6 +87,9 @@ void RDWALL(Engine& e) {
     return;
   }
   if (count > kMaxWallSections) refuse_too_much_data(out);
+  // The rows are rewritten: until they are read and checked no wall is in force, so a later
+  // problem can never reuse a table that was refused half-way.
+  w.NWROWS = 0;
   for (int i = 1; i <= count; ++i) input(e).read(w.WTOP(i), w.WBOT(i), w.WSEC(i));
   echo_wall_sections(e);
   // Rows may name a cross section beyond this problem's count (it keeps an earlier problem's

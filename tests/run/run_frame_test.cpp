@@ -103,6 +103,30 @@ TEST(RunFrame, ContinuationCodes) {
   }
 }
 
+std::string i12(const std::string& digits) { return std::string(12 - digits.size(), ' ') + digits; }
+
+// The stage flags of the results blocks in the plot output file: the first of the four integers
+// of a block's first record, which the 0 follows.
+std::vector<std::string> stage_flags(const RunResult& r) {
+  std::vector<std::string> flags;
+  for (const std::string& line : r.plot_lines()) {
+    if (line.size() == 48 && line.substr(12, 12) == i12("0")) flags.push_back(line.substr(0, 12));
+  }
+  return flags;
+}
+
+// The first record of a problem's results block in the plot output file carries the stage flag:
+// 2 after a continuation code of 9, else the problem's own stage option.
+TEST(RunFrame, StageFlagOfTheResultsBlock) {
+  DeckProblem first;
+  first.continuation = "9";
+  DeckProblem second;
+  second.set_control(9, "3");
+  RunResult r = run_deck(deck_of({first, second}));
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
+  EXPECT_EQ(stage_flags(r), (std::vector<std::string>{i12("2"), i12("3")})) << r.plot;
+}
+
 TEST(RunFrame, EndOfFileWhereTheNextTitleIsExpectedIsFatal) {
   DeckProblem p;
   p.continuation = "5";
@@ -124,6 +148,8 @@ TEST(RunFrame, NegativeCountInALaterProblemEndsTheRunThere) {
   EXPECT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd);
   EXPECT_EQ(count_of(r.report, "TOBRIN Version"), 2);
   EXPECT_EQ(r.report.find("NEVER READ"), std::string::npos);
+  // The problem that ended early has no results, so it writes no results block.
+  EXPECT_EQ(stage_flags(r), std::vector<std::string>{i12("0")}) << r.plot;
   EXPECT_EQ(r.report_lines().back(), kEndOfAnalysis);
   EXPECT_EQ(r.log_lines().back(), kEndOfAnalysis);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,12 +17,7 @@ namespace {
 
 using testing::contains_lines;
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(TOBRIN_SOURCE_DIR) + "/tests/fixtures/" + name);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing::fixture;
 
 const std::string kEndOfAnalysis = "     END OF ANALYSIS" + std::string(29, ' ');
 
@@ -68,6 +64,53 @@ TEST(SectionDecks, WallSectionBelowTheFootFailsTheEndCheck) {
   EXPECT_TRUE(contains_lines(lines, {"           41  0  5.342E+09 0.000E+00 0.000E+00 0.000E+00 0.000E+00 0.000E+00"}));
   EXPECT_TRUE(contains_lines(lines, {"", "", "     ERROR -- NON-ZERO TABLE 4 DATA BEYOND END", "", "",
                                      kEndOfAnalysis}));
+}
+
+// A cantilever held at its top and loaded at its foot, of one elastic section 0.6 in wide, with
+// the section-property option as given. WA = 12 in stands from an earlier run.
+testing::RunResult cantilever(Engine& e, int kadj) {
+  const std::string deck =
+      "CANTILEVER\n"
+      "1 1 1 1 0 0 3 0 0 0 0 0 0 0 0 0 0 0 0 0.0 0.0 0\n"
+      "40 12.0 1000.0 0.0001 120.0 12.0 480.0 5 0 0 " + std::to_string(kadj) + "\n"
+      "3 0.0 0.0 0.0\n"
+      "0.0 40.0 1\n"
+      "1 1 0 0\n'NARROW'\n0.6 0 0 0 0 0 0 0\n0 0 0 184.2 0 0 0 0 29000000.0 0 0 0\n"
+      "0 0 0.0 0 0 0 0 0 0\n'NONE'\n"
+      "0 0\n"
+      "1\n40.0 1000.0 0.0 0.0\n"
+      "0\n"
+      "0\n";
+  e.SOILWALL.WA = 12.0;
+  testing::TempDir dir;
+  return testing::run_deck(e, dir, deck);
+}
+
+// The first solution uses the stiffness as computed; every later one the stiffness rescaled by
+// WA over the section width, 20 times here, so the converged deflection is a twentieth.
+TEST(SectionDecks, StiffnessAdjustmentFromTheSecondSolutionOn) {
+  auto plain = testing::new_engine();
+  auto adjusted = testing::new_engine();
+  const testing::RunResult a = cantilever(*plain, 0);
+  const testing::RunResult b = cantilever(*adjusted, 1);
+  ASSERT_EQ(a.outcome.kind, OutcomeKind::Normal);
+  ASSERT_EQ(b.outcome.kind, OutcomeKind::Normal);
+  // The iteration-log line of the first solution is the same in both runs.
+  auto first_iteration = [](const testing::RunResult& r) {
+    for (const std::string& l : r.log_lines()) {
+      if (l.rfind("      1 ", 0) == 0) return l;
+    }
+    return std::string();
+  };
+  EXPECT_FALSE(first_iteration(a).empty());
+  EXPECT_EQ(first_iteration(a), first_iteration(b));
+  const double ei = 184.2 * 29000000.0;
+  EXPECT_DOUBLE_EQ(plain->STA.STAEI(20), ei);
+  EXPECT_DOUBLE_EQ(adjusted->STA.STAEI(20), 20.0 * ei);
+  const double tip = plain->SOL.YSTA(40);
+  EXPECT_GT(std::fabs(tip), 1.0);
+  EXPECT_NEAR(adjusted->SOL.YSTA(40) * 20.0, tip, 1e-9 * std::fabs(tip));
+  EXPECT_GE(adjusted->SOL.ITER, 3);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ struct CountCase {
   std::string input;
   OutcomeKind kind;
   std::vector<std::string> tail;  // last lines of the output file
+  int rows_after;                 // wall-section rows in force after the phase
 };
 
 TEST(WallSections, Counts) {
@@ -74,19 +75,19 @@ TEST(WallSections, Counts) {
   std::string rows21;
   for (int i = 0; i < 21; ++i) rows21 += one_row;
   const std::vector<CountCase> cases{
-      {"negative ends without a message", -1, 1, one_row, OutcomeKind::EarlyEnd, {}},
+      {"negative ends without a message", -1, 1, one_row, OutcomeKind::EarlyEnd, {}, 1},
       {"zero reuses the earlier wall", 0, 1, one_row, OutcomeKind::Normal,
-       {"", std::string(20, ' ')}},
+       {"", std::string(20, ' ')}, 1},
       {"zero with no earlier wall", 0, 0, one_row, OutcomeKind::EarlyEnd,
-       {"", std::string(20, ' '), "", "", "     ERROR STOP -- NO WALL SECTIONS DEFINED"}},
-      {"twenty-one rows", 21, 0, rows21, OutcomeKind::EarlyEnd,
-       {"", "", "     TOO MUCH DATA FOR AVAILABLE STORAGE", "", ""}},
-      {"cross section 0", 1, 0, "0 10 0\n", OutcomeKind::EarlyEnd,
-       {" ", "", "", "     ERROR STOP -- CROSS SECTION NUMBER OUTSIDE TABLE"}},
-      {"cross section 101", 1, 0, "0 10 101\n", OutcomeKind::EarlyEnd,
-       {" ", "", "", "     ERROR STOP -- CROSS SECTION NUMBER OUTSIDE TABLE"}},
+       {"", std::string(20, ' '), "", "", "     ERROR STOP -- NO WALL SECTIONS DEFINED"}, 0},
+      {"twenty-one rows", 21, 1, rows21, OutcomeKind::EarlyEnd,
+       {"", "", "     TOO MUCH DATA FOR AVAILABLE STORAGE", "", ""}, 1},
+      {"cross section 0", 1, 1, "0 10 0\n", OutcomeKind::EarlyEnd,
+       {" ", "", "", "     ERROR STOP -- CROSS SECTION NUMBER OUTSIDE TABLE"}, 0},
+      {"cross section 101", 1, 1, "0 10 101\n", OutcomeKind::EarlyEnd,
+       {" ", "", "", "     ERROR STOP -- CROSS SECTION NUMBER OUTSIDE TABLE"}, 0},
       {"cross section beyond the count is accepted", 1, 0, "0 10 100\n", OutcomeKind::Normal,
-       {"         1        0.00000       10.0000     100", " "}},
+       {"         1        0.00000       10.0000     100", " "}, 1},
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,6 +102,7 @@ TEST(WallSections, Counts) {
     if (c.tail.empty()) {
       EXPECT_TRUE(r.report.empty());
     }
+    EXPECT_EQ(bench.e().WALL.NWROWS, c.rows_after);
   }
 }
 

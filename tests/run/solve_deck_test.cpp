@@ -17,12 +17,7 @@ namespace {
 
 using testing::contains_lines;
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(TOBRIN_SOURCE_DIR) + "/tests/fixtures/" + name);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing::fixture;
 
 constexpr double kP = 1000, kL = 480, kH = 12, kEI = 184.2 * 29000000.0;
 constexpr int kN = 40;

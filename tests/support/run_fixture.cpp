@@ -43,6 +43,13 @@ std::string TempDir::read(const std::string& name) const {
 
 bool TempDir::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(TOBRIN_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
 std::string standard_names() {
   return "2025.1.0\n"
          "reserved 2\nreserved 3\nreserved 4\nreserved 5\n"

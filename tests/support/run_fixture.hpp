@@ -29,6 +29,9 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The text of tests/fixtures/NAME.
+std::string fixture(const std::string& name);
+
 // The thirteen lines of a "NAMES.dat" with the standard names of the tests.
 std::string standard_names();
 
