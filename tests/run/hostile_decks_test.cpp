@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -21,16 +20,9 @@
 namespace tobrin {
 namespace {
 
-using testing::contains_lines;
 using testing::DeckProblem;
+using testing::fixture;
 using testing::kEndOfAnalysis;
-
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(TOBRIN_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string repeat(int n, const std::function<std::string(int)>& record) {
   std::string text;
@@ -66,14 +58,15 @@ struct Wall {
            "0.0 0.0 0.0 " + inertia + " 0.0 0.0 0.0 0.0 " + modulus + " 0.0 0.0 0\n"
            "0 0 0.0 0 0 0 0 0 0\n'NONE'\n";
   }
-  // A nonlinear section of its own moment-curvature table, no bars and no strands.
-  static std::string nonlinear_section(int k) {
+  // A nonlinear section of its own moment-curvature table, with `bars` bars and no strands.
+  static std::string nonlinear_section(int k, int bars = 0) {
     return std::to_string(k) + " 1 0 1\n'DRILLED SHAFT'\n"
            "24.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
            "1 0 0 0 0 0 0 0 0 0 0\n"
            "0 0 0 0 0 0 0 0 0 0\n'NONE'\n"
-           "0 0 0 0 0 0 0 0 0 0 0\n"
-           "0 0 0 0 0 0 0 0 0 0\n"
+           "0 0 0 0 " + std::to_string(bars) + " 0 0 0 0 0 0\n"
+           "0 0 0 0 0 0 0 0 0 0\n" +
+           repeat(bars, [](int) { return std::string("1.0 0.79 0.0 0.0 0.0\n"); }) +
            "0 0 0 0 0 0 0 0 0 0 0 0\n"
            "0 0 0 0 0\n"
            "0 0 0 0 0 0 0 0 0 0 0\n"
@@ -166,6 +159,13 @@ std::string table_deck(int levels, int points) {
     return Wall::one_level_table(points).substr(4);  // a level without the level count
   });
   return deck_of(with_wall(w, 1, 2));
+}
+
+std::string bars_deck(int bars) {
+  Wall w;
+  w.cross = Wall::nonlinear_section(1, bars);
+  w.tables = Wall::one_level_table(2);
+  return deck_of(with_wall(w));
 }
 
 std::string loads_deck(int n) {
@@ -341,6 +341,8 @@ std::vector<Case> cases() {
       {"ThrustLevels100Of200Points", [] { return table_deck(100, 200); }, K::Normal, ""},
       {"ThrustLevels101", [] { return table_deck(101, 2); }, K::EarlyEnd, kTooMuch},
       {"MomentCurvaturePoints201", [] { return table_deck(1, 201); }, K::EarlyEnd, kTooMuch},
+      {"Bars100", [] { return bars_deck(100); }, K::Normal, ""},
+      {"Bars101", [] { return bars_deck(101); }, K::EarlyEnd, kTooMuch},
       {"ConcentratedLoads20", [] { return loads_deck(20); }, K::Normal, ""},
       {"ConcentratedLoads21", [] { return loads_deck(21); }, K::EarlyEnd, kTooMuch},
       {"Springs20", [] { return springs_deck(20); }, K::Normal, ""},
