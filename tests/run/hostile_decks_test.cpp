@@ -357,7 +357,9 @@ std::vector<Case> cases() {
       {"PressureRows2001", [] { return pressure_deck(2001); }, K::EarlyEnd, kTooMuch},
       {"Surcharges20", [] { return soil_deck(20, 1); }, K::Stop, ""},
       {"Surcharges21", [] { return soil_deck(21, 1); }, K::EarlyEnd, kTooMuch},
-      {"SoilLayers20", [] { return soil_deck(0, 20); }, K::Stop, ""},
+      // The reader takes 20 layers; 15 of them lie below the excavation, more p-y layers than
+      // the point tables of the curve generation hold.
+      {"SoilLayers20", [] { return soil_deck(0, 20); }, K::EarlyEnd, kTooMuch},
       {"SoilLayers21", [] { return soil_deck(0, 21); }, K::EarlyEnd, kTooMuch},
       {"UserCurves400", [] { return curves_deck(400, 2); }, K::Normal, ""},
       {"UserCurves401", [] { return curves_deck(401, 2); }, K::EarlyEnd, kTooMuch},
