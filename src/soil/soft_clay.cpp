@@ -149,6 +149,7 @@ void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& 
   for (I32 i = 1; i <= kSidePoints; ++i) {
     const double y = static_cast<double>(kGrid[i - 1]) * 8 * c.y50;
     const clay::CurvePoint pt = clay::shifted_point(side, y, resistance(e, c, y), m, c.shift);
+    clay::require_finite(e, pt);
     write_fmt(out, "(1X,20X,2F20.3)", {pt.y, pt.p});
     if (i >= 2 && pt.y < e.PYCTRL.EPS14) {
       write_fmt(out,

@@ -138,6 +138,7 @@ void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& 
   point_grid(c, y);
   for (I32 i = 1; i <= kSidePoints; ++i) {
     const clay::CurvePoint pt = clay::shifted_point(side, y[i], resistance(e, c, y[i]), m, c.shift);
+    clay::require_finite(e, pt);
     write_fmt(e.io->out6, "(1X,20X,2F20.5)", {pt.y, pt.p});
     clay::finish_point(e, i, pt, m);
   }

@@ -185,6 +185,7 @@ void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& 
     double p = e.PYCTRL.KSTAT == 1 ? static_law(c, y[i]) : cyclic_law(c, yp, y[i]);
     p = std::min(p, c.k * c.z * y[i]);
     const clay::CurvePoint pt = clay::shifted_point(side, y[i], p, m, c.shift);
+    clay::require_finite(e, pt);
     write_fmt(e.io->out6, "(21X,2F20.3)", {pt.y, pt.p});
     clay::finish_point(e, i, pt, m);
   }

@@ -278,6 +278,19 @@ std::string soil_deck(int surcharges, int layers) {
   return deck_of(p);
 }
 
+// Curves generated from two soft-clay layers of the given undrained strength.
+std::string soft_clay_deck(const std::string& strength) {
+  Wall w;
+  const std::string values = "0.07 " + strength + " 0.0 0.01 100.0 0.0\n";
+  w.soil = "120.0 12.0 12.0 0.0 1000.0 0 0 0.0 0.0\n0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n2 1 0\n" +
+           repeat(2, [&](int i) {
+             return "1 " + num(240.0 * (i - 1)) + " " + num(240.0 * i) + "\n" + values + values;
+           });
+  DeckProblem p = with_wall(w);
+  p.set_control(7, "2").set_control(16, "12.0");
+  return deck_of(p);
+}
+
 std::string curves_deck(int n, int points) { return deck_of(with_curves(n, points)); }
 
 std::string solution_deck(int item, const std::string& value) {
@@ -461,6 +474,9 @@ std::vector<Case> cases() {
       {"SecantOfSmallCurvature", [] { return first_curvature_deck("1.0E-7"); }, K::Normal, ""},
       {"CurveOfZeroOverZero", [] { return fixture("hostile_curve_zero_over_zero.dat"); }, K::Normal,
        ""},
+      {"SoftClay", [] { return soft_clay_deck("10.0"); }, K::Normal, ""},
+      {"SoftClayOfHugeStrength", [] { return soft_clay_deck("1.0E300"); }, K::EarlyEnd,
+       "     ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER"},
       // Broken files.
       {"EndInsideARecord", [] { return fixture("hostile_end_inside_record.dat"); }, K::FatalInput,
        "end of file"},
