@@ -59,11 +59,14 @@ void repeat_above(EpLayerRecord& ep, int m) {
   ep.MODF(m) = ep.MODF(m - 1);
 }
 
+// Input layers read: a negative count reads none.
+int input_layers(const Engine& e) { return e.SOILWALL.NL > 0 ? e.SOILWALL.NL : 0; }
+
 // The input layers and their terminating entry (thickness -1) in the earth-pressure fields.
 void copy_layers(Engine& e) {
   const SoilWallRecord& w = e.SOILWALL;
   EpLayerRecord& ep = e.EPLAYER;
-  for (int i = 1; i <= w.NL; ++i) {
+  for (int i = 1; i <= input_layers(e); ++i) {
     ep.THICK(i) = w.THKL(i);
     ep.COH(i) = w.TOPV(i, kLayerC);
     ep.GAM(i) = w.TOPV(i, kLayerGamma);
@@ -74,7 +77,7 @@ void copy_layers(Engine& e) {
     ep.DRAINED(i) = code >= kFirstDrained || ep.KOPT(i) > kNoCoefficient;
     ep.ISOILEP(i) = code;
   }
-  const int end = w.NL + 1;
+  const int end = input_layers(e) + 1;
   ep.THICK(end) = -1;
   ep.COH(end) = 0;
   ep.PHI(end) = 0;
@@ -113,7 +116,7 @@ int split_layers(Engine& e) {
   EpLayerRecord& ep = e.EPLAYER;
   const double modf = e.SOILWALL.MODACTP;
   FArray<LayerValues, 1, kMaxEpLayers> in{"input layers"};
-  for (int j = 1; j <= e.SOILWALL.NL + 1; ++j) {
+  for (int j = 1; j <= input_layers(e) + 1; ++j) {
     in(j) = {ep.THICK(j), ep.GAM(j), ep.COH(j), ep.KOPT(j), ep.PHI(j), ep.DRAINED(j), ep.ISOILEP(j)};
   }
   const double first_top = e.SOILWALL.XTOPL(1);

@@ -221,6 +221,7 @@ TEST(InformationReport, FailedSplitStopsTheRun) {
   const std::string no_surcharge = "0 0 0 0 0 0 0\n0\n";
   const Case cases[] = {
       {"no layer at all", "6 1 1 20 20 1 0 0 0\n" + no_surcharge + layers(0, 1), 1},
+      {"a negative layer count", "6 1 1 20 20 1 0 0 0\n" + no_surcharge + "-2 1 0\n", 1},
       {"free height above the first layer", "6 1 1 20 20 1 0 0 0\n" + no_surcharge + "1 1 0\n5 7 10\n18 0 30 0 0 0\n18 0 30 0 0 0\n", 1},
       {"free height at the bottom of the last layer", "6 1 1 20 20 1 0 0 0\n" + no_surcharge + layers(2, 3), 1},
       {"free height below the last layer", "16 1 1 20 20 1 0 0 0\n" + no_surcharge + layers(2, 3), 1},
