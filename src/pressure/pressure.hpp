@@ -14,11 +14,16 @@ void OUTPT(Engine& e);    // wall, surcharge and soil information; stops the run
 void EPRESET(Engine& e);  // per-layer resultants to their start values
 void START(Engine& e);    // overburden and coefficients of every layer, with their report
 void FORCES(Engine& e);   // active earth and water resultants of the layers above the free height
-void EPTABLE(Engine& e);  // the pressure table and the pressure table file
 
 // Generated earth pressure: coefficients, layer pressures, the report and the pressure table file.
 void EPDRIVER(Engine& e);
 // The wall information of the report, when only the p-y curves are generated.
 void OUTPTW(Engine& e);
+
+// ---- Pressure table --------------------------------------------------------------------------
+// The generator's last step: the pressure table of the earth-pressure layers (layered rows, with
+// the apparent diagram of options 3, 5 and 6) in EPCOLS, already allocated, and the pressure
+// table file that the wall run reads back.
+void EPTABLE(Engine& e);
 
 }  // namespace tobrin

@@ -16,6 +16,7 @@
 #include "shared/text.hpp"
 #include "shared/curves.hpp"
 #include "shared/points.hpp"
+#include "shared/pywork.hpp"
 #include "shared/sections.hpp"
 #include "shared/soil.hpp"
 #include "shared/solution.hpp"
@@ -52,54 +53,6 @@ struct UnitWords {
 struct ScrNameRecord {
   Text<kNameLength> PYFILE;  // p-y curve file (line 12 of "NAMES.dat")
   Text<kNameLength> EPFILE;  // pressure table file (line 13)
-};
-
-struct PySoilRecord {
-  double XEXC = 0;   // depth of the excavation surface (solution-control item 5)
-  double XREF = 0;   // depth of the top of input layer 1
-  FArray<double, 1, kMaxPyLayers> KPYLAY{"KPYLAY"};
-  FArray<double, 1, kMaxPyLayers> XLT{"XLT"};
-  FArray<double, 1, kMaxPyLayers> XLB{"XLB"};
-  double XREFD = 0;
-  I32 NLP = 0;
-  FArray<I32, 1, kMaxPyLayers> NFIRST{"NFIRST"};
-  FArray<I32, 1, kMaxPyLayers> NLAST{"NLAST"};
-  FArray<double, 1, kMaxPyPointRows> GAMV{"GAMV"};
-  FArray<double, 1, kMaxPyPointRows> XGAM{"XGAM"};
-  I32 NGAM = 0;
-  FArray<double, 1, kMaxPyPointRows> XSTR{"XSTR"};
-  FArray<double, 1, kMaxPyPointRows> CSTR{"CSTR"};
-  FArray<double, 1, kMaxPyPointRows> PHSTR{"PHSTR"};
-  FArray<double, 1, kMaxPyPointRows> E50STR{"E50STR"};
-  FArray<double, 1, kMaxPyPointRows> KSTR{"KSTR"};
-  FArray<double, 1, kMaxPyPointRows> RQDSTR{"RQDSTR"};
-  I32 NSTR = 0;
-  FArray<I32, 1, kMaxPyLayers> ISOILP{"ISOILP"};
-  I32 NODE1 = 0;
-  I32 NODE2 = 0;
-};
-
-struct PyCtrlRecord {
-  FArray2<double, 1, kNodeRows, 1, kNodeCols> NODEX{"NODEX"};  // node depth table
-  FArray<double, 1, kNodeRows> WLENC{"WLENC"};
-  double PIC = 0, EPS14 = 0, DTOL = 0;
-  I32 NNODE = 0;
-  double NCYCLE = 0;  // number of load cycles
-  I32 KPRINT = 0;
-  I32 KSTAT = 0;      // loading type: 1 static, 0 cyclic
-  I32 KPYOP = 0;      // p-y mode word: 1 during generation
-  I32 NINC = 0;       // copy of the number of increments
-  I32 IUNITL = 0;     // copy of the unit system code
-};
-
-struct CrvWorkRecord {
-  I32 ISIDE = 0;
-  double DIAM = 0, CZ = 0, CAVG = 0, GAVG = 0;
-  double PHIR = 0, PHIH = 0, PIPH = 0, CK0 = 0, CKA = 0, CKP = 0;
-  FArray<double, 1, kMaxPyLayers> PUINT{"PUINT"};
-  FArray<double, 1, kMaxPyLayers> EQDEP{"EQDEP"};
-  I32 ICODE = 0;
-  I32 KOSCIL = 0;     // oscillation flag read by the solution
 };
 
 struct CtlParRecord {
@@ -183,6 +136,7 @@ struct Engine {
   PySoilRecord PYSOIL;
   PyCtrlRecord PYCTRL;
   CrvWorkRecord CRVWORK;
+  PyWorkRecord PYWORK;
   CtlParRecord CTLPAR;
   EpLayerRecord EPLAYER;
   EpColsRecord EPCOLS;

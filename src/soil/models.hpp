@@ -1,0 +1,117 @@
+// The call interface between the curve generation frame and the eight soil models, and the
+// pieces every model shares: the soil profile look-ups, the equivalent depth of a lower layer, the
+// p- and y-multipliers, the wall-width model and the records of the p-y curve file.
+//
+// What a soil model receives. CURVGEN calls the model of a p-y layer L that has nodes of its own
+// with the column selector ISIDE (1) and L, after SOILIN has built everything below:
+//   - PYSOIL: NODE1, NODE2 (the first and last node of layer L; a model returns at once when
+//     NODE2 < NODE1), XLT, XLB, XEXC (the free height of the wall), XREF (top of input layer 1
+//     below the wall top), XREFD = XLT(1) = 0, KPYLAY, ISOILP and the point tables;
+//   - PYCTRL: NODEX(ISIDE, k), the depth of node k below the excavation level; KSTAT (1 static,
+//     0 cyclic), NCYCLE (100 for cyclic loading without a count), KPYOP = 1, KPRINT = 1, and the
+//     constants PIC = 3.141590118408203, EPS14 = 1e-14, DTOL = 1e-6;
+//   - CRVWORK: ICODE = ISOILP(L); PUINT(j) and EQDEP(j) of the layers above, as their models left
+//     them;
+//   - CTLPAR: WAWP (at least 1), KTRANS, RTLOW, RTUP, WWALL, KWWALL, SLOPEE (degrees), the p-y
+//     modification factors (through PMULT, YMULT, PMULTROW); PYWORK.PYWIDTH (WP), through CRVWIDTH;
+//   - RUNCTL.IUNIT and the unit words UNITTXT as SOILIN set them (English words for any code but 2);
+//   - e.io->out6, the report, with the section heading "P-Y CURVES DATA" already written, and
+//     e.io->out9, the p-y curve file, open, with the count record and the user curves written.
+//
+// What a soil model must produce, for each node k = NODE1..NODE2 and for side 1 (excavation side,
+// excavation-side look-ups) then side 2 (backfill side, backfill-side look-ups):
+//   - in the p-y curve file: before side 1 the curve header write_curve_header(e, XEXC + NODEX(1, k)),
+//     then the 17 point records of side 1 and the 17 of side 2, each by write_curve_point with the
+//     layout of its soil and the point number 1..17 of its side, p and y after the multipliers and
+//     the side terms (positive y; p positive for resistance);
+//   - in the report, per side: its heading, the wall-width model line, its table, the heading of
+//     the points and one line per point; after point 17 write_multiplier_line (not rock, weak rock);
+//   - in CRVWORK: for layers with an equivalent depth (clays, sand, silt), PUINT(L) and the node
+//     values EQVDEPTH reads (DIAM, CZ, CAVG, GAVG, PHIR, PHIH, PIPH, CK0, CKA, CKP, X) before
+//     EQVDEPTH(e, L) is called at side 1 of the layer's first node.
+// The frame sets KOSCIL after soft clay, both stiff clays without free water and unknown codes;
+// a model does not touch it.
+#pragma once
+
+#include <cstdint>
+
+namespace tobrin {
+
+struct Engine;
+using I32 = std::int32_t;
+
+// Without the transition option, a wall-width ratio WA/WP below this single-precision 1.1 is a
+// continuous wall, and from it on single piles in a row.
+inline constexpr double kRowRatioLimit = 1.100000023841858;
+
+// The soil models, one p-y layer L per call (codes 1 soft clay, 2 stiff clay with free water,
+// 3 stiff clay without free water, 4 modified stiff clay without free water, 5 sand, 6 silt,
+// 7 rock, 8 weak rock; any other code is generated as soft clay).
+void SOFTCLAY(Engine& e, I32 ISIDE, I32 L);
+void STCLAYW(Engine& e, I32 ISIDE, I32 L);
+void STCLAY(Engine& e, I32 ISIDE, I32 L);
+void STCLAYK(Engine& e, I32 ISIDE, I32 L);
+void SANDCRV(Engine& e, I32 ISIDE, I32 L);
+void SILTCRV(Engine& e, I32 ISIDE, I32 L);
+void STRGROCK(Engine& e, I32 ISIDE, I32 L);
+void WEAKROCK(Engine& e, I32 ISIDE, I32 L);
+
+// The frame: every layer with nodes of its own to its model; the oscillation flag.
+void CURVGEN(Engine& e, I32 ISIDE);
+// Width of the wall element resisting the soil: PYWIDTH, whatever the deflection.
+double CRVWIDTH(const Engine& e, I32 ISIDE, double y);
+
+// Soil profile look-ups. x below the excavation level for the excavation side and the point
+// tables; below the top of input layer 1 for the backfill side and the pressure table.
+// Beyond their tables the unit-weight look-ups stop the run with code 4 (GAMAVG silently), the
+// strength look-up with code 1, the friction-angle and modulus look-ups without a code.
+double SIGVEXC(Engine& e, double x);   // effective vertical stress, excavation side
+double SIGVBACK(Engine& e, double x);  // effective vertical stress, backfill side, with the surface pressure
+double GAMAVGE(Engine& e, double x);   // average effective unit weight above x, excavation side
+double GAMAVGB(Engine& e, double x);   // average effective unit weight above x, backfill side
+double GAMAVG(Engine& e, double x);    // average of the unit-weight point table above x: an extent check
+double STRCURVE(Engine& e, double x);  // strength C
+double CAVGLAY(Engine& e, double x, I32 L);  // average strength of layer L from its top to x
+double E50CURVE(Engine& e, double x);  // strain factor E50 (the last point's beyond the table)
+double KCURVE(Engine& e, double x);    // subgrade modulus KPY
+double PHICURVE(Engine& e, double x);  // friction angle, radians
+double PACTIVE(const Engine& e, double z);  // active pressure of the pressure table per increment length
+
+// Equivalent depth of the top of layer L in its own soil, from the resistance integrals of the
+// layers above and the node values in CRVWORK; sets EQDEP(L).
+void EQVDEPTH(Engine& e, I32 L);
+
+// The multipliers at z, the depth below the top of input layer 1 (XEXC - XREF + node depth).
+double PMULT(const Engine& e, double z);     // p-multiplier: row factor and/or P-FACTOR table
+double YMULT(const Engine& e, double z);     // y-multiplier: Y-FACTOR table, else 1
+double PMULTROW(const Engine& e, double z);  // row factor alone; 1 when a factor table is given
+
+// The wall-width models. With the transition option (KTRANS = 1) the ratio WA/WP selects the
+// continuous wall (w = 0) below RTLOW, the transition from RTLOW, the group pile (w = 1) from
+// RTUP; without it a continuous wall below kRowRatioLimit and single piles in a row from it on
+// (w is then 0 and 1). w weights the pile resistance against the continuous-wall resistance.
+enum class WallWidth { SinglePiles, ContinuousWall, Transition, GroupPile };
+struct WallWidthModel {
+  WallWidth model;
+  double w;
+};
+WallWidthModel wall_width_model(const Engine& e);
+// The model line before a model's table: an empty line, then 11 blanks, the model's text and
+// WA/WP (F7.2); for single piles in a row two empty lines instead.
+void write_wall_width_line(Engine& e, WallWidth model);
+// After point 17 of a side: an empty line, then 21 blanks, " P-Multiplier = " and " Y-Multiplier
+// = " with their values (1PE10.3).
+void write_multiplier_line(Engine& e, double pmult, double ymult);
+
+// Records of the p-y curve file.
+enum class PointLayout {
+  Standard,   // codes 1 to 5 and unknown codes: (I5,1X,1PE10.3,1X,1PE10.3)
+  ZeroPoint,  // silt and weak rock: (I5,2X,E10.3,2X,E10.3)
+  Rock,       // rock: (I5,1X,1P2E10.3)
+};
+// Header of a generated curve: the node depth below the top of the wall and 34 points.
+void write_curve_header(Engine& e, double depth);
+// Point i (1..17 on each side) of a generated curve: p, then y.
+void write_curve_point(Engine& e, PointLayout layout, I32 i, double p, double y);
+
+}  // namespace tobrin

@@ -1,0 +1,57 @@
+// P- and y-multipliers of the generated curves. Closely spaced piles in a row shadow one another,
+// so each resists less than a single pile: an internal row factor of the wall-width ratio WA/WP
+// scales the resistance below the excavation level, and the user's table of p-y modification
+// factors by depth either replaces that factor or multiplies it. Two table rows at one depth make
+// a step; the row below the step holds from that depth on.
+#include <cmath>
+
+#include "shared/records.hpp"
+#include "soil/models.hpp"
+
+namespace tobrin {
+
+namespace {
+
+constexpr double kRowFactorEnd = 3.75;                 // from this ratio on the piles act alone
+constexpr double kRowFactorScale = 0.6399999856948853;  // 0.64 x r^0.34
+constexpr double kRowFactorPower = 0.3400000035762787;
+
+using FactorColumn = FArray<double, 1, kMaxPyFactors>;
+
+double row_factor(const Engine& e, double z) {
+  const double r = e.CTLPAR.WAWP;
+  if (r < kRowRatioLimit || r >= kRowFactorEnd || z < e.PYSOIL.XEXC) return 1.0;
+  return kRowFactorScale * std::pow(r, kRowFactorPower);
+}
+
+// The factor of a table column at depth z: 1 above the first row, below the last and for a table
+// of one row; linear between rows.
+double table_factor(const CtlParRecord& c, const FactorColumn& column, double z) {
+  const I32 n = c.NPYF;
+  if (n < 2 || z < c.PYFDEP(1)) return 1.0;
+  I32 j = 2;
+  while (j <= n && c.PYFDEP(j) < z) ++j;
+  if (j > n) return 1.0;
+  if (z == c.PYFDEP(n)) return column(j);
+  if (z == c.PYFDEP(j)) return j < n && c.PYFDEP(j + 1) == c.PYFDEP(j) ? column(j + 1) : column(j);
+  const double t = (z - c.PYFDEP(j - 1)) / (c.PYFDEP(j) - c.PYFDEP(j - 1));
+  return column(j - 1) + (column(j) - column(j - 1)) * t;
+}
+
+}  // namespace
+
+double PMULTROW(const Engine& e, double z) { return e.CTLPAR.NPYF == 0 ? row_factor(e, z) : 1.0; }
+
+double PMULT(const Engine& e, double z) {
+  const CtlParRecord& c = e.CTLPAR;
+  if (c.NPYF == 0) return row_factor(e, z);
+  const double table = table_factor(c, c.PYFP, z);
+  return c.PYFMODE == 1 ? table : row_factor(e, z) * table;
+}
+
+double YMULT(const Engine& e, double z) {
+  const CtlParRecord& c = e.CTLPAR;
+  return c.NPYF == 0 ? 1.0 : table_factor(c, c.PYFY, z);
+}
+
+}  // namespace tobrin
