@@ -4,7 +4,9 @@
 // elastic sections included, whose tables are never used); a section of the user-defined type
 // takes one of the user EI sets instead. Only the first thrust level of a section is used: the
 // thrust and the axial load of the wall play no part in the stiffness.
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "io/format.hpp"
 #include "io/reader.hpp"
@@ -19,6 +21,8 @@ namespace tobrin {
 namespace {
 
 constexpr int kUserDefinedEi = 10;  // nonlinear type whose curve is a user EI set
+
+constexpr std::string_view kEiNotFinite = "ERROR STOP -- NONLINEAR EI NOT A FINITE NUMBER IN SET";
 
 // Curvatures at or below the single-precision 1E-8 count as zero curvature.
 constexpr double kZeroCurvature = 9.99999993922529E-9;
@@ -78,6 +82,11 @@ void curve_block(Engine& e, int number, double thrust, int points, Point point) 
     WBLANK(out, 4);
     WREAL(out, 14, 5, moment);
     if (curvature > 0) {
+      // A curvature so small that the secant overflows gives no stiffness.
+      if (!std::isfinite(moment / curvature)) {
+        out.end_line();
+        refuse_section_input(out, kEiNotFinite, number);
+      }
       WBLANK(out, 4);
       WREAL(out, 14, 5, moment / curvature);
     }

@@ -9,6 +9,8 @@
 // holds axial tension: a compressive axial load as read enters it negative.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "io/format.hpp"
 #include "io/reader.hpp"
@@ -20,6 +22,10 @@
 namespace tobrin {
 
 namespace {
+
+constexpr std::string_view kAnchorWidthZero = "ERROR STOP -- ANCHOR WIDTH IS ZERO";
+constexpr std::string_view kAnchorNotFinite =
+    "ERROR STOP -- STIFFNESS NOT A FINITE NUMBER FOR ANCHOR";
 
 // pi as the single-precision constant 3.1416 of the anchor angle.
 constexpr double kAnchorPi = 3.1415998935699463;
@@ -119,6 +125,19 @@ void keep_anchor(Engine& e, int k, double depth, double area, double modulus, do
     qa = -(width / spacing) * prestress * c;
   }
   if (qa == 0.0) qa = 0.0;  // no prestress is no load, not a negative zero in the listing
+  // Anchor forces are referred to the anchor width, and shared out again by it in the results:
+  // without a width no anchor force is a number.
+  if (width == 0.0) {
+    error_end_message(e.io->out6, kAnchorWidthZero);
+    early_end();
+  }
+  // A zero unbonded length or spacing leaves the anchor without a stiffness or a load that is a
+  // number: refused, never carried into the equations.
+  if (!std::isfinite(ka) || !std::isfinite(qa)) {
+    e.io->out6.empty_lines(2);
+    e.io->out6.line("     " + std::string(kAnchorNotFinite) + fmt_i(5, k));
+    early_end();
+  }
   an.ANCSTA(k) = s;
   an.ANCDEPTH(k) = depth;
   an.ANCAREA(k) = area;

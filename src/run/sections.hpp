@@ -44,6 +44,8 @@ inline constexpr std::string_view kSectionOutsideTable =
 inline constexpr std::string_view kUserSetMissing = "ERROR STOP -- NO USER EI SET FOR CROSS SECTION";
 inline constexpr std::string_view kCurveIncomplete =
     "ERROR STOP -- INCOMPLETE NONLINEAR EI CURVE OF CROSS SECTION";
+inline constexpr std::string_view kStiffnessNotFinite =
+    "ERROR STOP -- STIFFNESS NOT A FINITE NUMBER FOR CROSS SECTION";
 
 // The end of the run after an input error of the sections: the message after two empty lines,
 // followed on the same line by the number it names when `number` is not negative.

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "io/units.hpp"
+#include "report/report.hpp"
 #include "run/phases.hpp"
 #include "run/sections.hpp"
 #include "run/solve.hpp"
@@ -85,10 +86,23 @@ void start_solution(Engine& e) {
   sol.NRELAX = 0;
 }
 
+// Values of the input within the range of reals can still make the equations overflow (a huge
+// load, stiffness or increment length, a curve segment of zero length in deflection); deflections
+// that are no finite numbers are no solution, and the input is refused before any is printed.
+void check_finite(Engine& e) {
+  for (int s = 0; s <= e.CTRL.NINC; ++s) {
+    if (!std::isfinite(e.SOL.YSTA(s))) {
+      error_end_message(e.io->out6, "ERROR STOP -- DEFLECTIONS NOT FINITE NUMBERS");
+      early_end();
+    }
+  }
+}
+
 // One pass of the iteration; returns true when the solution has ended.
 bool iterate(Engine& e) {
   SolutionRecord& sol = e.SOL;
   solve_rows(e);
+  check_finite(e);
   if (e.CTRL.MAXIT == 0) {
     sol.OUTCOME = SolveOutcome::NoIteration;
     return true;

@@ -4,6 +4,7 @@
 // of the range, linearly between the two ends, with half at each end station, so a station shared
 // by two consecutive sections carries half of each. The point actions add their own rows after
 // these. Once every contribution is in, the end check refuses data beyond the last station.
+#include <cmath>
 #include <string>
 
 #include "io/format.hpp"
@@ -57,6 +58,9 @@ void section_rows(Engine& e, int i) {
   const I32 to = record_station(e, w.WBOT(i));
   const double v1 = section_top_stiffness(e, w.WSEC(i));
   const double v2 = section_bottom_stiffness(e, w.WSEC(i));
+  // A product of moment of inertia and modulus beyond the range of reals (or a secant of a
+  // vanishing curvature) is no stiffness, and neither is a taper whose spread would overflow.
+  if (!std::isfinite(v2 - v1)) refuse_section_input(out, kStiffnessNotFinite, w.WSEC(i));
   write_fmt(out, "(5X,I4,4X,I3,1X,1P,6E10.3)", {from, 1, v1, 0.0, 0.0, 0.0, 0.0, 0.0});
   write_fmt(out, "(9X,I4,I3,1X,1P,6E10.3)", {to, 0, v2, 0.0, 0.0, 0.0, 0.0, 0.0});
   if (to < from) refuse_section_input(out, "ERROR STOP -- STATIONS NOT IN ORDER");

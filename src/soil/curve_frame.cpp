@@ -9,6 +9,7 @@
 #include "io/units.hpp"
 #include "shared/records.hpp"
 #include "soil/models.hpp"
+#include "soil/setup.hpp"
 
 namespace tobrin {
 
@@ -29,9 +30,6 @@ bool generate_layer(Engine& e, I32 ISIDE, I32 L, I32 code) {
     default: SOFTCLAY(e, ISIDE, L); return true;  // code 1 and any unknown code
   }
 }
-
-// A real of a free-format record: 15 significant digits.
-std::string free_real(double v) { return " " + fmt_e(22, 14, v, 1); }
 
 }  // namespace
 

@@ -1,0 +1,207 @@
+// The layered rows of the pressure table: for every earth-pressure layer from the top down, rows
+// spaced evenly over its thickness (the last at its bottom) with the active pressure of the layer
+// and its cohesion reduction, the water pressure of both sides, the passive and at-rest pressures,
+// the surcharges and the uniform lateral pressure, and the pressure on the wall that sums them.
+//
+// Above the excavation level the soil pressure grows with the layer's effective unit weight; at
+// and below it the vertical stress stays that of the excavation level, so the active pressure of
+// a deeper layer is constant over the layer (its passive and at-rest pressures too: the wall run
+// uses those two only above the excavation). The row at the excavation level closes the layer
+// above it: it is computed with that layer's gradients and belongs to the loads that the apparent
+// diagrams redistribute.
+//
+// Soil in tension carries no pressure: an active pressure below a hundred-thousandth is replaced
+// by a tiny value that grows with the row number (so that the rows stay distinguishable and no
+// load column turns negative), and the negative soil pressure uses up part of the water pressure.
+// MODF scales every soil and water term; the surcharge pressure is not scaled.
+#include <algorithm>
+
+#include "pressure/pressure.hpp"
+#include "pressure/table_rows.hpp"
+
+namespace tobrin {
+
+namespace {
+
+// Below this the surface surcharge of a layer is taken as absent.
+constexpr double kLeastSurcharge = 9.999999974752427e-07;
+// A cohesion reduction that would leave less than this of the active pressure takes all of it.
+constexpr double kLeastActive = 9.999999747378752e-05;
+
+// The ordinates at the top of a layer and the gradients down it.
+struct LayerTerms {
+  bool above;   // the layer lies above the excavation level
+  bool wet;     // the layer lies below the backfill water table
+  double m;     // MODF
+  double C;     // cohesion term 2 c sqrt(Ka)
+  double gu;    // undrained water weight
+  double gA;    // active gradient
+  double gT;    // total gradient, with the drained water
+  double P0;    // total ordinate at the top
+  double W0;    // water ordinate at the top
+  double gW;    // water gradient
+  double S0;    // effective active ordinate at the top
+  double A0;    // active ordinate without cohesion
+  double U;     // uniform part
+  double E;     // excess of the uniform part over the cohesion reduction, >= 0
+  double Pp0;   // passive ordinate at the top
+  double gP;    // passive gradient
+  double Pr0;   // at-rest ordinate at the top
+  double gR;    // at-rest gradient
+};
+
+LayerTerms layer_terms(const EpLayerRecord& ep, int L) {
+  LayerTerms w{};
+  w.above = L < ep.IFH;
+  w.wet = ep.WET(L) != 0;
+  const bool drained = ep.DRAINED(L) != 0;
+  w.m = ep.MODF(L);
+  const double m = w.m;
+  const double c = ep.COH(L);
+  const double zt = ep.ZTOP(L);
+  const double ka = ep.KA(L);
+  const double ge = drained && w.wet ? ep.GAM(L) - ep.GAMW : ep.GAM(L);
+  const double gw = w.wet ? ep.GAMW : 0.0;
+  const double gd = drained && ep.KWATER == 1 ? gw : 0.0;
+  w.gu = drained ? 0.0 : gw;
+  w.C = 2 * c * ep.SQKA(L);
+  const double sigma = w.above ? ep.SIGVP(L) : ep.SIGVP(ep.IFH);
+  const double water_top = gd * (zt - ep.DWB);
+  if (w.above) {
+    w.gA = ka * ge * m;
+    w.gT = (ka * ge + gd) * m;
+    w.P0 = (ka * sigma - w.C + water_top) * m + m * ep.QL;
+    w.Pp0 = m * (ep.KP(L) * sigma + 2 * c * ep.SQKP(L) + water_top + ep.QL);
+    w.gP = (ge * ep.KP(L) + gd) * m;
+    w.gR = (ge * ep.K0(L) + gd) * m;
+  } else {
+    w.gA = 0;
+    w.gT = 0;
+    w.P0 = ep.FREEH < ep.DWB ? m * (ka * sigma - w.C + ep.QL)
+                             : ((ep.FREEH - ep.DWB) * gd + ka * sigma - w.C) * m + m * ep.QL;
+    w.Pp0 = m * (ep.KP(L) * sigma + w.C + water_top + ep.QL);
+    w.gP = 0;
+    w.gR = 0;
+  }
+  w.W0 = m * (gd + w.gu) * (zt - ep.DWB);
+  w.gW = m * (gd + w.gu);
+  w.S0 = m * (ka * sigma - w.C + ep.QL);
+  w.A0 = m * (ep.QL + ka * sigma);
+  w.U = m * (ep.QL + ka * ep.QS(L));
+  w.E = ep.QS(L) < kLeastSurcharge ? 0.0 : std::max(0.0, m * (ep.QL + ka * ep.QS(L) - w.C));
+  w.Pr0 = m * ((2 * c + sigma) * ep.K0(L) + water_top + ep.QL);
+  return w;
+}
+
+// The running values carried from row to row.
+struct Running {
+  double tot_prev = 0;  // total pressure of the previous row
+  double a_prev = 0;    // effective active pressure of the previous row
+};
+
+// A pressure of the row in tension: row i carries i * 1e-12, formed in single precision.
+double tiny_pressure(int i) { return static_cast<double>(static_cast<float>(i) * 1.0e-12f); }
+
+// The net water pressure carried on the wall when the soil pressure a_old is in tension: the
+// negative soil pressure uses up part of the water pressure w2.
+double water_in_tension(double w2, double a_old, double tiny) {
+  if (!(w2 > kLeastPressure)) return w2;
+  return w2 + a_old < kLeastPressure ? tiny : w2 + a_old;
+}
+
+// Row i at depth z, dz below the top of its layer.
+void layered_row(Engine& e, const LayerTerms& w, int i, double dz, double z, double f,
+                 LayerSums& sums, Running& run) {
+  const EpLayerRecord& ep = e.EPLAYER;
+  EpColsRecord& t = e.EPCOLS;
+  const double m = w.m;
+  t.EPZ(i) = z;
+  const double v = w.gT * dz + w.P0;
+  t.PCOHR(i) = -m * w.C;
+  const double slope = w.above ? w.gA - m * w.gu : w.gA;
+  double a = w.S0 + slope * dz;
+  t.PACT0(i) = w.A0 + slope * dz;
+  const double water = w.W0 + w.gW * dz;
+  t.PAPPAR(i) = 0;
+  t.PPASS(i) = w.Pp0 + w.gP * dz;
+  t.PREST(i) = w.Pr0 + w.gR * dz;
+
+  const double s = SURCHG(e, z);
+  t.PSURC(i) = s;
+  t.PPASS(i) += s;
+  t.PREST(i) += s;
+  double tot = ep.EPOPT == kFhwaTrapezoid && e.CTLPAR.KDIAG < 1 ? v : v + s;
+
+  const double pe = z > ep.DWE ? (z - ep.DWE) * ep.GAMW : 0.0;
+  const double pc = z > ep.DWE ? std::max(0.0, ep.GAMW * (std::min(z, ep.FREEH) - ep.DWE)) : 0.0;
+  double aw = v;
+  if (w.wet) {
+    tot -= m * pc;
+    aw = v - m * pc;
+  }
+  const double w2 = water - m * pe;
+  t.PWNET0(i) = w2;
+
+  const double tiny = tiny_pressure(i);
+  if (!(tot >= kLeastPressure)) tot = tiny;
+  t.PTOTAL(i) = tot;
+  if (aw < kLeastPressure) aw = tiny;
+  if (a >= kLeastPressure) {
+    t.PWNET(i) = w2;
+  } else {
+    t.PWNET(i) = water_in_tension(w2, a, tiny);
+    a = tiny;
+  }
+
+  if (w.above) {
+    sums.F1 += (run.tot_prev + tot) / 2 / f;
+    sums.F2 += (run.a_prev + a) / 2 / f;
+    if (e.CTLPAR.IQAPP == 0) {
+      sums.F1 -= w.U / f;
+      sums.F2 -= w.U / f;
+    }
+  }
+  run.tot_prev = tot;
+  run.a_prev = a;
+
+  t.PSURX(i) = s + w.E;
+  t.PUNIF(i) = w.U;
+  if (a - w.U >= 0) {
+    t.PUNIFC(i) = w.U;
+    t.PACTE(i) = a - w.U;
+  } else {
+    t.PUNIFC(i) = a;
+    t.PACTE(i) = 0;
+  }
+  t.PACT0(i) -= w.U;
+  const double carried = t.PACT0(i) + t.PWNET0(i) + w.U;
+  if (t.PCOHR(i) + carried < kLeastActive) t.PCOHR(i) = -carried;
+  t.PACTW(i) = aw - w.E;
+  t.PWALL(i) = t.PWNET(i) + s + t.PACTE(i) + t.PUNIFC(i);
+}
+
+}  // namespace
+
+LayerSums layered_rows(Engine& e, int first, bool write, int& last) {
+  const EpLayerRecord& ep = e.EPLAYER;
+  const double f = table_grid(e).f;
+  LayerSums sums;
+  Running run;
+  int i = first;
+  for (int L = 1; L <= ep.NEL; ++L) {
+    const int n = layer_row_count(e, L);
+    if (n == 0) continue;
+    const LayerTerms w = layer_terms(ep, L);
+    const double T = ep.THICK(L);
+    for (int j = 1; j <= n; ++j, ++i) {
+      const double dz = j * T / n;
+      layered_row(e, w, i, dz, ep.ZTOP(L) + dz, f, sums, run);
+      if (write) write_table_row(e, i, layered_parts(e.EPCOLS, i));
+      if (w.above) sums.iexc = i;
+    }
+  }
+  last = i - 1;
+  return sums;
+}
+
+}  // namespace tobrin

@@ -1,0 +1,121 @@
+// The report of the p-y soil set-up: the p-y layers with their soils, the point tables of
+// effective unit weight and of strength parameters as the look-ups will interpolate them, the
+// echo of the p-y modification factors and the heading of the generated curves. Depths are
+// printed below the top of the wall, in feet with English units.
+#include <string>
+
+#include "io/format.hpp"
+#include "io/units.hpp"
+#include "report/report.hpp"
+#include "shared/records.hpp"
+#include "soil/setup.hpp"
+
+namespace tobrin {
+
+namespace {
+
+constexpr int kCyclicModels = 7;  // codes below rock have a cyclic model
+
+std::string_view soil_line(I32 code) {
+  switch (code) {
+    case 1: return "THE SOIL IS A SOFT CLAY";
+    case 2: return "THE SOIL IS A STIFF CLAY WITH FREE WATER      ";
+    case 3: return "THE SOIL IS A STIFF CLAY WITHOUT FREE WATER   ";
+    case 4: return "THE SOIL IS A MOD. STIFF CLAY WITHOUT FREE WATER ";
+    case 5: return "THE SOIL IS A SAND";
+    case 6: return "THE SOIL IS A SILT";
+    case 7: return "THE LAYER IS ROCK";
+    case 8: return "THE LAYER IS WEAK ROCK";
+    default: return {};
+  }
+}
+
+double shown_depth(const Engine& e, double depth) { return e.RUNCTL.IUNIT == 1 ? depth / 12 : depth; }
+
+std::string_view depth_word(const Engine& e) { return e.UNITTXT.UDEPTH.view().substr(0, 3); }
+std::string_view depth_word2(const Engine& e) { return e.UNITTXT.UDEPTH2.view().substr(0, 2); }
+
+// Force per length to a power: LBS/IN**3 in English units.
+std::string per_power(const Engine& e, const Text<1>& power) {
+  const UnitWords& u = e.UNITTXT;
+  return std::string(u.UFORCE2.view()) + std::string(u.USLASH.view()) + std::string(u.ULEN2.view()) +
+         std::string(u.UPOW.view()) + std::string(power.view());
+}
+
+void print_layers(Engine& e) {
+  TextUnit& out = e.io->out6;
+  const PySoilRecord& s = e.PYSOIL;
+  for (I32 n = 1; n <= s.NLP; ++n) {
+    write_fmt(out, "(/,9X,'LAYER',I3)", {n});
+    std::string_view text = soil_line(s.ISOILP(n));
+    if (!text.empty()) out.line(std::string(9, ' ') + std::string(text));
+    if (s.ISOILP(n) < kCyclicModels && e.PYCTRL.KSTAT == 0) {
+      out.line(std::string(9, ' ') + "              CYCLIC MODEL");
+    }
+  }
+}
+
+void print_unit_weights(Engine& e) {
+  TextUnit& out = e.io->out6;
+  const PySoilRecord& s = e.PYSOIL;
+  const double h = e.SOILWALL.FREEHT;
+  write_fmt(out, "(//,9X,'DISTRIBUTION OF EFFECTIVE UNIT WEIGHT WITH DEPTH')");
+  write_fmt(out, "(27X,I2,' POINTS',/)", {s.NGAM});
+  out.line(std::string(16, ' ') + "X," + std::string(depth_word2(e)) + "   WEIGHT," +
+           per_power(e, e.UNITTXT.UTHREE));
+  for (I32 j = 1; j <= s.NGAM; ++j) {
+    out.line(std::string(5, ' ') + fmt_f(15, 4, shown_depth(e, s.XGAM(j) + h)) + fmt_e(15, 4, s.GAMV(j), 1));
+  }
+}
+
+void print_strengths(Engine& e) {
+  TextUnit& out = e.io->out6;
+  const PySoilRecord& s = e.PYSOIL;
+  const double h = e.SOILWALL.FREEHT;
+  write_fmt(out, "(//,9X,'DISTRIBUTION OF STRENGTH PARAMETERS WITH DEPTH')");
+  write_fmt(out, "(27X,I2,' POINTS',/)", {s.NSTR});
+  out.line(std::string(16, ' ') + "X," + std::string(depth_word2(e)) + "     C," +
+           per_power(e, e.UNITTXT.UTWO) + "      PHI,DEGREE       E50      KPY," +
+           per_power(e, e.UNITTXT.UTHREE));
+  for (I32 j = 1; j <= s.NSTR; ++j) {
+    out.line(std::string(5, ' ') + fmt_f(15, 2, shown_depth(e, s.XSTR(j) + h)) + "  " +
+             fmt_e(13, 4, s.CSTR(j), 1) + "  " + fmt_f(13, 3, s.PHSTR(j) * 180 / 3.1415998935699463) +
+             fmt_e(15, 4, s.E50STR(j), 1) + "  " + fmt_e(13, 4, s.KSTR(j), 1));
+  }
+}
+
+}  // namespace
+
+void print_soil_data(Engine& e) {
+  TextUnit& out = e.io->out6;
+  const PySoilRecord& s = e.PYSOIL;
+  box_heading(out, "SOIL LAYERS AND STRENGTH DATA");
+  write_fmt(out, "(/,9X,'X AT THE SURFACE OF EXCAVATION SIDE     = ',F10.2,A)",
+            {shown_depth(e, s.XLT(1) + e.SOILWALL.FREEHT), depth_word(e)});
+  write_fmt(out, "(/,9X,I1,' LAYER(S) OF SOIL')", {s.NLP});
+  print_layers(e);
+  print_unit_weights(e);
+  print_strengths(e);
+}
+
+void print_factors_and_curve_heading(Engine& e) {
+  TextUnit& out = e.io->out6;
+  const CtlParRecord& c = e.CTLPAR;
+  if (c.NPYF != 0) {
+    write_fmt(out, "(/,9X,'USER-DEFINED REDUCTION FACTORS FOR CLOSELY-SPACED WALL ELEMENTS')");
+    out.line(" ");
+    out.line(std::string(7, ' ') + (c.PYFMODE == 1 ? "      OVERWRITE INTERNALLY ESTIMATED P-Y FACTORS     "
+                                                   : "      COMBINED WITH INTERNALLY ESTIMATED P-Y FACTORS"));
+    out.line(" ");
+    out.line(std::string(7, ' ') + "      DEPTH     P-FACTOR     Y-FACTOR        ");
+    out.line(std::string(15, ' ') + std::string(depth_word2(e)));
+    out.empty_lines(1);
+    for (I32 j = 1; j <= c.NPYF; ++j) {
+      out.line(std::string(12, ' ') + fmt_f(7, 2, shown_depth(e, c.PYFDEP(j))) + "    " +
+               fmt_f(6, 2, c.PYFP(j)) + "      " + fmt_f(6, 2, c.PYFY(j)));
+    }
+  }
+  write_fmt(out, "(//,8X,'P-Y CURVES DATA',/)");
+}
+
+}  // namespace tobrin
