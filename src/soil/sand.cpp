@@ -204,12 +204,12 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
       const double pr = PMULTROW(e, xb);
       s.pu = ((1 - w) * pc + w * s.A * pile * pr) / pr;
       s.pm = s.B * s.pu / s.A;
-      s.bw = w * s.b + (1 - w) * cp.WWALL;
+      s.bw = w * s.b + (1 - w) * reference_wall_width(e);
       s.pc = (1 - w) * pc + w * pr * pile;
     } else {
       s.pu = pc;
       s.pm = s.B * s.pu / s.A;
-      s.bw = cp.WWALL;
+      s.bw = reference_wall_width(e);
       s.pc = pc;
     }
   } else {

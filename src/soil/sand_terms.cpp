@@ -31,15 +31,19 @@ double coefficient(AbColumn column, int i) {
 double ratio_width(const Engine& e) {
   const CtlParRecord& c = e.CTLPAR;
   double width = e.PYWORK.PYWIDTH;
-  if (c.WAWP < kRowRatioLimit) width = c.WWALL;
+  if (c.WAWP < kRowRatioLimit) width = reference_wall_width(e);
   if (c.KTRANS == 1) {
     const double w = wall_width_model(e).w;
-    width = w * width + (1 - w) * c.WWALL;
+    width = w * width + (1 - w) * reference_wall_width(e);
   }
   return width;
 }
 
 }  // namespace
+
+double reference_wall_width(const Engine& e) {
+  return e.CTLPAR.WWALL > 0 ? e.CTLPAR.WWALL : e.PYWORK.PYWIDTH;
+}
 
 void set_ab_grid(Engine& e) {
   for (int i = 1; i <= kAbGridPoints; ++i) e.PYCTRL.ABGRID(i) = kGrid[i - 1];

@@ -250,11 +250,11 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
       const double pr = PMULTROW(e, xb);
       s.psf = ((1 - w) * pcphi + w * pile * pr) / pr;
       s.puc = ((1 - w) * pcc + w * pg) / pr;
-      s.bw = w * s.b + (1 - w) * cp.WWALL;
+      s.bw = w * s.b + (1 - w) * reference_wall_width(e);
     } else {
       s.psf = pcphi;
       s.puc = pcc;
-      s.bw = cp.WWALL;
+      s.bw = reference_wall_width(e);
     }
   } else {
     s.psf = pile;
