@@ -48,7 +48,7 @@ void start_generation(Engine& e) {
   c.KPYOP = 1;
 }
 
-std::string free_real(double v) { return " " + fmt_e(22, 14, v, 1); }
+std::string free_real(double v) { return " " + fmt_e(21, 14, v, 1); }
 
 void write_user_curves(Engine& e) {
   TextUnit& file = e.io->out9;

@@ -1,0 +1,214 @@
+// SOFTCLAY: p-y curves of soft clay after Matlock. The resistance rises with the cube root of the
+// deflection to the ultimate resistance at eight times y50; under cyclic loading it is held at
+// 0.72 of the ultimate below the critical depth and, above it, falls beyond 3 y50 towards a
+// residual that grows with depth, since shallow soil is pushed away and does not come back.
+// The ultimate resistance is that of a pile (wedge near the surface, flow around below) or of a
+// continuous wall (the passive resistance of the clay, effective stress plus twice the cohesion),
+// blended by the wall-width model; the depth of a lower layer is its equivalent depth, so that the
+// layers above count by the resistance they offer.
+#include <algorithm>
+#include <cmath>
+
+#include "io/format.hpp"
+#include "io/units.hpp"
+#include "shared/records.hpp"
+#include "soil/clay_common.hpp"
+#include "soil/models.hpp"
+
+namespace tobrin {
+
+namespace {
+
+using clay::kExcavationSide;
+using clay::kSidePoints;
+
+// Deflections of the 17 points as fractions of 8 y50.
+constexpr float kGrid[kSidePoints] = {0.0f,  0.00025f, 0.0025f, 0.0075f, 0.02f, 0.04f,
+                                      0.06f, 0.10f,    0.15f,   0.225f,  0.30f, 0.40f,
+                                      0.50f, 0.65f,    0.80f,   1.0f,    1.2f};
+
+constexpr double kCyclicRatio = 0.7200000286102295;   // cyclic plateau over the ultimate resistance
+constexpr double kCubeRoot = 0.3333333432674408;      // exponent of the rising branch
+constexpr double kFloorExponent = 0.6666666865348816; // secant modulus at the smallest deflection
+
+// Strain factor of a soft clay whose input gives none: strength thresholds of 500, 1000, 2000 and
+// 4000 lb/ft^2 in the strength unit of the input, as single-precision values.
+double soft_clay_e50_default(I32 iunit, double C) {
+  constexpr double kEnglish[] = {3.472222328186035, 6.94444465637207, 13.88888931274414,
+                                 27.77777862548828};
+  constexpr double kSi[] = {23.94013023376465, 47.8802604675293, 95.7605209350586,
+                            191.5210418701172};
+  constexpr double kE50[] = {0.019999999552965164, 0.009999999776482582, 0.004999999888241291,
+                             0.004999999888241291};
+  constexpr double kHard = 0.004000000189989805;
+  const double* limits = iunit == 1 ? kEnglish : iunit == 2 ? kSi : nullptr;
+  if (limits == nullptr) return kHard;
+  for (int j = 0; j < 4; ++j)
+    if (C < limits[j]) return kE50[j];
+  return kHard;
+}
+
+// Everything one side of a node needs for its curve.
+struct Curve {
+  WallWidth model;
+  bool transition_option;  // KTRANS = 1
+  double b, by;            // width of the element; width that scales the deflections
+  double C, gam, E50;
+  double z0, z;            // depth below the side's ground surface; depth of the formulas
+  double pu, y50;
+  double zr, pc, pr;       // critical depth, cyclic plateau, residual of shallow cyclic soil
+  double k0;               // secant modulus below the smallest deflection
+  double shift;            // net active shift
+};
+
+double pile_resistance(const Curve& c, double f) {
+  double np = c.C > 0 ? 3 + c.gam * c.z / c.C + 0.5 * c.z / c.b : 0.0;
+  np *= f;
+  return std::min(np, 9.0) * c.C * c.b;
+}
+
+// The ultimate resistance and the deflection width of the wall-width model in force.
+void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) {
+  const CtlParRecord& ctl = e.CTLPAR;
+  const double f = clay::slope_factor(e, side);
+  const WallWidthModel m = wall_width_model(e);
+  c.model = m.model;
+  c.transition_option = ctl.KTRANS == 1;
+  const double pile = pile_resistance(c, f);
+  if (c.transition_option) {
+    const double wall = clay::continuous_wall_resistance(e, side, d.ds, c.C, c.b, f);
+    const double row = PMULTROW(e, d.db);
+    c.pu = ((1 - m.w) * wall + m.w * pile * row) / row;
+    c.by = m.w * c.b + (1 - m.w) * ctl.WWALL;
+  } else if (m.model == WallWidth::ContinuousWall) {
+    c.pu = clay::continuous_wall_resistance(e, side, d.ds, c.C, c.b, f);
+    c.by = ctl.KWWALL == 1 ? ctl.WWALL : c.b;
+  } else {
+    c.pu = pile;
+    c.by = c.b;
+  }
+}
+
+void derive_curve_constants(const Engine& e, Curve& c) {
+  c.y50 = 2.5 * c.E50 * c.by;
+  c.zr = 6 * c.b * c.C / (0.5 * c.C + c.b * c.gam);
+  if (!(c.zr >= e.PYCTRL.DTOL)) c.zr = c.b;  // no strength: no critical depth of its own
+  c.pc = kCyclicRatio * c.pu;
+  c.pr = c.pc * c.z / c.zr;
+  c.k0 = 0.5 * c.pu * std::pow(c.y50 / e.PYCTRL.EPS14, kFloorExponent) / c.y50;
+}
+
+double resistance(const Engine& e, const Curve& c, double y) {
+  if (y < e.PYCTRL.EPS14) return c.k0 * y;
+  const double rising = 0.5 * c.pu * std::pow(y / c.y50, kCubeRoot);
+  if (y <= 3 * c.y50) return rising;
+  if (e.PYCTRL.KSTAT == 1) return y <= 8 * c.y50 ? rising : c.pu;
+  if (c.z >= c.zr) return c.pc;
+  if (y <= 15 * c.y50) return c.pc + (y - 3 * c.y50) * (c.pr - c.pc) / (12 * c.y50);
+  return c.pr;
+}
+
+void add_to_layer_integral(Engine& e, I32 L, I32 node, const Curve& c) {
+  const double step = e.PYCTRL.NODEX(e.CRVWORK.ISIDE, node) - e.PYCTRL.NODEX(e.CRVWORK.ISIDE, node - 1);
+  double& integral = e.CRVWORK.PUINT(L);
+  if (e.PYCTRL.KSTAT == 1) {
+    integral += c.pu * step;
+  } else if (e.PYCTRL.KSTAT == 0) {
+    integral += (c.z < c.zr ? c.pr : c.pc) * step;
+  }
+}
+
+void write_table(Engine& e, const Curve& c) {
+  TextUnit& out = e.io->out6;
+  const UnitWords& u = e.UNITTXT;
+  const double depth = clay::report_depth(e, c.z0);
+  const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
+  if (with_by) {
+    write_fmt(out, "(/,9X,'DEPTH BELOW GS',7X,'DIAM',2X,'RDIAM',8X,'C',7X,'GAMMA AVG',6X,'E50')");
+    write_fmt(out, "(15X,A2,13X,A2,5X,A2,5X,A3,A1,A2,A2,A1,2X,A3,A1,A2,A2,A1)",
+              {u.UDEPTH2.view(), u.ULEN2.view(), u.ULEN2.view(), u.UFORCE2.view(),
+               u.USLASH.view(), u.ULEN2.view(), u.UPOW.view(), u.UTWO.view(), u.UFORCE2.view(),
+               u.USLASH.view(), u.ULEN2.view(), u.UPOW.view(), u.UTHREE.view()});
+    write_fmt(out, "(8X,F10.2,6X,F10.3,F7.2,1X,1PE11.4,1X,1PE11.4,1X,1PE12.4)",
+              {depth, c.b, c.by, c.C, c.gam, c.E50});
+  } else {
+    write_fmt(out, "(/,9X,'DEPTH BELOW GS',7X,'DIAM',8X,'C',7X,'GAMMA AVG',6X,'E50')");
+    write_fmt(out, "(15X,A2,13X,A2,5X,A3,A1,A2,A2,A1,2X,A3,A1,A2,A2,A1)",
+              {u.UDEPTH2.view(), u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(),
+               u.ULEN2.view(), u.UPOW.view(), u.UTWO.view(), u.UFORCE2.view(), u.USLASH.view(),
+               u.ULEN2.view(), u.UPOW.view(), u.UTHREE.view()});
+    write_fmt(out, "(8X,F10.2,6X,F10.3,1X,1PE11.4,1X,1PE11.4,1X,1PE12.4)",
+              {depth, c.b, c.C, c.gam, c.E50});
+  }
+  write_fmt(out, "(/,37X,'Y,',A2,13X,'P,',A3,A1,A2)",
+            {u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view()});
+}
+
+void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& m) {
+  TextUnit& out = e.io->out6;
+  for (I32 i = 1; i <= kSidePoints; ++i) {
+    const double y = static_cast<double>(kGrid[i - 1]) * 8 * c.y50;
+    const clay::CurvePoint pt = clay::shifted_point(side, y, resistance(e, c, y), m, c.shift);
+    write_fmt(out, "(1X,20X,2F20.3)", {pt.y, pt.p});
+    if (i >= 2 && pt.y < e.PYCTRL.EPS14) {
+      write_fmt(out,
+                "(/,29X,'**** WARNING ****',/,5X,'DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM',"
+                "/,5X,'USED A SOIL MODULUS OF ',D12.4)",
+                {c.k0});
+    }
+    clay::finish_point(e, i, pt, m);
+  }
+}
+
+}  // namespace
+
+void SOFTCLAY(Engine& e, I32 /*ISIDE*/, I32 L) {
+  e.CRVWORK.ISIDE = 1;
+  const PySoilRecord& s = e.PYSOIL;
+  if (s.NODE2 < s.NODE1) return;
+  CrvWorkRecord& w = e.CRVWORK;
+  double C = 0, E50 = 0;  // of side 1, kept for side 2 of the node
+  for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
+    for (int side = clay::kExcavationSide; side <= clay::kBackfillSide; ++side) {
+      const bool first = node == s.NODE1 && side == kExcavationSide;
+      if (first) w.PUINT(L) = 0;
+      const clay::NodeDepths d = clay::node_depths(e, node, side);
+      Curve c{};
+      c.z0 = d.z0;
+      c.b = CRVWIDTH(e, w.ISIDE, 0.0);
+      w.DIAM = c.b;
+      if (side == kExcavationSide) {
+        C = STRCURVE(e, d.ds);
+        w.CZ = C;
+        w.GAVG = GAMAVGE(e, d.ds);
+        E50 = E50CURVE(e, d.ds);
+        if (!(E50 > 0)) E50 = soft_clay_e50_default(e.RUNCTL.IUNIT, C);
+      } else {
+        w.GAVG = GAMAVGB(e, d.ds);
+      }
+      c.C = C;
+      c.gam = w.GAVG;
+      c.E50 = E50;
+      c.shift = clay::net_active_shift(e, d.db, c.C, c.b);
+      if (first && L >= 2) {
+        EQVDEPTH(e, L);
+        c.b = w.DIAM;
+        c.C = w.CZ;
+      }
+      c.z = clay::formula_depth(e, L, d);
+      if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
+      clay::require_positive_width(e, c.b);
+      apply_wall_width(e, side, d, c);
+      clay::require_positive_width(e, c.by);
+      derive_curve_constants(e, c);
+      if (side == kExcavationSide && node > s.NODE1) add_to_layer_integral(e, L, node, c);
+
+      clay::write_side_heading(e, side);
+      write_wall_width_line(e, c.model);
+      write_table(e, c);
+      write_points(e, side, c, clay::node_multipliers(e, d.db));
+    }
+  }
+}
+
+}  // namespace tobrin

@@ -1,0 +1,218 @@
+// STCLAY and STCLAYK: p-y curves of stiff clay without free water after Welch and Reese. Without
+// water in the gap the clay does not erode: the resistance rises with the fourth root of the
+// deflection and reaches the ultimate resistance at 16 y50; under cyclic loading the deflections
+// are stretched by the logarithm of the number of cycles. The ultimate resistance is that of a
+// pile (wedge near the surface, at most 9 C b of flow around it) or of a continuous wall (passive
+// resistance, effective stress plus twice the cohesion), blended by the wall-width model; the
+// depth of a lower layer is its equivalent depth. The modified model (STCLAYK) adds an initial
+// subgrade modulus k, which caps every point at k z y so that a shallow curve cannot rise more
+// steeply than the soil's first stiffness allows.
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "io/format.hpp"
+#include "io/units.hpp"
+#include "shared/records.hpp"
+#include "soil/clay_common.hpp"
+#include "soil/models.hpp"
+
+namespace tobrin {
+
+namespace {
+
+using clay::kExcavationSide;
+using clay::kSidePoints;
+
+// Deflections of points 2 to 15 as fractions of 16 y50.
+constexpr float kGrid[] = {0.00001f, 0.00005f, 0.0001f, 0.0005f, 0.001f, 0.005f, 0.01f,
+                           0.025f,   0.05f,    0.075f,  0.1f,    0.25f,  0.5f,   1.0f};
+static_assert(sizeof(kGrid) / sizeof(kGrid[0]) == 14);
+
+constexpr double kCycleSpread = 9.600000381469727;  // growth of the last deflections per decade of cycles
+constexpr double kCycleStretch = 0.6000000238418579;  // growth of y50 per decade of cycles
+constexpr double kModulusFloor = 9.9999998245167e-15;  // an input modulus below it is none
+
+// Everything one side of a node needs for its curve.
+struct Curve {
+  WallWidth model;  // ContinuousWall, Transition and GroupPile only with the transition option
+  double b, by;     // width of the element; width that scales the deflections
+  double C, ca, gam, E50;
+  bool capped;      // the modified model: every point at most k z y
+  double k;         // subgrade modulus of the modified model
+  double z0, z;
+  double pu, y50;
+  double cycles;    // number of cycles of the laws: 1 for static loading
+  double shift;
+};
+
+// The ultimate resistance and the deflection width of the wall-width model in force.
+void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) {
+  const CtlParRecord& ctl = e.CTLPAR;
+  const double f = clay::slope_factor(e, side);
+  const double pile = std::min((3 * c.ca * c.b + c.gam * c.b * c.z + 0.5 * c.ca * c.z) * f,
+                               9 * c.C * c.b);
+  c.model = WallWidth::SinglePiles;
+  if (ctl.KTRANS == 1) {
+    const WallWidthModel m = wall_width_model(e);
+    c.model = m.model;
+    const double wall = clay::continuous_wall_resistance(e, side, d.ds, c.C, c.b, f);
+    const double row = PMULTROW(e, d.db);
+    c.pu = ((1 - m.w) * wall + m.w * pile * row) / row;
+    c.by = m.w * c.b + (1 - m.w) * ctl.WWALL;
+  } else if (ctl.WAWP < kRowRatioLimit) {
+    c.pu = clay::continuous_wall_resistance(e, side, d.ds, c.C, c.b, f);
+    c.by = ctl.KWWALL == 1 ? ctl.WWALL : c.b;
+  } else {
+    c.pu = pile;
+    c.by = c.b;
+  }
+}
+
+double resistance(const Engine& e, const Curve& c, double y) {
+  double p;
+  if (e.PYCTRL.KSTAT == 0) {
+    const double stretched = c.y50 * (1 + kCycleStretch * std::log10(c.cycles));
+    p = std::min(c.pu, 0.5 * c.pu * std::pow(y / stretched, 0.25));
+  } else {
+    p = y <= 16 * c.y50 ? 0.5 * c.pu * std::pow(y / c.y50, 0.25) : c.pu;
+  }
+  if (c.capped) p = std::min(p, c.k * c.z * y);
+  return p;
+}
+
+void point_grid(const Curve& c, double (&y)[kSidePoints + 1]) {
+  const double ya = 16 * c.y50;
+  const double yb = 1.25 * c.y50 * (16 + kCycleSpread * std::log10(c.cycles));
+  y[1] = 0;
+  for (int i = 2; i <= 15; ++i) y[i] = static_cast<double>(kGrid[i - 2]) * ya;
+  y[16] = (ya + yb) / 2;
+  y[17] = yb;
+}
+
+void write_table(Engine& e, const Curve& c, bool modified) {
+  const UnitWords& u = e.UNITTXT;
+  const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
+  const FValue depth = clay::report_depth(e, c.z0);
+  std::vector<FValue> items{u.UDEPTH2.view(), u.ULEN2.view()};
+  if (with_by) items.push_back(u.ULEN2.view());
+  for (const std::string_view power : {u.UTWO.view(), u.UTWO.view(), u.UTHREE.view()})
+    items.insert(items.end(), {u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view(), u.UPOW.view(), power});
+  if (modified)
+    items.insert(items.end(), {u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view(), u.UPOW.view(),
+                               u.UTHREE.view()});
+  items.insert(items.end(), {depth, c.b});
+  if (with_by) items.push_back(c.by);
+  items.insert(items.end(), {c.C, c.ca, c.gam, c.E50});
+  if (modified) items.push_back(c.k);
+  items.insert(items.end(), {u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view()});
+
+  const char* format;
+  if (with_by && modified) {
+    format =
+        "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',9X,"
+        "'KPY',/,15X,A2,13X,A2,5X,A2,5X,3(A3,A1,A2,A2,A1,2X),12X,2X,A3,A1,2A2,A1,/,9X,F10.2,5X,"
+        "F10.3,F7.2,1P,3(1X,E10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+  } else if (with_by) {
+    format =
+        "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',/,"
+        "15X,A2,13X,A2,5X,A2,5X,3(A3,A1,A2,A2,A1,2X),/,9X,F10.2,5X,F10.3,F7.2,1P,3(1X,E10.2),"
+        "1PE12.4,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+  } else if (modified) {
+    format =
+        "(/,9X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',4X,'GAMMA AVG',5X,'E50',9X,'KPY',/,"
+        "16X,A2,12X,A2,5X,3(A3,A1,A2,A2,A1,1X),12X,2X,A3,A1,2A2,A1,/,10X,F10.2,5X,F10.3,"
+        "1P3E10.2,1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+  } else {
+    format =
+        "(/,9X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',4X,'GAMMA AVG',5X,'E50',/,16X,A2,12X,"
+        "A2,5X,3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,5X,F10.3,1P3E10.2,1PE12.4,/,/,38X,'Y',19X,'P',/,"
+        "38X,A2,15X,A3,A1,A2)";
+  }
+  write_fmt(e.io->out6, format, items);
+}
+
+void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& m) {
+  double y[kSidePoints + 1];
+  point_grid(c, y);
+  for (I32 i = 1; i <= kSidePoints; ++i) {
+    const clay::CurvePoint pt = clay::shifted_point(side, y[i], resistance(e, c, y[i]), m, c.shift);
+    write_fmt(e.io->out6, "(1X,20X,2F20.5)", {pt.y, pt.p});
+    clay::finish_point(e, i, pt, m);
+  }
+}
+
+// The curves of one layer of stiff clay without free water; `modified` adds the subgrade
+// modulus and its cap.
+void stiff_clay_layer(Engine& e, I32 L, bool modified) {
+  e.CRVWORK.ISIDE = 1;
+  const PySoilRecord& s = e.PYSOIL;
+  if (s.NODE2 < s.NODE1) return;
+  CrvWorkRecord& w = e.CRVWORK;
+  const auto node_x = [&](I32 k) { return e.PYCTRL.NODEX(w.ISIDE, k); };
+  double b = 0, C = 0, ca = 0, E50 = 0, k = 0, k_in = 0;  // of side 1, kept for side 2 of the node
+  double pu_above = 0;  // side-1 ultimate resistance of the node above
+  for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
+    for (int side = clay::kExcavationSide; side <= clay::kBackfillSide; ++side) {
+      const bool first = node == s.NODE1 && side == kExcavationSide;
+      if (first) w.PUINT(L) = 0;
+      const clay::NodeDepths d = clay::node_depths(e, node, side);
+      if (side == kExcavationSide) {
+        b = CRVWIDTH(e, w.ISIDE, 0.0);
+        w.DIAM = b;
+        GAMAVG(e, d.ds);  // the extent check of the unit-weight points: beyond them the run stops
+        w.GAVG = GAMAVGE(e, d.ds);
+        ca = CAVGLAY(e, d.ds, L);
+        E50 = E50CURVE(e, d.ds);
+        C = STRCURVE(e, d.ds);
+        w.CZ = C;
+        if (modified) k_in = KCURVE(e, d.ds);
+        if (!(E50 > 0)) E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, C);
+        if (modified) k = k_in > 0 ? k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, C);
+      } else {
+        w.GAVG = GAMAVGB(e, d.ds);
+      }
+      if (node == s.NODE1) w.CAVG = C;
+      Curve c{};
+      c.z0 = d.z0;
+      c.b = b;
+      c.C = C;
+      c.ca = ca;
+      c.gam = w.GAVG;
+      c.E50 = E50;
+      clay::require_positive_width(e, c.b);
+      c.shift = clay::net_active_shift(e, d.db, c.C, c.b);
+      if (first && L >= 2) EQVDEPTH(e, L);
+      c.z = clay::formula_depth(e, L, d);
+      if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
+      apply_wall_width(e, side, d, c);
+      clay::require_positive_width(e, c.by);
+      // The modulus of a continuous wall without an input value is the default scaled from the
+      // element width to the deflection width, once per node.
+      if (modified && side == kExcavationSide && e.CTLPAR.WAWP < kRowRatioLimit && k_in < kModulusFloor)
+        k = k * c.b / c.by;
+      c.capped = modified;
+      c.k = k;
+      c.y50 = 2.5 * c.E50 * c.by;
+      if (e.PYCTRL.KSTAT == 1) e.PYCTRL.NCYCLE = 1;
+      c.cycles = e.PYCTRL.KSTAT == 1 ? 1.0 : clay::cycles_for_laws(e.PYCTRL.NCYCLE);
+      if (side == kExcavationSide) {
+        if (node > s.NODE1) w.PUINT(L) += (pu_above + c.pu) / 2 * (node_x(node) - node_x(node - 1));
+        pu_above = c.pu;
+      }
+
+      clay::write_side_heading(e, side);
+      write_wall_width_line(e, c.model);
+      write_table(e, c, modified);
+      write_points(e, side, c, clay::node_multipliers(e, d.db));
+    }
+  }
+}
+
+}  // namespace
+
+void STCLAY(Engine& e, I32 /*ISIDE*/, I32 L) { stiff_clay_layer(e, L, false); }
+void STCLAYK(Engine& e, I32 /*ISIDE*/, I32 L) { stiff_clay_layer(e, L, true); }
+
+}  // namespace tobrin

@@ -1,0 +1,277 @@
+// STCLAYW: p-y curves of stiff clay below free water after Reese, Cox and Koop. Water pumped in
+// and out of the gap at the wall erodes the clay, so the resistance rises on a parabola, softens
+// beyond its peak and settles at a residual; the shape is set by the coefficients AS (static) and
+// AC (cyclic), read from charts against depth over width (ASCHART, ACCHART). Every point is
+// capped by the initial modulus k z y. The ultimate resistance is the lesser of the wedge and the
+// flow-around resistance (a pile) or the passive resistance of a continuous wall, blended by the
+// wall-width model; the depth of a lower layer is its equivalent depth.
+#include <algorithm>
+#include <cmath>
+
+#include "io/format.hpp"
+#include "io/units.hpp"
+#include "shared/records.hpp"
+#include "soil/clay_common.hpp"
+#include "soil/models.hpp"
+
+namespace tobrin {
+
+namespace {
+
+using clay::kExcavationSide;
+using clay::kSidePoints;
+
+// The charts: coefficient against depth over width, single-precision values.
+struct ChartPoint {
+  double x, v;
+};
+constexpr ChartPoint kAs[] = {{0, 0.22300000488758087}, {1, 0.46000000834465027},
+                              {2, 0.550000011920929},   {3, 0.5899999737739563},
+                              {4, 0.6000000238418579},  {5, 0.6000000238418579}};
+constexpr ChartPoint kAc[] = {{0, 0.20000000298023224}, {1, 0.28999999165534973},
+                              {2, 0.30000001192092896}, {3, 0.30000001192092896}};
+
+// Linear interpolation on the segment whose upper breakpoint is the first beyond x (the last
+// segment when none is): negative ratios extend the first segment, large ones stay on the last.
+template <size_t N>
+double chart_value(const ChartPoint (&chart)[N], double x) {
+  size_t j = 1;
+  while (j < N - 1 && !(chart[j].x > x)) ++j;
+  const ChartPoint& lo = chart[j - 1];
+  const ChartPoint& hi = chart[j];
+  return lo.v + (hi.v - lo.v) * (x - lo.x) / (hi.x - lo.x);
+}
+
+// Depth over width for the charts: the width of the wall-width model in force.
+double chart_ratio(const Engine& e, double depth) {
+  const CtlParRecord& c = e.CTLPAR;
+  double bw = e.PYWORK.PYWIDTH;
+  if (c.WAWP < kRowRatioLimit && c.KWWALL == 1) bw = c.WWALL;
+  if (c.KTRANS == 1) {
+    const double w = wall_width_model(e).w;
+    bw = w * bw + (1 - w) * c.WWALL;
+  }
+  return (depth - e.PYSOIL.XREFD) / bw;
+}
+
+constexpr double kStaticA = 1.225000023841858;     // residual ratio, static: 1.225 sqrt(AS) - 0.411 - 0.75 AS
+constexpr double kStaticB = 0.41100001335144043;
+constexpr double kCyclicA = 0.9359999895095825;    // residual ratio, cyclic: 0.936 AC - 0.418 AS
+constexpr double kCyclicB = 0.4180000126361847;
+constexpr double kSoftening = 0.054999999701976776;
+constexpr double kWedge = 2.8299999237060547;
+
+// Everything one side of a node needs for its curve.
+struct Curve {
+  WallWidth model;         // ContinuousWall, Transition and GroupPile only with the transition option
+  double b, by;            // width of the element; width that scales the deflections
+  double C, ca, gam, E50, k;
+  double z0, z;
+  double As, Ac;
+  double pu, y50;
+  double shift;
+};
+
+// Resistance before the cap, static loading.
+double static_law(const Curve& c, double y) {
+  const double a = c.As * c.y50;
+  const double pu = c.pu;
+  if (y <= a) return 0.5 * pu * std::sqrt(y / c.y50);
+  if (y <= 6 * c.As * c.y50)
+    return pu * (0.5 * std::sqrt(y / c.y50) - kSoftening * std::pow((y - a) / a, 1.25));
+  const double top = 0.5 * pu * std::sqrt(6 * c.As) - kStaticB * pu;
+  if (y <= 18 * c.As * c.y50) return top - 0.0625 * pu * (y - 6 * c.As * c.y50) / c.y50;
+  return top - 0.75 * c.As * pu;
+}
+
+// Resistance before the cap, cyclic loading; yp is the deflection of the cyclic peak region.
+double cyclic_law(const Curve& c, double yp, double y) {
+  const double pu = c.pu;
+  const double peak = 0.44999998807907104 * yp;
+  if (y <= 0.6000000238418579 * yp) return c.Ac * pu * (1 - std::pow(std::fabs((y - peak) / peak), 2.5));
+  if (y <= 1.7999999523162842 * yp)
+    return kCyclicA * c.Ac * pu - 0.08500000089406967 * pu * (y - 0.6000000238418579 * yp) / c.y50;
+  return kCyclicA * c.Ac * pu - 0.10199999809265137 * pu * yp / c.y50;
+}
+
+// Ratio of the residual to the ultimate resistance, the weight of the layer integral.
+double residual_ratio(const Engine& e, const Curve& c) {
+  if (e.PYCTRL.KSTAT == 1) return kStaticA * std::sqrt(c.As) - kStaticB - 0.75 * c.As;
+  if (e.PYCTRL.KSTAT == 0) return kCyclicA * c.Ac - kCyclicB * c.As;
+  return 0.0;
+}
+
+// Deflection width, wall-width model, modulus scaling and ultimate resistance of one side.
+void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) {
+  const CtlParRecord& ctl = e.CTLPAR;
+  const bool continuous = ctl.WAWP < kRowRatioLimit;
+  const double f = clay::slope_factor(e, side);
+  double w = 0;
+  c.model = WallWidth::SinglePiles;
+  c.by = continuous && ctl.KWWALL == 1 ? ctl.WWALL : c.b;
+  if (ctl.KTRANS == 1) {
+    const WallWidthModel m = wall_width_model(e);
+    c.model = m.model;
+    w = m.w;
+    c.by = ctl.WWALL * (1 - w) + w * c.b;
+  }
+  clay::require_positive_width(e, c.by);
+  c.y50 = c.E50 * c.by;
+
+  double wedge = kWedge * c.ca * c.z;
+  if (continuous) wedge = wedge * c.b / c.by;
+  const double pct = (2 * c.ca * c.b + c.gam * c.b * c.z + wedge) * f;
+  const double pile = std::min(pct, 11 * c.C * c.b);
+  if (ctl.KTRANS == 1) {
+    const double wall = clay::continuous_wall_resistance(e, side, d.ds, c.C, c.b, f);
+    const double row = PMULTROW(e, d.db);
+    c.pu = ((1 - w) * wall + w * pile * row) / row;
+  } else if (continuous) {
+    c.pu = clay::continuous_wall_resistance(e, side, d.ds, c.C, c.b, f);
+  } else {
+    c.pu = pile;
+  }
+}
+
+// The deflections of the 17 points: static on steps of AS y50, cyclic on steps of the peak region.
+void point_grid(const Engine& e, const Curve& c, double (&y)[kSidePoints + 1]) {
+  const bool stat = e.PYCTRL.KSTAT == 1;
+  const double yp = 4.099999904632568 * c.As * c.y50;
+  const double fine = stat ? 0.5 * c.As * c.y50 : 0.05000000074505806 * yp;
+  const double coarse = stat ? 4 * c.As * c.y50 : 0.4000000059604645 * yp;
+  y[1] = 0;
+  for (int i = 2; i <= 13; ++i) y[i] = y[i - 1] + fine;
+  for (int i = 14; i <= 16; ++i) y[i] = y[i - 1] + coarse;
+  y[17] = stat ? 150 * c.As * c.y50 : 20 * yp;
+}
+
+void write_table(Engine& e, const Curve& c) {
+  const UnitWords& u = e.UNITTXT;
+  const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
+  const std::string_view stress[] = {u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view(),
+                                     u.UPOW.view()};
+  const FValue depth = clay::report_depth(e, c.z0);
+  if (with_by) {
+    write_fmt(e.io->out6,
+              "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,"
+              "'E50',9X,'KPY',/,15X,A2,13X,A2,5X,A2,5X,2(A3,A1,2A2,A1,2X),A3,A1,2A2,A1,12X,2X,A3,"
+              "A1,2A2,A1,/,9X,F10.2,5X,F10.3,F7.2,3(1X,1PE10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,"
+              "'P',/,38X,A2,15X,A3,A1,A2)",
+              {u.UDEPTH2.view(), u.ULEN2.view(), u.ULEN2.view(), stress[0], stress[1], stress[2],
+               stress[3], u.UTWO.view(), stress[0], stress[1], stress[2], stress[3],
+               u.UTWO.view(), stress[0], stress[1], stress[2], stress[3], u.UTHREE.view(),
+               stress[0], stress[1], stress[2], stress[3], u.UTHREE.view(), depth, c.b, c.by,
+               c.C, c.ca, c.gam, c.E50, c.k, u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(),
+               u.ULEN2.view()});
+  } else {
+    write_fmt(e.io->out6,
+              "(/,9X,'DEPTH BELOW GS',6X,'DIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',9X,"
+              "'KPY',/,15X,A2,13X,A2,5X,2(A3,A1,2A2,A1,2X),A3,A1,2A2,A1,12X,2X,A3,A1,2A2,A1,/,9X,"
+              "F10.2,5X,F10.3,3(1X,1PE10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,"
+              "A1,A2)",
+              {u.UDEPTH2.view(), u.ULEN2.view(), stress[0], stress[1], stress[2], stress[3],
+               u.UTWO.view(), stress[0], stress[1], stress[2], stress[3], u.UTWO.view(),
+               stress[0], stress[1], stress[2], stress[3], u.UTHREE.view(), stress[0], stress[1],
+               stress[2], stress[3], u.UTHREE.view(), depth, c.b, c.C, c.ca, c.gam, c.E50, c.k,
+               u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view()});
+  }
+}
+
+void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& m) {
+  double y[kSidePoints + 1];
+  point_grid(e, c, y);
+  const double yp = 4.099999904632568 * c.As * c.y50;
+  for (I32 i = 1; i <= kSidePoints; ++i) {
+    double p = e.PYCTRL.KSTAT == 1 ? static_law(c, y[i]) : cyclic_law(c, yp, y[i]);
+    p = std::min(p, c.k * c.z * y[i]);
+    const clay::CurvePoint pt = clay::shifted_point(side, y[i], p, m, c.shift);
+    write_fmt(e.io->out6, "(21X,2F20.3)", {pt.y, pt.p});
+    clay::finish_point(e, i, pt, m);
+  }
+}
+
+// Average strength of a lower layer from its first node down: the trapezoid integral of C over
+// the node depths, divided by the depth covered.
+struct StrengthIntegral {
+  double sum = 0, last_c = 0;
+};
+
+}  // namespace
+
+double clay::ASCHART(const Engine& e, double depth) { return chart_value(kAs, chart_ratio(e, depth)); }
+double clay::ACCHART(const Engine& e, double depth) { return chart_value(kAc, chart_ratio(e, depth)); }
+
+void STCLAYW(Engine& e, I32 /*ISIDE*/, I32 L) {
+  e.CRVWORK.ISIDE = 1;
+  const PySoilRecord& s = e.PYSOIL;
+  if (s.NODE2 < s.NODE1) return;
+  CrvWorkRecord& w = e.CRVWORK;
+  const auto node_x = [&](I32 k) { return e.PYCTRL.NODEX(w.ISIDE, k); };
+  double b = 0, C = 0, ca = 0, E50 = 0, k = 0, k_in = 0;  // of side 1, kept for side 2 of the node
+  double pu_above = 0;                            // side-1 ultimate resistance of the node above
+  StrengthIntegral strength;
+  for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
+    for (int side = clay::kExcavationSide; side <= clay::kBackfillSide; ++side) {
+      const bool first = node == s.NODE1 && side == kExcavationSide;
+      if (first) w.PUINT(L) = 0;
+      const clay::NodeDepths d = clay::node_depths(e, node, side);
+      Curve c{};
+      c.z0 = d.z0;
+      if (side == kExcavationSide) {
+        b = CRVWIDTH(e, w.ISIDE, 0.0);
+        w.DIAM = b;
+        C = STRCURVE(e, d.ds);
+        w.CZ = C;
+        if (L == 1) {
+          ca = CAVGLAY(e, d.ds, L);
+        } else if (node == s.NODE1) {
+          strength = {0, C};
+          ca = C;
+        } else {
+          strength.sum += (strength.last_c + C) / 2 * (node_x(node) - node_x(node - 1));
+          strength.last_c = C;
+          const double span = node_x(node) - node_x(s.NODE1);
+          ca = span > 0 ? strength.sum / span : C;
+        }
+        w.CAVG = ca;
+        w.GAVG = GAMAVGE(e, d.ds);
+        E50 = E50CURVE(e, d.ds);
+        k_in = KCURVE(e, d.ds);
+        if (!(E50 > 0)) E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, C);
+        k = k_in > 0 ? k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, C);
+      } else {
+        w.GAVG = GAMAVGB(e, d.ds);
+      }
+      c.b = b;
+      c.C = C;
+      c.ca = ca;
+      c.gam = w.GAVG;
+      c.E50 = E50;
+      clay::require_positive_width(e, c.b);
+      c.shift = clay::net_active_shift(e, d.db, c.C, c.b);
+      if (first && L >= 2) EQVDEPTH(e, L);
+      c.z = clay::formula_depth(e, L, d);
+      c.As = clay::ASCHART(e, d.ds);
+      c.Ac = clay::ACCHART(e, d.ds);
+      if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
+      apply_wall_width(e, side, d, c);
+      // The modulus of a continuous wall without an input value is the default scaled from the
+      // element width to the deflection width, once per node.
+      if (side == kExcavationSide && e.CTLPAR.WAWP < kRowRatioLimit && k_in < 9.9999998245167e-15)
+        k = k * c.b / c.by;
+      c.k = k;
+      if (side == kExcavationSide) {
+        if (node > s.NODE1)
+          w.PUINT(L) += (pu_above + c.pu) / 2 * residual_ratio(e, c) * (node_x(node) - node_x(node - 1));
+        pu_above = c.pu;
+      }
+
+      clay::write_side_heading(e, side);
+      write_wall_width_line(e, c.model);
+      write_table(e, c);
+      write_points(e, side, c, clay::node_multipliers(e, d.db));
+    }
+  }
+}
+
+}  // namespace tobrin

@@ -1,0 +1,156 @@
+// Test support of the clay p-y models: an engine holding one p-y layer of uniform clay below the
+// excavation level of a wall with English units, the report and the p-y curve file open in a
+// temporary directory, and the lines each model writes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "io/units.hpp"
+#include "report/report.hpp"
+#include "shared/outcome.hpp"
+#include "shared/records.hpp"
+#include "soil/models.hpp"
+#include "support/run_fixture.hpp"
+
+namespace tobrin::testing {
+
+// One layer of clay from the excavation level (10 ft below the wall top) to 20 ft below it; the
+// soil starts at the wall top with the same effective unit weight on both sides (no water).
+struct ClayLayer {
+  double C = 5;         // strength, lb/in^2, at top and bottom
+  double gamma = 0.04;  // effective unit weight, lb/in^3
+  double e50 = 0.01;    // strain factor (0: none given)
+  double kpy = 0;       // subgrade modulus, lb/in^3 (0: none given)
+  double width = 12;    // WP, in
+  double wawp = 4;      // WA/WP: single piles in a row whose row factor is 1
+};
+
+inline constexpr double kExcavation = 120;   // in below the wall top
+inline constexpr double kLayerBottom = 240;  // in below the excavation level
+
+class ClayEngine {
+ public:
+  explicit ClayEngine(const ClayLayer& layer, std::vector<double> nodes = {24.0}) {
+    e_ = new_engine();
+    Engine& e = *e_;
+    e.RUNCTL.IUNIT = 1;
+    SETUNITS(e.UNITTXT, 1);
+    PySoilRecord& s = e.PYSOIL;
+    s.XEXC = kExcavation;
+    s.XREF = 0;
+    s.XREFD = 0;
+    s.NLP = 1;
+    s.XLT(1) = 0;
+    s.XLB(1) = kLayerBottom;
+    s.ISOILP(1) = 1;
+    s.NSTR = 2;
+    s.XSTR(1) = 0;
+    s.XSTR(2) = kLayerBottom;
+    for (int j = 1; j <= 2; ++j) {
+      s.CSTR(j) = layer.C;
+      s.E50STR(j) = layer.e50;
+      s.KSTR(j) = layer.kpy;
+    }
+    s.NGAM = 2;
+    s.XGAM(1) = 0;
+    s.XGAM(2) = kLayerBottom;
+    s.GAMV(1) = s.GAMV(2) = layer.gamma;
+    SoilPrfRecord& prf = e.SOILPRF;
+    prf.XOFFB = 0;
+    prf.NPRFB = 1;
+    set_segment(prf.PRFB, 0, kExcavation + kLayerBottom, layer.gamma);
+    prf.NPRFE = 1;
+    set_segment(prf.PRFE, kExcavation, kExcavation + kLayerBottom, layer.gamma);
+    PyCtrlRecord& c = e.PYCTRL;
+    c.KSTAT = 1;
+    c.NCYCLE = 0;
+    c.EPS14 = 1e-14;
+    c.DTOL = 1e-6;
+    c.KPYOP = 1;
+    c.KPRINT = 1;
+    c.NNODE = static_cast<I32>(nodes.size());
+    for (I32 k = 1; k <= c.NNODE; ++k) c.NODEX(1, k) = nodes[static_cast<size_t>(k - 1)];
+    s.NODE1 = 1;
+    s.NODE2 = c.NNODE;
+    CtlParRecord& ctl = e.CTLPAR;
+    ctl.WAWP = layer.wawp;
+    ctl.KTRANS = 0;
+    ctl.WWALL = layer.width;
+    ctl.KWWALL = 1;
+    ctl.HINCC = 12;
+    e.RUNCTL.HINC = 12;
+    e.PYWORK.PYWIDTH = layer.width;
+    e.CRVWORK.ISIDE = 1;
+    e.io = std::make_unique<Channels>();
+    e.io->dir = dir_.path();
+    e.io->out6.open_write(dir_.path() / "report.out");
+    e.io->out9.open_write(dir_.path() / "curves.dat");
+    e.io->console.open_write(dir_.path() / "console.txt");
+  }
+
+  Engine& engine() { return *e_; }
+
+  // A pressure table whose active pressure per increment length is `per_length` at every depth.
+  void uniform_active_pressure(double per_length) {
+    Engine& e = *e_;
+    e.EPCOLS.EPAPLEN.allocate(2);
+    e.EPCOLS.EPDEP.allocate(2);
+    e.EPCOLS.EPDEP(1) = 0;
+    e.EPCOLS.EPDEP(2) = 1000;
+    e.EPCOLS.EPAPLEN(1) = e.EPCOLS.EPAPLEN(2) = per_length * e.CTLPAR.HINCC;
+    e.CTLPAR.NEPROW = 2;
+  }
+
+  // Runs `model` on layer 1 and returns its outcome (Normal when it returned).
+  template <class Model>
+  Outcome run(Model model) {
+    Outcome outcome;
+    try {
+      model(*e_, 1, 1);
+    } catch (const RunEnd& end) {
+      outcome = end.outcome();
+    }
+    e_->io->out6.close();
+    e_->io->out9.close();
+    e_->io->console.close();
+    return outcome;
+  }
+
+  std::vector<std::string> report() const { return lines_of(dir_.read("report.out")); }
+  std::vector<std::string> curve_file() const { return lines_of(dir_.read("curves.dat")); }
+
+  // The (y, p) pairs of the report, in the order printed: 17 for side 1, then 17 for side 2 of
+  // each node; a point line is 21 blanks and two numbers.
+  std::vector<std::pair<double, double>> points() const {
+    std::vector<std::pair<double, double>> out;
+    for (const std::string& line : report()) {
+      if (line.size() != 61 || line.compare(0, 21, std::string(21, ' ')) != 0) continue;
+      char* end = nullptr;
+      const double y = std::strtod(line.c_str() + 21, &end);
+      if (end != line.c_str() + 41) continue;
+      const double p = std::strtod(line.c_str() + 41, &end);
+      if (end != line.c_str() + 61) continue;
+      out.emplace_back(y, p);
+    }
+    return out;
+  }
+
+ private:
+  static void set_segment(FArray2<double, 1, kMaxProfileRows, 1, 6>& prf, double top, double bottom,
+                          double gamma) {
+    prf(1, 1) = top;
+    prf(1, 2) = bottom;
+    prf(1, 3) = prf(1, 4) = gamma;
+    prf(1, 5) = prf(1, 6) = 0;
+  }
+
+  TempDir dir_;
+  std::unique_ptr<Engine> e_;
+};
+
+}  // namespace tobrin::testing

@@ -1,0 +1,226 @@
+// Soft clay p-y curves: ultimate resistances and points worked out by hand for a node 2 ft below
+// the excavation level (C = 5 lb/in^2, effective unit weight 0.04 lb/in^3, E50 0.01, b = 12 in),
+// whose backfill side lies 12 ft below the soil surface; the printed block, the curve file, the
+// wall-width models, the net active shift and the slope of the excavation ground.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "soil/models.hpp"
+#include "soil/clay_engine.hpp"
+
+namespace tobrin {
+namespace {
+
+using testing::ClayEngine;
+using testing::ClayLayer;
+
+struct Point {
+  int index;  // 1..17 side 1, 18..34 side 2
+  double y, p;
+};
+
+void expect_points(const ClayEngine& run, std::initializer_list<Point> want) {
+  const auto got = run.points();
+  ASSERT_EQ(got.size(), 34u);
+  for (const Point& w : want) {
+    SCOPED_TRACE(::testing::Message() << "point " << w.index);
+    EXPECT_NEAR(got[static_cast<size_t>(w.index - 1)].first, w.y, 5e-4);
+    EXPECT_NEAR(got[static_cast<size_t>(w.index - 1)].second, w.p, 5e-4);
+  }
+}
+
+// Single piles in a row (WA/WP = 4, row factor 1). Side 1, z = 24: Np = 3 + 0.04*24/5 + 0.5*24/12
+// = 4.192, pu = 4.192*5*12 = 251.52. Side 2, z = 144: Np = 10.152, capped at 9: pu = 540.
+// y50 = 2.5*0.01*12 = 0.3; the points lie at 0 .. 9.6 y50.
+TEST(ClaySoft, StaticPointsAtTwoDepths) {
+  ClayEngine run(ClayLayer{});
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  expect_points(run, {{1, 0, 0},
+                      {2, 0.0006, 15.845},     // 0.5 pu (0.002)^(1/3)
+                      {9, 0.360, 133.640},     // 1.2 y50
+                      {12, 0.960, 185.322},    // beyond 3 y50, still the cube-root law
+                      {16, 2.400, 251.520},    // 8 y50 reaches pu
+                      {17, 2.880, 251.520},
+                      {18, 0, 0},
+                      {26, 0.360, 286.918},
+                      {33, 2.400, 540.000},    // Np capped at 9
+                      {34, 2.880, 540.000}});
+}
+
+// Cyclic: zr = 6*12*5/(2.5 + 12*0.04) = 120.805. Side 1 (z = 24 < zr) falls beyond 3 y50 from
+// pc = 0.72 pu = 181.094 towards pr = pc*24/zr = 35.977 and ends on that line at 9.6 y50; side 2
+// (z = 144 >= zr) stays at pc = 0.72*540 = 388.8.
+TEST(ClaySoft, CyclicPointsAboveAndBelowTheCriticalDepth) {
+  ClayEngine run(ClayLayer{});
+  run.engine().PYCTRL.KSTAT = 0;
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  expect_points(run, {{11, 0.720, 168.376},   // 2.4 y50: the cube-root law
+                      {12, 0.960, 178.676},   // pc + (0.96 - 0.9)(pr - pc)/3.6
+                      {16, 2.400, 120.629},
+                      {17, 2.880, 101.280},
+                      {28, 0.720, 361.494},
+                      {29, 0.960, 388.800},
+                      {34, 2.880, 388.800}});
+}
+
+TEST(ClaySoft, PrintedBlockOfTheExcavationSide) {
+  ClayEngine run(ClayLayer{});
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  const auto lines = run.report();
+  EXPECT_TRUE(testing::contains_lines(
+      lines, {"", "", "         AT THE EXCAVATION SIDE", "", "", "",
+              "         DEPTH BELOW GS       DIAM        C       GAMMA AVG      E50",
+              "               FT             IN     LBS/IN**2  LBS/IN**3",
+              "              2.00          12.000  5.0000E+00  4.0000E-02   1.0000E-02",
+              "",
+              "                                     Y,IN             P,LBS/IN",
+              "                                    0.000               0.000",
+              "                                    0.001              15.845"}));
+  EXPECT_TRUE(testing::contains_lines(
+      lines, {"                                    2.880             251.520", "",
+              "                      P-Multiplier =  1.000E+00 Y-Multiplier =  1.000E+00", "",
+              "", "         AT THE BACKFILL SIDE"}));
+  EXPECT_TRUE(testing::contains_lines(
+      lines, {"             12.00          12.000  5.0000E+00  4.0000E-02   1.0000E-02"}));
+}
+
+TEST(ClaySoft, CurveFileHoldsTheHeaderAndBothSides) {
+  ClayEngine run(ClayLayer{});
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  const auto file = run.curve_file();
+  ASSERT_EQ(file.size(), 35u);
+  std::istringstream header(file[0]);
+  double depth = 0;
+  int points = 0;
+  header >> depth >> points;
+  EXPECT_DOUBLE_EQ(depth, 144.0);  // the node below the wall top
+  EXPECT_EQ(points, 34);
+  EXPECT_EQ(file[1], "    1  0.000E+00  0.000E+00");
+  EXPECT_EQ(file[16], "   16  2.515E+02  2.400E+00");
+  EXPECT_EQ(file[18], "    1  0.000E+00  0.000E+00");
+  EXPECT_EQ(file[34], "   17  5.400E+02  2.880E+00");
+}
+
+// Without an input E50 the strength picks it: at exactly 500 lb/ft^2 (single precision) the next
+// class, 0.01; just below it 0.02.
+TEST(ClaySoft, DefaultStrainFactorByStrength) {
+  struct Case {
+    double C;
+    const char* row;
+  };
+  const Case cases[] = {
+      {3.472222328186035, "              2.00          12.000  3.4722E+00  4.0000E-02   1.0000E-02"},
+      {3.4722222, "              2.00          12.000  3.4722E+00  4.0000E-02   2.0000E-02"},
+      {30.0, "              2.00          12.000  3.0000E+01  4.0000E-02   4.0000E-03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.C);
+    ClayLayer layer;
+    layer.C = c.C;
+    layer.e50 = 0;
+    ClayEngine run(layer);
+    ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+    EXPECT_TRUE(testing::contains_lines(run.report(), {c.row}));
+  }
+}
+
+// Active pressure of 200 lb/in per unit length on a wall of WA/WP = 4 with C = 1: 200/4 - 2*1*12
+// = 26 beyond what the cohesion holds, taken off side 1 and added to side 2, from y = 0 on.
+TEST(ClaySoft, NetActiveShiftMovesBothSides) {
+  ClayLayer layer;
+  layer.C = 1;
+  ClayEngine run(layer);
+  run.uniform_active_pressure(200);
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  const auto got = run.points();
+  ASSERT_EQ(got.size(), 34u);
+  EXPECT_NEAR(got[0].second, -26.0, 1e-9);
+  EXPECT_NEAR(got[17].second, 26.0, 1e-9);
+  // 96/4 - 2*1*12 = 0: the cohesion holds it all and there is no shift.
+  ClayEngine held(layer);
+  held.uniform_active_pressure(96);
+  ASSERT_EQ(held.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  EXPECT_EQ(held.points()[0].second, 0.0);
+}
+
+// A slope of 45 degrees either way halves Np on side 1 only: pu = 4.192/(1 + tan 45)*60.
+TEST(ClaySoft, SlopeOfTheExcavationReducesSideOneOnly) {
+  for (double slope : {45.0, -45.0}) {
+    SCOPED_TRACE(slope);
+    ClayEngine run(ClayLayer{});
+    run.engine().CTLPAR.SLOPEE = slope;
+    ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+    const double f = 1 / (1 + std::tan(45.0 / 57.295799255371094));
+    const auto got = run.points();
+    EXPECT_NEAR(got[15].second, 251.52 * f, 5e-4);
+    EXPECT_NEAR(got[32].second, 540.0, 5e-4);
+  }
+}
+
+// Without the transition option a ratio of 1.1 is still a continuous wall: pu = (sigma'v + 2C) b
+// with the deflections scaled by the reference width WWALL = 24 (y50 = 0.6): side 1
+// (0.04*24 + 10)*12 = 131.52, side 2 (0.04*144 + 10)*12 = 189.12. From the single-precision 1.1
+// on, single piles.
+TEST(ClaySoft, WallWidthModelWithoutTransition) {
+  ClayLayer layer;
+  layer.wawp = 1.1;
+  ClayEngine wall(layer);
+  wall.engine().CTLPAR.WWALL = 24;
+  ASSERT_EQ(wall.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  EXPECT_TRUE(testing::contains_lines(
+      wall.report(), {"", "           CONTINUOUS WALL MODEL, WA/WP =   1.10", "",
+                      "         DEPTH BELOW GS       DIAM  RDIAM        C       GAMMA AVG      E50",
+                      "               FT             IN     IN     LBS/IN**2  LBS/IN**3",
+                      "              2.00          12.000  24.00  5.0000E+00  4.0000E-02   1.0000E-02"}));
+  expect_points(wall, {{16, 4.800, 131.520}, {33, 4.800, 189.120}});
+
+  layer.wawp = 1.1000001;
+  ClayEngine piles(layer);
+  ASSERT_EQ(piles.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  const double row = 0.6399999856948853 * std::pow(1.1000001, 0.3400000035762787);
+  expect_points(piles, {{16, 2.400, 251.52 * row}});
+}
+
+// Transition between RTLOW = 1.5 and RTUP = 3 at WA/WP = 2: w = 1/3, row factor
+// m = 0.64*2^0.34; pu = ((1 - w) 131.52 + w 251.52 m)/m and every p times m again.
+TEST(ClaySoft, TransitionBlendsWallAndPile) {
+  ClayLayer layer;
+  layer.wawp = 2;
+  ClayEngine run(layer);
+  CtlParRecord& c = run.engine().CTLPAR;
+  c.KTRANS = 1;
+  c.RTLOW = 1.5;
+  c.RTUP = 3;
+  c.WWALL = 24;
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  const double m = 0.6399999856948853 * std::pow(2.0, 0.3400000035762787);
+  const double w = 1.0 / 3;
+  const double pu = ((1 - w) * 131.52 + w * 251.52 * m) / m;
+  // deflection width w*12 + (1 - w)*24 = 20: y50 = 0.5, point 16 at 8 y50.
+  expect_points(run, {{16, 4.0, pu * m}});
+  EXPECT_TRUE(testing::contains_lines(
+      run.report(), {"", "           TRANSITION CONT. WALL - PILE, WA/WP =   2.00"}));
+}
+
+// Static layer integral of side 1: pu of every node after the first times its spacing.
+TEST(ClaySoft, LayerIntegralOfTheUltimateResistance) {
+  ClayEngine run(ClayLayer{}, {24.0, 48.0});
+  run.engine().CRVWORK.PUINT(1) = 99;  // cleared at the layer's first node
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  // node 2: Np = 3 + 0.04*48/5 + 0.5*48/12 = 5.384, pu = 323.04.
+  EXPECT_NEAR(run.engine().CRVWORK.PUINT(1), 323.04 * 24, 1e-9);
+}
+
+TEST(ClaySoft, WidthThatIsNotPositiveIsRefused) {
+  ClayLayer layer;
+  layer.wawp = 1;
+  ClayEngine run(layer);
+  run.engine().CTLPAR.WWALL = 0;  // the continuous wall scales its deflections by WWALL
+  EXPECT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::EarlyEnd);
+  EXPECT_TRUE(testing::contains_lines(run.report(), {"", "", "     ERROR STOP -- WIDTH FOR P-Y CURVES NOT POSITIVE"}));
+}
+
+}  // namespace
+}  // namespace tobrin

@@ -1,0 +1,132 @@
+// Stiff clay below free water: the AS and AC charts, static and cyclic points worked out by hand
+// for a node 2 ft below the excavation level (C = 5 lb/in^2, effective unit weight 0.04 lb/in^3,
+// E50 0.01, b = 12 in, default KPY 250 lb/in^3) with its backfill side 12 ft below the soil
+// surface, the cap k z y, the printed table, the defaults and the layer integral.
+#include <gtest/gtest.h>
+
+#include "soil/clay_common.hpp"
+#include "soil/clay_engine.hpp"
+#include "soil/models.hpp"
+
+namespace tobrin {
+namespace {
+
+using testing::ClayEngine;
+using testing::ClayLayer;
+
+struct Point {
+  int index;  // 1..17 side 1, 18..34 side 2
+  double y, p;
+};
+
+void expect_points(const ClayEngine& run, std::initializer_list<Point> want) {
+  const auto got = run.points();
+  ASSERT_EQ(got.size(), 34u);
+  for (const Point& w : want) {
+    SCOPED_TRACE(::testing::Message() << "point " << w.index);
+    EXPECT_NEAR(got[static_cast<size_t>(w.index - 1)].first, w.y, 5e-4);
+    EXPECT_NEAR(got[static_cast<size_t>(w.index - 1)].second, w.p, 5e-4);
+  }
+}
+
+// Depth over width 12 in: the breakpoints, a point between two, and the flat ends.
+TEST(ClayStiffWater, ChartsAgainstDepthOverWidth) {
+  struct Case {
+    double depth, as, ac;
+  };
+  const Case cases[] = {
+      {0, 0.22300000488758087, 0.20000000298023224},
+      {6, 0.34150000661611557, 0.24499999731779099},
+      {24, 0.550000011920929, 0.30000001192092896},
+      {36, 0.5899999737739563, 0.30000001192092896},
+      {48, 0.6000000238418579, 0.30000001192092896},
+      {600, 0.6000000238418579, 0.30000001192092896},
+  };
+  ClayEngine run(ClayLayer{});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depth);
+    EXPECT_NEAR(clay::ASCHART(run.engine(), c.depth), c.as, 1e-15);
+    EXPECT_NEAR(clay::ACCHART(run.engine(), c.depth), c.ac, 1e-15);
+  }
+}
+
+// Side 1, z = 24, z/b = 2: AS = 0.55; pc = 2*5*12 + 0.04*12*24 + 2.83*5*24 = 471.12 (below
+// 11 C b = 660); y50 = 0.12, steps of 0.5 AS y50 = 0.033, peak near 4 AS y50, residual
+// pu (0.5 sqrt(6 AS) - 0.411 - 0.75 AS) from 18 AS y50 on. Side 2, z = 144: AS = 0.6, the wedge
+// 2226.7 is capped at 660.
+TEST(ClayStiffWater, StaticPointsAtTwoDepths) {
+  ClayEngine run(ClayLayer{});
+  ASSERT_EQ(run.run(STCLAYW).kind, OutcomeKind::Normal);
+  expect_points(run, {{2, 0.033, 123.529},    // 0.5 pu sqrt(0.275)
+                      {9, 0.264, 247.087},    // the softening branch
+                      {13, 0.396, 234.182},   // 6 AS y50
+                      {14, 0.660, 169.507},   // the linear fall
+                      {16, 1.188, 39.949},    // 18 AS y50: the residual
+                      {17, 9.900, 39.949},    // 150 AS y50
+                      {27, 0.324, 368.469},
+                      {34, 10.800, 57.871}});
+}
+
+// Cyclic: yp = 4.1 AS y50 = 0.2706; the peak AC pu = 0.3*471.12 at 0.45 yp (point 10); the
+// curve ends at 20 yp = 82 AS y50.
+TEST(ClayStiffWater, CyclicPointsAtTwoDepths) {
+  ClayEngine run(ClayLayer{});
+  run.engine().PYCTRL.KSTAT = 0;
+  ASSERT_EQ(run.run(STCLAYW).kind, OutcomeKind::Normal);
+  expect_points(run, {{2, 0.014, 36.050},
+                      {10, 0.122, 141.336},
+                      {14, 0.271, 96.170},
+                      {17, 5.412, 23.928},
+                      {27, 0.133, 198.000},   // 0.3 * 660
+                      {34, 5.904, 19.721}});
+}
+
+// Just below the excavation level (z = 0.1) the initial modulus k z = 25 caps the curve.
+TEST(ClayStiffWater, InitialModulusCapsAShallowCurve) {
+  ClayEngine run(ClayLayer{}, {0.1});
+  ASSERT_EQ(run.run(STCLAYW).kind, OutcomeKind::Normal);
+  expect_points(run, {{2, 0.013, 0.337}, {13, 0.162, 4.050}, {14, 0.270, 6.749}, {15, 0.378, 6.975}});
+}
+
+TEST(ClayStiffWater, PrintedTableWithTheSubgradeModulus) {
+  ClayEngine run(ClayLayer{});
+  ASSERT_EQ(run.run(STCLAYW).kind, OutcomeKind::Normal);
+  EXPECT_TRUE(testing::contains_lines(
+      run.report(),
+      {"", "", "         AT THE EXCAVATION SIDE", "", "", "",
+       "         DEPTH BELOW GS      DIAM        C         CAVG    GAMMA AVG      E50         KPY",
+       "               FT             IN     LBS/IN**2  LBS/IN**2  LBS/IN**3              LBS/IN**3",
+       "               2.00         12.000   5.00E+00   5.00E+00   4.00E-02  1.0000E-02 2.50000E+02",
+       "", "                                      Y                   P",
+       "                                      IN               LBS/IN",
+       "                                    0.000               0.000",
+       "                                    0.033             123.529"}));
+}
+
+// SI units, C = 100 kPa and neither E50 nor KPY given: 0.005 and 271447.125 kN/m^3.
+TEST(ClayStiffWater, DefaultsInSiUnits) {
+  ClayLayer layer;
+  layer.C = 100;
+  layer.gamma = 10;
+  layer.e50 = 0;
+  layer.width = 0.3;
+  ClayEngine run(layer, {0.5});
+  Engine& e = run.engine();
+  e.RUNCTL.IUNIT = 2;
+  SETUNITS(e.UNITTXT, -1);
+  ASSERT_EQ(run.run(STCLAYW).kind, OutcomeKind::Normal);
+  EXPECT_TRUE(testing::contains_lines(
+      run.report(),
+      {"               0.50          0.300   1.00E+02   1.00E+02   1.00E+01  5.0000E-03 2.71447E+05"}));
+}
+
+// Side-1 integral of the residual resistance: (pu1 + pu2)/2 F2 dx, node 2 at z/b = 4 (AS = 0.6,
+// F2 = 1.225 sqrt(0.6) - 0.411 - 0.45) with pu2 = 11 C b = 660.
+TEST(ClayStiffWater, LayerIntegralOfTheResidualResistance) {
+  ClayEngine run(ClayLayer{}, {24.0, 48.0});
+  ASSERT_EQ(run.run(STCLAYW).kind, OutcomeKind::Normal);
+  EXPECT_NEAR(run.engine().CRVWORK.PUINT(1), 1192.8464653069173, 1e-9);
+}
+
+}  // namespace
+}  // namespace tobrin
