@@ -114,9 +114,22 @@ void check_outcome(const Outcome& o) {
   fault("unknown outcome");
 }
 
-void check_files(const fs::path& dir, std::string_view deck) {
+// Which of the run's file names the current directory held before the first run: a run that
+// resolved a name against the current directory instead of its own would add one.
+std::set<std::string> names_in_current_directory() {
+  std::set<std::string> found;
+  std::error_code ec;
+  for (const std::string& name : kAllowed) {
+    if (fs::exists(fs::current_path(ec) / name, ec)) found.insert(name);
+  }
+  return found;
+}
+
+void check_files(const fs::path& dir, std::string_view deck, const std::set<std::string>& before) {
+  if (names_in_current_directory() != before) fault("file written in the current directory");
   for (const fs::directory_entry& entry : fs::directory_iterator(home())) {
-    if (entry.path() != dir) fault("file written outside the run directory: " + entry.path().string());
+    if (entry.path() != dir)
+      fault("file written outside the run directory: " + entry.path().string());
   }
   for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
@@ -134,12 +147,13 @@ DateTime fixed_time() { return DateTime{2026, 3, 7, 9, 5, 41}; }
 // the storage itself is kept, since mapping tens of megabytes afresh for every input would make
 // the page faults cost more than the run.
 void* engine_storage() {
-  static void* storage = ::operator new(sizeof(Engine), std::align_val_t{alignof(Engine)});
+  static void* storage = ::operator new (sizeof(Engine), std::align_val_t{alignof(Engine)});
   return storage;
 }
 
 void run(const std::uint8_t* data, size_t size) {
   const std::string_view deck(reinterpret_cast<const char*>(data), size);
+  static const std::set<std::string> before = names_in_current_directory();
   const fs::path dir = home() / "run";
   fs::create_directory(dir);
   write_file(dir / "NAMES.dat", kNames);
@@ -150,7 +164,7 @@ void run(const std::uint8_t* data, size_t size) {
     engine->~Engine();
     check_outcome(o);
   }
-  check_files(dir, deck);
+  check_files(dir, deck, before);
   fs::remove_all(dir);
 }
 

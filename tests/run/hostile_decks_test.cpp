@@ -53,18 +53,24 @@ struct Wall {
 
   static std::string elastic_section(int k, const std::string& inertia = "184.2",
                                      const std::string& modulus = "29000000.0") {
-    return std::to_string(k) + " 1 0 0\n'PZ 27 SHEET PILE'\n"
+    return std::to_string(k) +
+           " 1 0 0\n'PZ 27 SHEET PILE'\n"
            "18.0 0.0 18.0 12.0 0.0 0.0 0.375 0.375\n"
-           "0.0 0.0 0.0 " + inertia + " 0.0 0.0 0.0 0.0 " + modulus + " 0.0 0.0 0\n"
+           "0.0 0.0 0.0 " +
+           inertia + " 0.0 0.0 0.0 0.0 " + modulus +
+           " 0.0 0.0 0\n"
            "0 0 0.0 0 0 0 0 0 0\n'NONE'\n";
   }
   // A nonlinear section of its own moment-curvature table, with `bars` bars and no strands.
   static std::string nonlinear_section(int k, int bars = 0) {
-    return std::to_string(k) + " 1 0 1\n'DRILLED SHAFT'\n"
+    return std::to_string(k) +
+           " 1 0 1\n'DRILLED SHAFT'\n"
            "24.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
            "1 0 0 0 0 0 0 0 0 0 0\n"
            "0 0 0 0 0 0 0 0 0 0\n'NONE'\n"
-           "0 0 0 0 " + std::to_string(bars) + " 0 0 0 0 0 0\n"
+           "0 0 0 0 " +
+           std::to_string(bars) +
+           " 0 0 0 0 0 0\n"
            "0 0 0 0 0 0 0 0 0 0\n" +
            repeat(bars, [](int) { return std::string("1.0 0.79 0.0 0.0 0.0\n"); }) +
            "0 0 0 0 0 0 0 0 0 0 0 0\n"
@@ -74,8 +80,7 @@ struct Wall {
   }
   // A moment-curvature table of one level: a straight line of stiffness 5.342E9 to 1E-3 rad/in.
   static std::string one_level_table(int points) {
-    return "0 1\n0.0 0.0\n0 " + std::to_string(points) + "\n" +
-           repeat(points, [points](int p) {
+    return "0 1\n0.0 0.0\n0 " + std::to_string(points) + "\n" + repeat(points, [points](int p) {
              const double phi = 1.0E-3 * (p - 1) / (points - 1);
              return num(5.342E9 * phi) + " " + num(phi) + "\n";
            });
@@ -109,6 +114,17 @@ DeckProblem with_curves(int n, int points) {
   return p;
 }
 
+// The standard problem with its wall records changed by `edit`.
+std::string wall_deck(const std::function<void(Wall&)>& edit, int cross = 1) {
+  Wall w;
+  edit(w);
+  return deck_of(with_wall(w, 1, cross));
+}
+
+std::string elastic_deck(const std::string& inertia, const std::string& modulus) {
+  return wall_deck([&](Wall& w) { w.cross = Wall::elastic_section(1, inertia, modulus); });
+}
+
 std::string points_deck(int n) {
   DeckProblem p;
   p.set_control(2, std::to_string(n));
@@ -118,7 +134,8 @@ std::string points_deck(int n) {
 
 std::string wall_sections_deck(int n) {
   Wall w;
-  w.sections = repeat(n, [n](int i) { return num(40.0 * (i - 1) / n) + " " + num(40.0 * i / n) + " 1\n"; });
+  w.sections =
+      repeat(n, [n](int i) { return num(40.0 * (i - 1) / n) + " " + num(40.0 * i / n) + " 1\n"; });
   return deck_of(with_wall(w, n));
 }
 
@@ -126,10 +143,10 @@ std::string wall_sections_deck(int n) {
 std::string cross_sections_deck(int n) {
   Wall w;
   w.sections = "0.0 40.0 " + std::to_string(std::min(n, 100)) + "\n";
-  w.cross = repeat(n, [](int k) {
-    return k <= 20 ? Wall::elastic_section(k) : Wall::nonlinear_section(k);
-  });
-  w.tables = repeat(n, [](int k) { return k <= 20 ? std::string("0 0\n") : Wall::one_level_table(2); });
+  w.cross = repeat(
+      n, [](int k) { return k <= 20 ? Wall::elastic_section(k) : Wall::nonlinear_section(k); });
+  w.tables =
+      repeat(n, [](int k) { return k <= 20 ? std::string("0 0\n") : Wall::one_level_table(2); });
   return deck_of(with_wall(w, 1, n));
 }
 
@@ -142,10 +159,13 @@ std::string elastic_sections_deck(int n) {
 
 std::string user_sets_deck(int sets, int points) {
   Wall w;
-  w.user_sets = "0\n" + repeat(sets, [points](int) {
-    return "0.0\n0 " + std::to_string(points) + "\n" +
-           repeat(points, [points](int p) { return num(5.342E6 * (p - 1) / points) + " " + num(1.0E-3 * (p - 1) / points) + "\n"; });
-  });
+  w.user_sets =
+      "0\n" + repeat(sets, [points](int) {
+        return "0.0\n0 " + std::to_string(points) + "\n" + repeat(points, [points](int p) {
+                 return num(5.342E6 * (p - 1) / points) + " " + num(1.0E-3 * (p - 1) / points) +
+                        "\n";
+               });
+      });
   DeckProblem p = with_wall(w);
   p.set_control(10, std::to_string(sets));
   return deck_of(p);
@@ -156,8 +176,8 @@ std::string table_deck(int levels, int points) {
   w.sections = "0.0 40.0 2\n";
   w.cross = Wall::elastic_section(1) + Wall::nonlinear_section(2);
   w.tables = "0 0\n0 " + std::to_string(levels) + "\n" + repeat(levels, [points](int) {
-    return Wall::one_level_table(points).substr(4);  // a level without the level count
-  });
+               return Wall::one_level_table(points).substr(4);  // a level without the level count
+             });
   return deck_of(with_wall(w, 1, 2));
 }
 
@@ -170,21 +190,25 @@ std::string bars_deck(int bars) {
 
 std::string loads_deck(int n) {
   Wall w;
-  w.loads = std::to_string(n) + "\n" + repeat(n, [](int i) { return num(i - 1) + " 100.0 0.0 0.0\n"; });
+  w.loads =
+      std::to_string(n) + "\n" + repeat(n, [](int i) { return num(i - 1) + " 100.0 0.0 0.0\n"; });
   return deck_of(with_wall(w));
 }
 
 std::string springs_deck(int n) {
   Wall w;
-  w.springs = std::to_string(n) + "\n" + repeat(n, [](int i) { return num(i - 1) + " 1000.0 0.0\n"; });
+  w.springs =
+      std::to_string(n) + "\n" + repeat(n, [](int i) { return num(i - 1) + " 1000.0 0.0\n"; });
   return deck_of(with_wall(w));
 }
 
 // `ties` tie backs and `struts` struts down the wall.
 std::string anchors_deck(int ties, int struts) {
   Wall w;
-  w.springs = "0\n" + repeat(ties, [](int i) { return num(i) + " 1.0 29000000.0 20.0 15.0 8.0 1000.0\n"; }) +
-              repeat(struts, [](int i) { return num(20 + i) + " 1.0 29000000.0 20.0 0.0 8.0\n"; });
+  w.springs =
+      "0\n" +
+      repeat(ties, [](int i) { return num(i) + " 1.0 29000000.0 20.0 15.0 8.0 1000.0\n"; }) +
+      repeat(struts, [](int i) { return num(20 + i) + " 1.0 29000000.0 20.0 0.0 8.0\n"; });
   DeckProblem p = with_wall(w);
   p.set_control(11, std::to_string(ties)).set_control(15, std::to_string(struts));
   return deck_of(p);
@@ -210,7 +234,8 @@ std::string first_curvature_deck(const std::string& curvature) {
 
 std::string wales_deck(int n) {
   Wall w;
-  w.wales = std::to_string(n) + "\n" + repeat(n, [](int i) { return std::to_string(i) + " 1.0 2.0 3.0\n"; });
+  w.wales = std::to_string(n) + "\n" +
+            repeat(n, [](int i) { return std::to_string(i) + " 1.0 2.0 3.0\n"; });
   DeckProblem p = with_wall(w);
   p.set_control(13, "1");
   return deck_of(p);
@@ -227,8 +252,8 @@ std::string factors_deck(int n) {
 std::string pressure_deck(int rows) {
   Wall w;
   w.pressure = std::to_string(rows) + "\n" + repeat(rows, [rows](int i) {
-    return num(480.0 * (i - 1) / (rows - 1)) + " 10.0\n";
-  });
+                 return num(480.0 * (i - 1) / (rows - 1)) + " 10.0\n";
+               });
   DeckProblem p = with_wall(w);
   p.set_control(6, "1");
   return deck_of(p);
@@ -238,13 +263,16 @@ std::string pressure_deck(int rows) {
 // loads and `layers` sand layers.
 std::string soil_deck(int surcharges, int layers) {
   Wall w;
-  w.soil = "120.0 12.0 12.0 0.0 1000.0 0 0 0.0 0.0\n"
-           "0.0 0.0 0.0 0.0 0.0 0.0 0.0\n" + std::to_string(surcharges) + "\n" +
-           repeat(surcharges, [](int) { return std::string("3 100.0 12.0 0.0 12.0 1.0\n"); }) +
-           std::to_string(layers) + " 1 0\n" + repeat(layers, [layers](int i) {
-             const std::string top = num(480.0 * (i - 1) / layers), bot = num(480.0 * i / layers);
-             return "5 " + top + " " + bot + "\n0.07 0.0 35.0 0.0 100.0 0.0\n0.07 0.0 35.0 0.0 100.0 0.0\n";
-           });
+  w.soil =
+      "120.0 12.0 12.0 0.0 1000.0 0 0 0.0 0.0\n"
+      "0.0 0.0 0.0 0.0 0.0 0.0 0.0\n" +
+      std::to_string(surcharges) + "\n" +
+      repeat(surcharges, [](int) { return std::string("3 100.0 12.0 0.0 12.0 1.0\n"); }) +
+      std::to_string(layers) + " 1 0\n" + repeat(layers, [layers](int i) {
+        const std::string top = num(480.0 * (i - 1) / layers), bot = num(480.0 * i / layers);
+        return "5 " + top + " " + bot +
+               "\n0.07 0.0 35.0 0.0 100.0 0.0\n0.07 0.0 35.0 0.0 100.0 0.0\n";
+      });
   DeckProblem p = with_wall(w);
   p.set_control(7, "2");
   return deck_of(p);
@@ -311,14 +339,18 @@ struct Case {
 
   Case(std::string n, std::function<std::string()> d, OutcomeKind k, std::string m,
        std::string names_dat = {})
-      : name(std::move(n)), deck(std::move(d)), kind(k), message(std::move(m)),
+      : name(std::move(n)),
+        deck(std::move(d)),
+        kind(k),
+        message(std::move(m)),
         names(std::move(names_dat)) {}
 };
 
 const std::string kTooMuch = "     TOO MUCH DATA FOR AVAILABLE STORAGE";
 const std::string kOutOfRange = "     ERROR STOP -- STATION OUT OF RANGE";
 const std::string kNotInOrder = "     ERROR STOP -- STATIONS NOT IN ORDER";
-const std::string kAnchorNotFinite = "     ERROR STOP -- STIFFNESS NOT A FINITE NUMBER FOR ANCHOR    1";
+const std::string kAnchorNotFinite =
+    "     ERROR STOP -- STIFFNESS NOT A FINITE NUMBER FOR ANCHOR    1";
 const std::string kNotFinite = "     ERROR STOP -- DEFLECTIONS NOT FINITE NUMBERS";
 const std::string kStiffnessNotFinite =
     "     ERROR STOP -- STIFFNESS NOT A FINITE NUMBER FOR CROSS SECTION    1";
@@ -373,10 +405,11 @@ std::vector<Case> cases() {
       {"NegativeWallSections", [] { return control_deck(3, "-1"); }, K::EarlyEnd, ""},
       {"NegativeIterations", [] { return solution_deck(8, "-1"); }, K::EarlyEnd, ""},
       {"NegativeUserCurves", [] { return control_deck(8, "-5"); }, K::Normal, ""},
-      {"NegativeCrossSections", [] { Wall w; w.cross = w.tables = ""; return deck_of(with_wall(w, 1, -1)); },
-       K::Normal, ""},
-      {"NegativeLoads", [] { Wall w; w.loads = "-3\n"; return deck_of(with_wall(w)); }, K::Normal, ""},
-      {"NegativeSprings", [] { Wall w; w.springs = "-3\n"; return deck_of(with_wall(w)); }, K::Normal, ""},
+      {"NegativeCrossSections",
+       [] { return wall_deck([](Wall& w) { w.cross = w.tables = ""; }, -1); }, K::Normal, ""},
+      {"NegativeLoads", [] { return wall_deck([](Wall& w) { w.loads = "-3\n"; }); }, K::Normal, ""},
+      {"NegativeSprings", [] { return wall_deck([](Wall& w) { w.springs = "-3\n"; }); }, K::Normal,
+       ""},
       {"NegativeTieBacks", [] { return control_deck(11, "-2"); }, K::Normal, ""},
       {"NegativePressureRows", [] { return pressure_deck(-1); }, K::Normal, ""},
       // Stations far above the top and far below the foot of the wall.
@@ -386,8 +419,9 @@ std::vector<Case> cases() {
       {"LoadFarBelowFoot", [] { return load_at("99999.0"); }, K::EarlyEnd, kOutOfRange},
       {"CurveFarAboveTop", [] { return curve_at("-1.0E30"); }, K::EarlyEnd, kOutOfRange},
       {"CurveFarBelowFoot", [] { return curve_at("1.0E30"); }, K::EarlyEnd, kOutOfRange},
-      {"WallSectionFarBelowFoot", [] { Wall w; w.sections = "0.0 1.0E30 1\n"; return deck_of(with_wall(w)); },
-       K::EarlyEnd, kOutOfRange},
+      {"WallSectionFarBelowFoot",
+       [] { return wall_deck([](Wall& w) { w.sections = "0.0 1.0E30 1\n"; }); }, K::EarlyEnd,
+       kOutOfRange},
       // Degenerate grids.
       {"Increments0", [] { return solution_deck(1, "0"); }, K::EarlyEnd,
        "     ERROR -- NUMBER OF INCREMENTS NOT POSITIVE"},
@@ -397,40 +431,50 @@ std::vector<Case> cases() {
       {"IncrementLengthNegative", [] { return solution_deck(2, "-12.0"); }, K::EarlyEnd,
        "     ERROR -- INCREMENT LENGTH NOT A POSITIVE NUMBER"},
       // Degenerate and extreme values.
-      {"ZeroStiffnessEverywhere", [] { return fixture("hostile_zero_stiffness.dat"); }, K::Normal, ""},
+      {"ZeroStiffnessEverywhere", [] { return fixture("hostile_zero_stiffness.dat"); }, K::Normal,
+       ""},
       {"HugeLoad", [] { return load_at("20.0", "1.0E300"); }, K::Normal, ""},
       {"TinyLoad", [] { return load_at("20.0", "1.0E-300"); }, K::Normal, ""},
-      {"StiffnessBeyondReals", [] { Wall w; w.cross = Wall::elastic_section(1, "1.0E300", "1.0E300"); return deck_of(with_wall(w)); },
-       K::EarlyEnd, kStiffnessNotFinite},
-      {"HugeStiffness", [] { Wall w; w.cross = Wall::elastic_section(1, "1.0E300", "1.0"); return deck_of(with_wall(w)); },
-       K::Normal, ""},
-      {"TinyStiffness", [] { Wall w; w.cross = Wall::elastic_section(1, "1.0E-300", "1.0"); return deck_of(with_wall(w)); },
-       K::Normal, ""},
-      {"TinyIncrementLength", [] { return solution_deck(2, "1.0E-300"); }, K::EarlyEnd, kOutOfRange},
+      {"StiffnessBeyondReals", [] { return elastic_deck("1.0E300", "1.0E300"); }, K::EarlyEnd,
+       kStiffnessNotFinite},
+      {"HugeStiffness", [] { return elastic_deck("1.0E300", "1.0"); }, K::Normal, ""},
+      {"TinyStiffness", [] { return elastic_deck("1.0E-300", "1.0"); }, K::Normal, ""},
+      {"TinyIncrementLength", [] { return solution_deck(2, "1.0E-300"); }, K::EarlyEnd,
+       kOutOfRange},
       {"HugeIncrementLength", [] { return solution_deck(2, "1.0E300"); }, K::EarlyEnd, kNotFinite},
-      {"TieBackOfZeroLength", [] { return tie_back_deck("0.0", "8.0"); }, K::EarlyEnd, kAnchorNotFinite},
-      {"TieBackOfZeroSpacing", [] { return tie_back_deck("20.0", "0.0"); }, K::EarlyEnd, kAnchorNotFinite},
+      {"TieBackOfZeroLength", [] { return tie_back_deck("0.0", "8.0"); }, K::EarlyEnd,
+       kAnchorNotFinite},
+      {"TieBackOfZeroSpacing", [] { return tie_back_deck("20.0", "0.0"); }, K::EarlyEnd,
+       kAnchorNotFinite},
       {"ZeroAnchorWidth", [] { return tie_back_deck("20.0", "8.0", "0.0"); }, K::EarlyEnd,
        "     ERROR STOP -- ANCHOR WIDTH IS ZERO"},
       {"SecantOfTinyCurvature", [] { return first_curvature_deck("1.0E-300"); }, K::EarlyEnd,
        "     ERROR STOP -- NONLINEAR EI NOT A FINITE NUMBER IN SET    1"},
-      {"DenormalSecant", [] {
-         Wall w;
-         w.cross = Wall::nonlinear_section(1);
-         w.tables = "0 1\n0.0 0.0\n0 2\n0.0 0.0\n1.0E-300 1.0E10\n";
-         return deck_of(with_wall(w));
-       }, K::EarlyEnd, kNotFinite},
+      {"DenormalStiffness",
+       [] {
+         return wall_deck([](Wall& w) {
+           w.cross = Wall::nonlinear_section(1);
+           w.tables = "0 1\n0.0 0.0\n0 2\n0.0 0.0\n1.0E-300 1.0E10\n";
+         });
+       },
+       K::EarlyEnd, kNotFinite},
       {"SecantOfSmallCurvature", [] { return first_curvature_deck("1.0E-7"); }, K::Normal, ""},
-      {"CurveOfZeroOverZero", [] { return fixture("hostile_curve_zero_over_zero.dat"); }, K::Normal, ""},
+      {"CurveOfZeroOverZero", [] { return fixture("hostile_curve_zero_over_zero.dat"); }, K::Normal,
+       ""},
       // Broken files.
       {"EndInsideARecord", [] { return fixture("hostile_end_inside_record.dat"); }, K::FatalInput,
        "end of file"},
       {"BinaryFile", [] { return fixture("hostile_binary.dat"); }, K::FatalInput, "line 2"},
       {"EmptyFile", [] { return std::string(); }, K::FatalInput, "end of file"},
-      {"TitleOf100000Characters", [] { DeckProblem p; p.title = std::string(100000, 'W'); return deck_of(p); },
+      {"TitleOf100000Characters",
+       [] {
+         DeckProblem p;
+         p.title = std::string(100000, 'W');
+         return deck_of(p);
+       },
        K::Normal, ""},
-      {"ValueOf100000Digits", [] { return solution_deck(2, std::string(100000, '9')); }, K::FatalInput,
-       "line 3"},
+      {"ValueOf100000Digits", [] { return solution_deck(2, std::string(100000, '9')); },
+       K::FatalInput, "line 3"},
       // Unusable names in "NAMES.dat".
       {"OutputFileIsADirectory", [] { return deck_of(DeckProblem{}); }, K::FatalInput,
        "output file", names_with(9, ".")},
@@ -498,7 +542,9 @@ TEST_P(HostileDecks, EndAsTheInputDeserves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileDecks, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace tobrin

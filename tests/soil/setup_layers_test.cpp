@@ -167,5 +167,24 @@ TEST(SetupLayers, MoreLayersThanThePointTablesHoldAreRefused) {
   EXPECT_EQ(r.report, (std::vector<std::string>{"", "", "     TOO MUCH DATA FOR AVAILABLE STORAGE", "", ""}));
 }
 
+TEST(SetupLayers, NodesOfALayerWithoutThicknessFallToTheLayerAbove) {
+  testing::SetupBench bench(
+      "120 24 12 1000 130 1 0 0 0\n0 0 0 0 0 0 0\n0\n3 1 0\n"
+      "1 0 240\n0.06 5 0 0.01 0 0\n0.06 5 0 0.01 0 0\n"
+      "3 240 240\n0.06 9 0 0.01 0 0\n0.06 9 0 0.01 0 0\n"
+      "5 240 720\n0.07 0 30 0 100 0\n0.07 0 40 0 200 0\n");
+  testing::PhaseRun r = bench.run(build);
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
+  const PySoilRecord& s = bench.e().PYSOIL;
+  ASSERT_EQ(s.NLP, 3);
+  for (int k = 6; k <= 10; ++k) EXPECT_EQ(bench.e().PYCTRL.NODEX(1, k), 120) << k;
+  EXPECT_EQ(s.NFIRST(1), 1);
+  EXPECT_EQ(s.NLAST(1), 10);
+  EXPECT_EQ(s.NFIRST(2), 0);
+  EXPECT_EQ(s.NLAST(2), 10);
+  EXPECT_EQ(s.NFIRST(3), 11);
+  EXPECT_EQ(s.NLAST(3), 15);
+}
+
 }  // namespace
 }  // namespace tobrin

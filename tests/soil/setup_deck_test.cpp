@@ -1,0 +1,67 @@
+// A whole run whose p-y curves are generated: the soil data in the report, the p-y curve file as
+// the set-up writes it (count record, one header and 34 point records per node), and its read-back
+// into the two-sided curve table at the stations of the nodes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_fixture.hpp"
+
+namespace tobrin {
+namespace {
+
+std::vector<std::string> file_lines(const testing::TempDir& dir, const std::string& name) {
+  std::ifstream in(dir.path() / name);
+  std::stringstream s;
+  s << in.rdbuf();
+  return testing::lines_of(s.str());
+}
+
+TEST(SetupDeck, SoftClayInTwoLayersIsGeneratedAndReadBack) {
+  auto engine = testing::new_engine();
+  testing::TempDir dir;
+  testing::RunResult r = testing::run_deck(*engine, dir, testing::fixture("py_soft_clay_two_layers.dat"));
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message << r.report;
+  EXPECT_TRUE(testing::contains_lines(r.report_lines(), {
+      "         X AT THE SURFACE OF EXCAVATION SIDE     =      10.00 FT", "", "         2 LAYER(S) OF SOIL", "",
+      "         LAYER  1", "         THE SOIL IS A SOFT CLAY", "", "         LAYER  2", "         THE SOIL IS A SOFT CLAY"}));
+  EXPECT_TRUE(testing::contains_lines(r.report_lines(), {"", "", "        P-Y CURVES DATA", ""}));
+
+  // Ten nodes: 0.1, 30, 60, 90 and 119.9 in the first layer, 120.1, 186, 252, 318 and 383.9 in the
+  // second (cut two increments below the wall tip), 120 in below the wall top.
+  const std::vector<std::string> file = file_lines(dir, "deck.pyc");
+  ASSERT_EQ(file.size(), 1u + 10 * 35);
+  EXPECT_EQ(file[0], " 10");
+  const double nodes[] = {0.10000000149011612, 30, 60, 90, 120 - 0.10000000149011612,
+                          120.10000000149011612, 186, 252, 318, 384 - 0.10000000149011612};
+  const Engine& e = *engine;
+  ASSERT_EQ(e.CRV.NCRV, 10);
+  for (int k = 0; k < 10; ++k) {
+    SCOPED_TRACE(k + 1);
+    const std::string& header = file[1 + 35 * k];
+    EXPECT_NEAR(std::stod(header.substr(0, header.rfind(' '))), 120 + nodes[k], 1e-11);  // 15 digits
+    EXPECT_EQ(header.substr(header.rfind(' ')), " 34");
+    for (int j = 1; j <= 34; ++j) {
+      EXPECT_EQ(std::stoi(file[1 + 35 * k + j].substr(0, 5)), (j - 1) % 17 + 1) << j;
+    }
+    EXPECT_EQ(e.CRV.CRVSTA(k + 1), static_cast<int>(std::lround((120 + nodes[k]) / 12)));
+    EXPECT_EQ(e.CRV.CRVNPT(k + 1), 33);
+    EXPECT_EQ(e.CRV.CRVINT(k + 1), 1);
+    // The origin row joins the two sides; resistance grows outwards on both.
+    EXPECT_EQ(e.CRV.CRVY(k + 1, 17), 0);
+    EXPECT_LT(e.CRV.CRVP(k + 1, 33), 0);
+    EXPECT_GT(e.CRV.CRVP(k + 1, 1), 0);
+  }
+  // The lower clay starts at the depth where its own resistance equals that of the upper layer.
+  EXPECT_GT(e.CRVWORK.EQDEP(2), 0);
+  EXPECT_LT(e.CRVWORK.EQDEP(2), 120);
+  EXPECT_EQ(e.CRVWORK.KOSCIL, 1);  // soft clay makes the solution damp
+  EXPECT_EQ(e.PYCTRL.KPYOP, 0);
+}
+
+}  // namespace
+}  // namespace tobrin
