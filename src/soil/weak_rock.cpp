@@ -190,6 +190,7 @@ double RKCURVE(const Engine& e, double x) { return point_value(e, e.PYSOIL.RQDST
 
 void WEAKROCK(Engine& e, I32 ISIDE, I32 L) {
   if (e.PYCTRL.NCYCLE == 0) e.PYCTRL.NCYCLE = 1;
+  e.PYCTRL.KPRINT = 1;
   const PySoilRecord& ps = e.PYSOIL;
   if (ps.NODE2 < ps.NODE1) return;
   // Weak rock adds nothing to the resistance integral of the layers below.

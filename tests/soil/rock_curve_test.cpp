@@ -105,6 +105,18 @@ TEST(RockCurve, PrintedLinesOfOneSide) {
   EXPECT_EQ(file[2], "    2  1.920E+02 9.600E-05");
 }
 
+TEST(RockCurve, RockWithoutStrengthKeepsItsDeflectionsAndResidual) {
+  // Su = 0: no rising resistance, the same deflections as any rock of this width (y2 = 0.00144),
+  // and the residual beyond them.
+  ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
+  bench.add_layer({7, 0.0, 5.0, 0.0, 0.0, 0, 0, 0, 0}, {1.0});
+  bench.run(1, STRGROCK);
+  const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
+  expect_near_digits(r[14].y, 0.001344, 6e-4);
+  EXPECT_EQ(r[14].p, 0.0);
+  expect_near_digits(r[16].p, 6.6, 6e-4);
+}
+
 TEST(RockCurve, StrengthBeyondTheStrengthCurveStops) {
   // A node below the last strength point: the strength warning twice on the console, code 1.
   ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
