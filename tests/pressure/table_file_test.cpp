@@ -60,6 +60,17 @@ TEST(TableFile, UnwritableFileIsAFatalError) {
   EXPECT_EQ(r.outcome.kind, OutcomeKind::FatalInput);
 }
 
+TEST(TableFile, TableLongerThanItsAllocationIsABug) {
+  testing::PhaseBench bench;
+  Engine& e = bench.e();
+  testing::set_profile(e, wet_sand(2));
+  int status = 0;
+  ALLOCW(e, 6, status);  // the table has 7 rows
+  ASSERT_EQ(status, 0);
+  testing::PhaseRun r = bench.run("", [](Engine& en) { EPTABLE(en); });
+  EXPECT_EQ(r.outcome.kind, OutcomeKind::InternalError);
+}
+
 TEST(TableFile, WallRunReadsTheTableBack) {
   struct Case {
     std::string what;

@@ -205,6 +205,8 @@ TEST(TableLayeredRows, DepthGridAndCountRecord) {
        {{41, 3.0}, {42, 3.0}, {43, 3.0 + 3.03 / 61}}},
       {"option 5: from row 2, the excavation row twice", 2, 5, 500, {2.0, 3.03}, 102,
        {{1, 1.05}, {40, 3.0}, {41, 3.0}}},
+      {"an option past 6: the layered table", 2, 7, 500, {2.0, 3.03}, 102,
+       {{1, 1.0}, {41, 3.0}, {42, 3.0 + 3.03 / 61}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -214,7 +216,7 @@ TEST(TableLayeredRows, DepthGridAndCountRecord) {
     p.iunit = c.iunit;
     p.epopt = c.epopt;
     // The excavation at the top of the soil, or below the first layer for the apparent diagrams.
-    p.freeh = c.epopt == 2 ? 1.0 : 1.0 + c.thick[0];
+    p.freeh = c.epopt == 3 || c.epopt == 5 ? 1.0 + c.thick[0] : 1.0;
     p.dwb = c.dwb;
     p.dwe = 500;
     double top = 1.0;

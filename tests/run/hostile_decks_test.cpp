@@ -387,7 +387,7 @@ std::vector<Case> cases() {
       {"PyFactors52", [] { return factors_deck(52); }, K::EarlyEnd, kTooMuch},
       {"PressureRows2000", [] { return pressure_deck(2000); }, K::Normal, ""},
       {"PressureRows2001", [] { return pressure_deck(2001); }, K::EarlyEnd, kTooMuch},
-      {"Surcharges20", [] { return soil_deck(20, 1); }, K::Stop, ""},
+      {"Surcharges20", [] { return soil_deck(20, 1); }, K::Normal, ""},
       {"Surcharges21", [] { return soil_deck(21, 1); }, K::EarlyEnd, kTooMuch},
       // The reader takes 20 layers; 15 of them lie below the excavation, more p-y layers than
       // the point tables of the curve generation hold.

@@ -1,0 +1,277 @@
+// SANDCRV: the p-y curves of a sand layer. The ultimate resistance of a pile is the smaller of a
+// wedge failure near the surface and a flow of the sand around the pile at depth, scaled by the
+// empirical coefficients A (ultimate) and B (at the end of the parabola) of depth over width; a
+// continuous wall resists with the passive pressure of a wall with friction instead. The curve is
+// an initial line of modulus k z, a parabola from yk to ym = b/60, a straight line to the ultimate
+// resistance at yu = 3b/80 and a constant tail. The active pressure of the pressure table shifts
+// the excavation side down and the backfill side up. Below the first p-y layer the resistance
+// formulas use the equivalent depth of the layer, from the resistance the layers above offer.
+#include <algorithm>
+#include <cmath>
+
+#include "io/format.hpp"
+#include "io/units.hpp"
+#include "soil/models.hpp"
+#include "soil/sand_terms.hpp"
+#include "soil/side_points.hpp"
+
+namespace tobrin {
+namespace {
+
+constexpr double sp(float v) { return v; }
+
+constexpr double kPi = sp(3.1416f);
+constexpr double kDegreesPerRadian = sp(57.2958f);
+
+// Values of side 1 that side 2 of the node reuses, and the previous node of the integral.
+struct SandCarry {
+  double b = 0;       // width DIAM
+  double phi = 0;     // friction angle, radians
+  double k = 0;       // subgrade modulus in use, before any width scaling
+  bool k_default = false;
+  double prev_pu = 0;
+  double prev_node = 0;
+};
+
+// Subgrade modulus of a sand without an input modulus, by friction angle, above and below water.
+double default_modulus(const Engine& e, double phi, double gamma) {
+  const double d = phi * 180 / kPi;
+  const int unit = e.RUNCTL.IUNIT;
+  if (unit != 1 && unit != 2) return 0;
+  const double scale = unit == 2 ? sp(271.44714f) : 1.0;
+  const double threshold = unit == 2 ? sp(12.225f) : sp(0.045f);
+  const double low = sp(27.6423f);
+  double k;
+  if (gamma <= threshold) {
+    if (d < low) k = sp(10.206726f) * d / low;
+    else if (d <= 45) k = ((sp(0.0166f) * d - sp(1.55262f)) * d + sp(58.42955f)) * d - sp(769.18353f);
+    else k = sp(228.76556f);
+  } else {
+    if (d < low) k = sp(10.206787f) * d / low;
+    else if (d <= 45) k = (sp(0.4168f) * d - sp(8.1254f)) * d - sp(83.664f);
+    else k = sp(394.71298f);
+  }
+  return k * scale;
+}
+
+// Everything one side of one node prints and plots.
+struct SandSide {
+  WallWidthModel wm{WallWidth::SinglePiles, 1};
+  double X = 0, b = 0, bw = 0, phi = 0, gamma = 0, kpy = 0, A = 0, B = 0;
+  double pct = 0, pcd = 0, pc = 0;  // PC of the continuous-wall table
+  double pu = 0, pm = 0, esi = 0, z = 0;
+  double pa = 0;                    // active-pressure shift
+};
+
+// The 17 points (y, p) of one side before the multipliers.
+void sand_points(const SandSide& s, SidePoints& pts) {
+  FArray<double, 1, kSidePoints>& y = pts.y;
+  FArray<double, 1, kSidePoints>& p = pts.p;
+  double yu = 3 * s.bw / 80;
+  double ym = s.bw / 60;
+  const double pu = s.pu, pm = s.pm, esi = s.esi;
+  // Without depth or initial modulus there is no resistance to describe: the points lie on the
+  // deflection grid with p = 0.
+  const bool degenerate = !(s.z > 0) || !(esi > 0);
+  double m = 0, n = 0, c = 0, yk = 2 * s.bw;
+  if (!degenerate) {
+    m = (pu - pm) / (yu - ym);
+    n = pm / (m * ym);
+    c = pm / std::pow(ym, 1 / n);
+    yk = std::pow(c / esi, n / (n - 1));
+    if (yk > yu) {
+      ym = ym * (pu / esi) / yu;
+      yu = pu / esi;
+      yk = ym / 10;
+    }
+  }
+  const double y0 = yk <= ym / 5 ? yk : ym / 10;
+  y(1) = 0;
+  y(2) = y0 / 2;
+  y(3) = y0;
+  for (int j = 1; j <= 9; ++j) y(3 + j) = y0 + (ym - y0) * j / 10;
+  y(13) = ym;
+  y(14) = (yu + 2 * ym) / 3;
+  y(15) = (2 * yu + ym) / 3;
+  y(16) = yu;
+  y(17) = sp(1.2f) * yu;
+  for (int i = 1; i <= 17; ++i) {
+    const double v = y(i);
+    double r;
+    if (degenerate) r = 0;
+    else if (v <= yk && v < ym) r = esi * v;
+    else if (v >= ym) r = v >= yu ? pu : pm + m * (v - ym);
+    else r = c * std::pow(v, 1 / n);
+    p(i) = degenerate ? 0 : std::min(r, esi * v);
+  }
+}
+
+void print_sand_table(Engine& e, const SandSide& s) {
+  TextUnit& out = e.io->out6;
+  const bool continuous =
+      s.wm.model == WallWidth::ContinuousWall || s.wm.model == WallWidth::Transition;
+  const double depth = e.RUNCTL.IUNIT == 1 ? s.X / 12 : s.X;
+  const std::string len = length_word(e), weight = force_per_power(e, '3');
+  out.empty_lines(1);
+  if (continuous) {
+    out.line(std::string(11, ' ') + "DEPTH BELOW GS  DIAM  RDIAM   PHI  GAMMA AVG    KPY        A" +
+             "     B     PC ");
+    out.line(std::string(17, ' ') + depth_word(e) + std::string(9, ' ') + len +
+             std::string(5, ' ') + len + std::string(9, ' ') + weight + " " + weight +
+             std::string(15, ' ') + force_per_length(e));
+    out.line(std::string(10, ' ') + fmt_f(10, 2, depth) + std::string(4, ' ') + fmt_f(7, 2, s.b) +
+             fmt_f(7, 2, s.bw) + fmt_f(7, 2, s.phi * 180 / kPi) + " " + fmt_e(9, 2, s.gamma, 1) +
+             " " + fmt_e(9, 2, s.kpy, 1) + "  " + fmt_f(5, 2, s.A) + " " + fmt_f(5, 2, s.B) +
+             fmt_e(9, 2, s.pc, 1));
+  } else {
+    out.line(std::string(11, ' ') + "DEPTH BELOW GS  DIAM   PHI  GAMMA AVG    KPY        A" +
+             "     B     PCT      PCD");
+    out.line(std::string(17, ' ') + depth_word(e) + std::string(9, ' ') + len +
+             std::string(9, ' ') + weight + " " + weight + std::string(15, ' ') +
+             force_per_length(e) + std::string(3, ' ') + force_per_length(e));
+    out.line(std::string(10, ' ') + fmt_f(10, 2, depth) + std::string(4, ' ') + fmt_f(7, 2, s.b) +
+             fmt_f(7, 2, s.phi * 180 / kPi) + " " + fmt_e(9, 2, s.gamma, 1) + " " +
+             fmt_e(9, 2, s.kpy, 1) + "  " + fmt_f(5, 2, s.A) + " " + fmt_f(5, 2, s.B) +
+             fmt_e(9, 2, s.pct, 1) + fmt_e(9, 2, s.pcd, 1));
+  }
+}
+
+// Ultimate resistance and the rest of the table of one side.
+SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry& carry) {
+  PySoilRecord& ps = e.PYSOIL;
+  CrvWorkRecord& cw = e.CRVWORK;
+  const CtlParRecord& cp = e.CTLPAR;
+  const double node = e.PYCTRL.NODEX(ISIDE, k);
+  const double xb = ps.XEXC - ps.XREF + node;
+  const double x = side == 1 ? node : xb;
+  SandSide s;
+  if (side == 1) {
+    carry.b = CRVWIDTH(e, ISIDE, 0.0);
+    GAMAVG(e, x);
+    s.gamma = GAMAVGE(e, x);
+  } else {
+    s.gamma = GAMAVGB(e, x);
+  }
+  const double r = cp.WAWP;
+  s.pa = PACTIVE(e, xb) / r;
+  if (s.pa < sp(1e-5f)) s.pa = 0;
+  if (side == 1) {
+    carry.phi = PHICURVE(e, x);
+    carry.k = KCURVE(e, x);
+    carry.k_default = carry.k < sp(1e-14f);
+    if (carry.k_default) carry.k = default_modulus(e, carry.phi, s.gamma);
+  }
+  s.b = carry.b;
+  s.phi = carry.phi;
+  const FrictionTerms f = friction_terms(s.phi, kPi);
+  cw.DIAM = s.b;
+  cw.GAVG = s.gamma;
+  cw.PHIR = f.phi;
+  cw.PHIH = f.alpha;
+  cw.PIPH = f.beta;
+  cw.CK0 = f.K0;
+  cw.CKA = f.Ka0;
+  cw.CKP = f.tbeta * f.tbeta;
+  ps.XREFD = ps.XLT(1);
+  s.X = x - ps.XLT(1);
+  cw.X = s.X;
+  cw.ICODE = 5;
+  if (L > 1 && k == ps.NODE1 && side == 1) EQVDEPTH(e, L);
+  s.z = L == 1 ? s.X : x - ps.XLT(L) + cw.EQDEP(L);
+  if (ps.XREFD < sp(-1e-10f)) s.z = x - ps.XREFD;
+  s.esi = carry.k * s.z;
+  s.kpy = carry.k;
+
+  const double theta = std::fabs(cp.SLOPEE) / kDegreesPerRadian;
+  const bool sloping = side == 1 && theta > 1e-15;
+  s.pct = sloping ? wedge_sloping(f, f.Ka0, s.gamma, s.z, s.b, theta)
+                  : wedge_level(f, f.Ka0, s.gamma, s.z, s.b);
+  s.pcd = flow_around(f, f.Ka0, s.gamma, s.z, s.b);
+  const double pile = std::min(s.pct, s.pcd);
+  const bool is_static = e.PYCTRL.KSTAT == 1;
+  s.A = ABCOEF(e, x, is_static ? AbColumn::AStatic : AbColumn::ACyclic);
+  s.B = ABCOEF(e, x, is_static ? AbColumn::BStatic : AbColumn::BCyclic);
+
+  s.wm = wall_width_model(e);
+  const double w = s.wm.w;
+  const bool transition_option = cp.KTRANS == 1;
+  if (transition_option || r < kRowRatioLimit) {
+    const double sigma = side == 1 ? SIGVEXC(e, x) : SIGVBACK(e, x);
+    const double theta_c = sloping ? theta : 0.0;
+    const double kp = passive_with_friction(s.phi, s.phi / 2, std::cos(s.phi / 2), theta_c);
+    const double pc = s.b * kp * sigma;
+    if (transition_option) {
+      const double pr = PMULTROW(e, xb);
+      s.pu = ((1 - w) * pc + w * s.A * pile * pr) / pr;
+      s.pm = s.B * s.pu / s.A;
+      s.bw = w * s.b + (1 - w) * reference_wall_width(e);
+      s.pc = (1 - w) * pc + w * pr * pile;
+    } else {
+      s.pu = pc;
+      s.pm = s.B * s.pu / s.A;
+      s.bw = reference_wall_width(e);
+      s.pc = pc;
+    }
+  } else {
+    s.pu = s.A * pile;
+    s.pm = s.B * pile;
+    s.bw = s.b;
+  }
+  if (r < kRowRatioLimit && carry.k_default) {
+    s.esi = carry.k * s.z * s.b / s.bw;
+    s.kpy = carry.k * s.b / s.bw;
+  }
+
+  if (side == 1) {
+    if (k == ps.NODE1) {
+      cw.PUINT(L) = 0;
+    } else {
+      cw.PUINT(L) += (carry.prev_pu + s.pu) / 2 * (node - carry.prev_node);
+    }
+    carry.prev_pu = s.pu;
+    carry.prev_node = node;
+    if (k == ps.NODE2) cw.PUINT(L) += (ps.XLB(L) - node) * s.pu;
+  }
+  return s;
+}
+
+void sand_side(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry& carry) {
+  const SandSide s = sand_resistance(e, ISIDE, L, k, side, carry);
+  TextUnit& out = e.io->out6;
+  out.empty_lines(2);
+  out.line(std::string(9, ' ') + (side == 1 ? "AT THE EXCAVATION SIDE" : "AT THE BACKFILL SIDE"));
+  write_wall_width_line(e, s.wm.model);
+  print_sand_table(e, s);
+  if (side == 1) write_curve_header(e, e.PYSOIL.XEXC + s.X);
+  out.empty_lines(1);
+  out.line(std::string(38, ' ') + "Y" + std::string(19, ' ') + "P");
+  out.line(std::string(38, ' ') + length_word(e) + std::string(15, ' ') + force_per_length(e));
+
+  SidePoints pts;
+  sand_points(s, pts);
+  const double xb = e.PYSOIL.XEXC - e.PYSOIL.XREF + e.PYCTRL.NODEX(ISIDE, k);
+  const double shift = side == 1 ? -s.pa : s.pa;
+  for (int i = 1; i <= 17; ++i) {
+    const double pmult = PMULT(e, xb), ymult = YMULT(e, xb);
+    const double yo = pts.y(i) * ymult;
+    const double po = pts.p(i) * pmult + shift;
+    out.line(std::string(21, ' ') + fmt_f(20, 3, yo) + fmt_f(20, 3, po));
+    if (i == 17) write_multiplier_line(e, pmult, ymult);
+    write_curve_point(e, PointLayout::Standard, i, po, yo);
+  }
+}
+
+}  // namespace
+
+void SANDCRV(Engine& e, I32 ISIDE, I32 L) {
+  set_ab_grid(e);
+  e.PYCTRL.PIC = kPi;
+  const PySoilRecord& ps = e.PYSOIL;
+  if (ps.NODE2 < ps.NODE1) return;
+  SandCarry carry;
+  for (int k = ps.NODE1; k <= ps.NODE2; ++k) {
+    for (int side = 1; side <= 2; ++side) sand_side(e, ISIDE, L, k, side, carry);
+  }
+}
+
+}  // namespace tobrin

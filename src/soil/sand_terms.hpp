@@ -1,0 +1,59 @@
+// What the sand and silt models share: the coefficients A and B of the ultimate resistance by
+// depth over width (static and cyclic), the wedge and flow-around resistances of a cohesionless
+// soil, and the passive coefficient of a continuous wall with wall friction. The silt model takes
+// its frictional resistance from the sand model with a few changes, so both call these.
+#pragma once
+
+#include "shared/records.hpp"
+
+namespace tobrin {
+
+// The four coefficient columns of ABCOEF, each with one value per point of the depth-over-width
+// grid PYCTRL.ABGRID.
+enum class AbColumn { AStatic = 1, BStatic = 2, ACyclic = 3, BCyclic = 4 };
+
+// Writes the depth-over-width grid 0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6 into PYCTRL.ABGRID.
+void set_ab_grid(Engine& e);
+
+// The coefficient of `column` at depth x: linear in the ratio of x to the width of the wall-width
+// model (WP, WWALL for a continuous wall, blended with WWALL under the transition option); the
+// first interval is extended above the grid and the last (flat) one below it.
+double ABCOEF(const Engine& e, double x, AbColumn column);
+
+// The friction-angle terms of one node: phi in radians, pi as the model uses it.
+struct FrictionTerms {
+  double K0;      // at-rest coefficient, 0.4
+  double phi;     // friction angle, radians
+  double alpha;   // phi / 2
+  double beta;    // pi / 4 + phi / 2
+  double Ka0;     // Rankine active coefficient tan^2(pi / 4 - phi / 2)
+  double tphi, talpha, tbeta, sbeta, calpha;
+  double tbp;     // tan(beta - phi)
+};
+FrictionTerms friction_terms(double phi, double pi);
+
+// Wedge resistance of a pile of width b at depth z under level ground; `ka` is the active
+// coefficient of the term - Ka b.
+double wedge_level(const FrictionTerms& f, double ka, double gamma, double z, double b);
+// The same under excavation ground sloping at theta (radians, > 0).
+double wedge_sloping(const FrictionTerms& f, double ka, double gamma, double z, double b,
+                     double theta);
+// Flow-around resistance of a pile of width b at depth z.
+double flow_around(const FrictionTerms& f, double ka, double gamma, double z, double b);
+
+// The reference width of a continuous wall: WWALL, or the width WP when the input gives no
+// positive reference width, which would leave the continuous-wall curves without a deflection
+// scale (every deflection 0 and every coefficient undefined).
+double reference_wall_width(const Engine& e);
+
+// Passive coefficient of a wall with wall friction delta (cosdelta its cosine, as the model
+// gives it) against ground rising at theta_c.
+double passive_with_friction(double phi, double delta, double cosdelta, double theta_c);
+
+// Text pieces of the unit words as the model tables print them.
+std::string length_word(const Engine& e);      // "IN" or " M"
+std::string depth_word(const Engine& e);       // "FT" or " M"
+std::string force_per_length(const Engine& e); // "LBS/IN" or " KN/ M"
+std::string force_per_power(const Engine& e, char power);  // "LBS/IN**3" and the like
+
+}  // namespace tobrin

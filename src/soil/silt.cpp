@@ -1,0 +1,327 @@
+// SILTCRV: the p-y curves of a silt layer, a soil with both cohesion c and friction. The
+// frictional resistance is the sand model's (wedge or flow around, or the passive pressure of a
+// continuous wall with 10 degrees of wall friction); a cohesive resistance of the soft-clay kind
+// joins it at the peak of the parabola, pm = 1.5 ps + Puc, but not in the ultimate resistance
+// pu = A ps, so that a cohesive silt softens after its peak. Where the initial line k z meets the
+// rest of the curve decides between three shapes: the parabola (shape 1), an initial line that
+// meets the straight segment (shape 2) or one that reaches pu before yu (shape 3). The cohesion
+// reduces the active-pressure shift by 2 c sqrt(Ka) b. Every layer, the first included, takes
+// its depth in the resistance formulas from the equivalent depth of the layers above.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "io/format.hpp"
+#include "io/units.hpp"
+#include "soil/models.hpp"
+#include "soil/sand_terms.hpp"
+#include "soil/side_points.hpp"
+
+namespace tobrin {
+namespace {
+
+constexpr double sp(float v) { return v; }
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDegreePi = sp(3.1416f);  // pi of the degrees of the default modulus
+constexpr double kDegreesPerRadian = sp(57.2958f);
+constexpr double kWallFriction = sp(0.17453332f);  // 10 degrees
+constexpr double kCosWallFriction = 0.9848076840296858;
+
+// Values of side 1 that side 2 of the node reuses, and the previous node of the integral.
+struct SiltCarry {
+  double b = 0, phi = 0, c = 0, k = 0;
+  bool k_scaled = false;  // no input modulus: the default is scaled to the width of the model
+  double d = 0;           // 1 + tan(theta) tan(beta), of the sloping-ground test
+  double prev_pu = 0, prev_node = 0;
+};
+
+// Subgrade modulus of a silt without an input modulus: a cohesive part by c and a frictional
+// part by friction angle, above and below water.
+double default_modulus(const Engine& e, double phi, double c, double gamma) {
+  const int unit = e.RUNCTL.IUNIT;
+  double cohesive;
+  if (unit == 1) {
+    cohesive = c < sp(6.9444447f) ? 250 : c < sp(13.888889f) ? 500 : c < sp(27.777779f) ? 1000 : 2000;
+  } else if (unit == 2) {
+    cohesive = c < sp(47.88026f)    ? sp(67861.78125f)
+               : c < sp(95.76052f)  ? sp(135723.5625f)
+               : c < sp(191.52104f) ? sp(271447.125f)
+                                    : sp(542894.25f);
+  } else {
+    return 2000;
+  }
+  const double d = phi * 180 / kDegreePi;
+  const int band = d <= 30 ? 0 : d <= 36 ? 1 : 2;
+  constexpr float kEnglish[2][3] = {{25, 90, 225}, {20, 60, 125}};
+  constexpr float kSi[2][3] = {{6786.18f, 24430.24f, 61075.6f}, {5428.94f, 16286.83f, 33930.9f}};
+  const double threshold = unit == 1 ? sp(0.04507112f) : sp(12.225f);
+  const int wet = gamma > threshold ? 0 : 1;
+  return cohesive + (unit == 1 ? kEnglish[wet][band] : kSi[wet][band]);
+}
+
+struct SiltSide {
+  WallWidthModel wm{WallWidth::SinglePiles, 1};
+  bool continuous_table = false;
+  double X = 0, b = 0, bw = 0, phi = 0, gamma = 0, kpy = 0, A = 0, B = 0;
+  double puc = 0, psf = 0;  // Puc and the frictional resistance ps' of the table
+  double pu = 0, pm = 0, esi = 0, z = 0;
+  double pnet = 0;          // active-pressure shift less the cohesion term
+};
+
+void silt_points(const SiltSide& s, SidePoints& pts) {
+  FArray<double, 1, kSidePoints>& y = pts.y;
+  FArray<double, 1, kSidePoints>& p = pts.p;
+  double yu = 3 * s.bw / 80;
+  double ym = s.bw / 60;
+  const double pu = s.pu, pm = s.pm, esi = s.esi;
+  int shape = 1;
+  double m = 0, n = 0, c = 0, yk = 2 * s.bw, yint = 0, ypu = 0;
+  // Without depth or initial modulus there is no resistance to describe: the points lie on the
+  // deflection grid of the parabola with p = 0.
+  const bool degenerate = !(s.z > 0) || !(esi > 0);
+  if (!degenerate) {
+    m = (pu - pm) / (yu - ym);
+    n = pm / (std::fabs(m) * ym);
+    c = pm / std::pow(ym, 1 / n);
+    yk = std::pow(c / esi, n / (n - 1));
+    if (!(yk >= 0 && yk < ym)) {
+      yint = (pm - m * ym) / (esi - m);
+      if (yint >= ym && yint < yu) {
+        shape = 2;
+      } else {
+        ypu = pu / esi;
+        if (yu <= ypu) shape = 3;
+      }
+    }
+  }
+  if (shape == 1) {
+    if (!degenerate && yk > yu) {
+      ym = ym * (pu / esi) / yu;
+      yu = pu / esi;
+      yk = ym / 10;
+    }
+    const double y0 = yk <= ym / 5 ? yk : ym / 10;
+    y(1) = 0;
+    y(2) = y0 / 2;
+    y(3) = y0;
+    for (int j = 1; j <= 9; ++j) y(3 + j) = y0 + (ym - y0) * j / 10;
+    y(13) = ym;
+    y(14) = (yu + 2 * ym) / 3;
+    y(15) = (2 * yu + ym) / 3;
+    y(16) = yu;
+    y(17) = sp(1.2f) * yu;
+  } else if (shape == 2) {
+    y(1) = 0;
+    for (int j = 1; j <= 8; ++j) y(1 + j) = yint * j / 8;
+    for (int j = 1; j <= 5; ++j) y(9 + j) = yint + (yu - yint) * j / 6;
+    y(15) = yu;
+    y(16) = sp(1.1f) * yu;
+    y(17) = sp(1.2f) * yu;
+  } else {
+    y(1) = 0;
+    for (int j = 1; j <= 11; ++j) y(1 + j) = ypu * j / 12;
+    y(13) = ypu;
+    y(14) = sp(1.05f) * ypu;
+    y(15) = sp(1.1f) * ypu;
+    y(16) = sp(1.15f) * ypu;
+    y(17) = sp(1.2f) * ypu;
+  }
+  for (int i = 1; i <= kSidePoints; ++i) {
+    const double v = y(i);
+    double r;
+    if (degenerate) r = 0;
+    else if (shape == 1) r = v <= yk ? esi * v : v <= ym ? c * std::pow(v, 1 / n) : v <= yu ? pm + m * (v - ym) : pu;
+    else if (shape == 2) r = v <= yint ? esi * v : v > yu ? pu : esi * yint + m * (v - yint);
+    else r = v <= ypu ? esi * v : pu;
+    p(i) = degenerate ? 0 : std::min(r, esi * v);
+  }
+}
+
+void print_silt_table(Engine& e, const SiltSide& s) {
+  TextUnit& out = e.io->out6;
+  const double depth = e.RUNCTL.IUNIT == 1 ? s.X / 12 : s.X;
+  const std::string len = length_word(e), weight = force_per_power(e, '3');
+  const std::string rdiam = s.continuous_table ? "  RDIAM" : "";
+  out.empty_lines(1);
+  out.line("   DEPTH B GS   DIAM" + rdiam + "      PHI  GAMMA AVG    KPY            A         B     Puc" +
+           "       Pu\xED");
+  out.line(std::string(7, ' ') + depth_word(e) + std::string(8, ' ') + len +
+           (s.continuous_table ? std::string(5, ' ') + len : std::string()) + std::string(12, ' ') +
+           weight + "  " + weight + std::string(23, ' ') + force_per_length(e) + "    " +
+           force_per_length(e));
+  out.line(fmt_f(10, 2, depth) + fmt_f(10, 2, s.b) +
+           (s.continuous_table ? fmt_f(7, 2, s.bw) : std::string()) +
+           fmt_f(10, 1, s.phi * 180 / kPi) + fmt_e(10, 3, s.gamma, 1) + " " +
+           fmt_e(10, 3, s.kpy, 1) + fmt_f(10, 2, s.A) + fmt_f(10, 2, s.B) +
+           fmt_e(10, 3, s.puc, 1) + fmt_e(10, 3, s.psf, 1));
+}
+
+SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry& carry) {
+  PySoilRecord& ps = e.PYSOIL;
+  CrvWorkRecord& cw = e.CRVWORK;
+  const CtlParRecord& cp = e.CTLPAR;
+  const double node = e.PYCTRL.NODEX(ISIDE, k);
+  const double xb = ps.XEXC - ps.XREF + node;
+  const double x = side == 1 ? node : xb;
+  SiltSide s;
+  if (side == 1) {
+    carry.b = CRVWIDTH(e, ISIDE, 0.0);
+    GAMAVG(e, x);
+    s.gamma = GAMAVGE(e, x);
+  } else {
+    s.gamma = GAMAVGB(e, x);
+  }
+  const double r = cp.WAWP;
+  const double active = std::max(0.0, PACTIVE(e, xb) / r);
+  if (side == 1) {
+    carry.phi = PHICURVE(e, x);
+    carry.c = STRCURVE(e, x);
+    const double looked_up = KCURVE(e, x);
+    carry.k_scaled = looked_up < 1e-14;
+    carry.k = looked_up > 0 ? looked_up : default_modulus(e, carry.phi, carry.c, s.gamma);
+  }
+  s.b = carry.b;
+  s.phi = carry.phi;
+  const double c = carry.c;
+  const FrictionTerms f = friction_terms(s.phi, kPi);
+  s.pnet = active - 2 * c * std::sqrt(f.Ka0) * s.b;
+  if (s.pnet < sp(1e-5f)) s.pnet = 0;
+  const double theta = std::fabs(cp.SLOPEE) / kDegreesPerRadian;
+  const double theta_signed = cp.SLOPEE / kDegreesPerRadian;
+  double ka = f.Ka0;
+  if (theta > sp(1e-10f)) {
+    const double ct = std::cos(theta), cphi = std::cos(s.phi);
+    const double root = std::sqrt(ct * ct - cphi * cphi);
+    ka = ct * (ct - root) / (ct + root);
+  }
+  cw.DIAM = s.b;
+  cw.GAVG = s.gamma;
+  cw.CZ = c;
+  cw.PHIR = f.phi;
+  cw.PHIH = f.alpha;
+  cw.PIPH = f.beta;
+  cw.CK0 = f.K0;
+  cw.CKA = ka;
+  cw.CKP = f.tbeta * f.tbeta;
+  cw.ICODE = 6;
+  ps.XREFD = ps.XLT(1);
+  s.X = x - ps.XLT(1);
+  cw.X = s.X;
+  if (side == 1) write_curve_header(e, ps.XEXC + s.X);
+  if (k == ps.NODE1 && side == 1) EQVDEPTH(e, L);
+  s.z = x - ps.XLT(L) + cw.EQDEP(L);
+  if (ps.XREFD < sp(-1e-10f)) s.z = x - ps.XREFD;
+  s.esi = carry.k * s.z;
+  s.kpy = carry.k;
+
+  // Frictional resistance of a pile.
+  double pct = side == 1 && theta_signed > 1e-14
+                   ? wedge_sloping(f, ka, s.gamma, s.z, s.b, theta)
+                   : wedge_level(f, ka, s.gamma, s.z, s.b);
+  if (side == 1 && theta > 1e-15) carry.d = 1 + std::tan(theta) * f.tbeta;
+  const double pcd = flow_around(f, f.Ka0, s.gamma, s.z, s.b);
+  cw.CKA = f.Ka0;
+  if (carry.d <= sp(1e-10f) && theta > sp(1e-10f)) pct = pcd;
+  const double pile = std::min(pct, pcd);
+
+  // Cohesive resistance of a pile; a silt without cohesion has none.
+  const bool reduce = side == 1 && theta > 1e-20;
+  double pg = 0;
+  if (c > 0) {
+    double np = 3 + s.gamma * s.z / c + 0.5 * s.z / s.b;
+    if (reduce) np /= 1 + std::tan(theta);
+    pg = np >= 9 ? 9 * c * s.b : np * c * s.b;
+  }
+
+  s.wm = wall_width_model(e);
+  const double w = s.wm.w;
+  const bool transition_option = cp.KTRANS == 1;
+  s.continuous_table = transition_option && (s.wm.model == WallWidth::ContinuousWall ||
+                                             s.wm.model == WallWidth::Transition);
+  if (transition_option || r < kRowRatioLimit) {
+    const double sigma = side == 1 ? SIGVEXC(e, x) : SIGVBACK(e, x);
+    const double theta_c = side == 1 ? theta : 0.0;
+    const double kp = passive_with_friction(s.phi, kWallFriction, kCosWallFriction, theta_c);
+    const double pcphi = s.b * kp * sigma;
+    double pcc = 2 * c * std::sqrt(kp) * s.b;
+    if (reduce) pcc /= 1 + std::tan(theta);
+    if (transition_option) {
+      const double pr = PMULTROW(e, xb);
+      s.psf = ((1 - w) * pcphi + w * pile * pr) / pr;
+      s.puc = ((1 - w) * pcc + w * pg) / pr;
+      s.bw = w * s.b + (1 - w) * reference_wall_width(e);
+    } else {
+      s.psf = pcphi;
+      s.puc = pcc;
+      s.bw = reference_wall_width(e);
+    }
+  } else {
+    s.psf = pile;
+    s.puc = pg;
+    s.bw = s.b;
+  }
+  const bool is_static = e.PYCTRL.KSTAT == 1;
+  s.A = ABCOEF(e, s.z, is_static ? AbColumn::AStatic : AbColumn::ACyclic);
+  s.B = ABCOEF(e, s.z, is_static ? AbColumn::BStatic : AbColumn::BCyclic);
+  s.pu = s.A * s.psf;
+  s.pm = 1.5 * s.psf + s.puc;
+  if (r < kRowRatioLimit && carry.k_scaled) {
+    s.esi = carry.k * s.z * s.b / s.bw;
+    s.kpy = carry.k * s.b / s.bw;
+  }
+
+  if (side == 1) {
+    if (k == ps.NODE1) {
+      cw.PUINT(L) = 0;
+    } else {
+      cw.PUINT(L) += (carry.prev_pu + s.pu) / 2 * (node - carry.prev_node);
+    }
+    carry.prev_pu = s.pu;
+    carry.prev_node = node;
+    if (k == ps.NODE2) cw.PUINT(L) += (ps.XLB(L) - node) * s.pu;
+  }
+  return s;
+}
+
+void silt_side(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry& carry) {
+  const SiltSide s = silt_resistance(e, ISIDE, L, k, side, carry);
+  TextUnit& out = e.io->out6;
+  out.empty_lines(2);
+  out.line(std::string(9, ' ') + (side == 1 ? "AT THE EXCAVATION SIDE" : "AT THE BACKFILL SIDE"));
+  if (e.CTLPAR.KTRANS == 1) write_wall_width_line(e, s.wm.model);
+  else out.empty_lines(2);
+  print_silt_table(e, s);
+  out.empty_lines(1);
+  out.line(std::string(37, ' ') + "Y" + std::string(19, ' ') + "P");
+  out.line(std::string(37, ' ') + length_word(e) + std::string(16, ' ') + force_per_length(e));
+
+  SidePoints pts;
+  silt_points(s, pts);
+  const double xb = e.PYSOIL.XEXC - e.PYSOIL.XREF + e.PYCTRL.NODEX(ISIDE, k);
+  const double shift = side == 1 ? -s.pnet : s.pnet;
+  for (int i = 1; i <= kSidePoints; ++i) {
+    const double pmult = PMULT(e, xb), ymult = YMULT(e, xb);
+    const double yo = pts.y(i) * ymult;
+    const double po = pts.p(i) * pmult + shift;
+    out.line(std::string(21, ' ') + fmt_e(20, 3, yo) + fmt_e(20, 3, po));
+    if (i == kSidePoints) write_multiplier_line(e, pmult, ymult);
+    write_curve_point(e, PointLayout::ZeroPoint, i, po, yo);
+  }
+}
+
+}  // namespace
+
+void SILTCRV(Engine& e, I32 ISIDE, I32 L) {
+  set_ab_grid(e);
+  e.PYCTRL.PIC = kPi;
+  e.PYCTRL.EPS14 = 1e-14;
+  const PySoilRecord& ps = e.PYSOIL;
+  if (ps.NODE2 < ps.NODE1) return;
+  SiltCarry carry;
+  for (int k = ps.NODE1; k <= ps.NODE2; ++k) {
+    for (int side = 1; side <= 2; ++side) silt_side(e, ISIDE, L, k, side, carry);
+  }
+}
+
+}  // namespace tobrin

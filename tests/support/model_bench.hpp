@@ -1,0 +1,63 @@
+// Test bench of the sand, silt and rock models: an engine with a hand-built p-y layer table, one
+// uniform unit weight on both sides, the report, the p-y curve file and the console written to
+// files of a temporary directory, and readers of the points a model printed.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shared/records.hpp"
+#include "support/run_fixture.hpp"
+
+namespace tobrin::testing {
+
+struct BenchLayer {
+  I32 code;
+  double top, bottom;       // below the excavation level
+  double c_top, c_bottom;   // strength C (or qu of rock)
+  double phi_deg;           // friction angle, degrees
+  double e50;               // strain factor
+  double kpy;               // subgrade modulus (0: the model's default)
+  double rqd;               // rock quality designation, per cent
+};
+
+// A point of a printed curve.
+struct PrintedPoint {
+  double y, p;
+};
+
+class ModelBench {
+ public:
+  // Unit system 2 (SI) or 1 (English). The wall: free height `xexc`, soil from the wall top,
+  // unit weight `gamma` everywhere, width `b`, WA/WP `wawp` (3.75 or more: no row reduction).
+  ModelBench(int unit, double xexc, double gamma, double b, double wawp);
+  ~ModelBench();
+
+  Engine& e() { return *engine_; }
+  // Appends p-y layer n (the next number) with its nodes at the given depths.
+  void add_layer(const BenchLayer& layer, std::initializer_list<double> nodes);
+  // Runs `model` on layer L.
+  void run(I32 L, void (*model)(Engine&, I32, I32));
+
+  std::vector<std::string> report();  // the report as written so far
+  std::vector<std::string> curves();  // the p-y curve file
+  std::vector<std::string> console();
+
+ private:
+  void flush();
+  TempDir dir_;
+  std::unique_ptr<Engine> engine_;
+  I32 nodes_ = 0;
+};
+
+// The 17 points printed after the n-th (from 1) line of the report that contains `marker`.
+std::vector<PrintedPoint> printed_points(const std::vector<std::string>& report,
+                                         const std::string& marker, int n);
+
+// The 34 point records (p, y as PrintedPoint y and p) of the m-th (from 1) generated curve of a
+// p-y curve file that holds generated curves only: side 1 in 0..16, side 2 in 17..33.
+std::vector<PrintedPoint> curve_records(const std::vector<std::string>& file, int m);
+
+}  // namespace tobrin::testing
