@@ -160,6 +160,7 @@ void stiff_clay_layer(Engine& e, I32 L, bool modified) {
       const clay::NodeDepths d = clay::node_depths(e, node, side);
       if (side == kExcavationSide) {
         b = CRVWIDTH(e, w.ISIDE, 0.0);
+        clay::require_positive_width(e, b);
         w.DIAM = b;
         GAMAVG(e, d.ds);  // the extent check of the unit-weight points: beyond them the run stops
         w.GAVG = GAMAVGE(e, d.ds);
@@ -181,13 +182,12 @@ void stiff_clay_layer(Engine& e, I32 L, bool modified) {
       c.ca = ca;
       c.gam = w.GAVG;
       c.E50 = E50;
-      clay::require_positive_width(e, c.b);
       c.shift = clay::net_active_shift(e, d.db, c.C, c.b);
       if (first && L >= 2) EQVDEPTH(e, L);
       c.z = clay::formula_depth(e, L, d);
       if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
       apply_wall_width(e, side, d, c);
-      clay::require_positive_width(e, c.by);
+      clay::require_positive_deflection_width(e, c.by);
       // The modulus of a continuous wall without an input value is the default scaled from the
       // element width to the deflection width, once per node.
       if (modified && side == kExcavationSide && e.CTLPAR.WAWP < kRowRatioLimit && k_in < kModulusFloor)

@@ -115,7 +115,7 @@ void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) 
     w = m.w;
     c.by = ctl.WWALL * (1 - w) + w * c.b;
   }
-  clay::require_positive_width(e, c.by);
+  clay::require_positive_deflection_width(e, c.by);
   c.y50 = c.E50 * c.by;
 
   double wedge = kWedge * c.ca * c.z;
@@ -219,6 +219,7 @@ void STCLAYW(Engine& e, I32 /*ISIDE*/, I32 L) {
       c.z0 = d.z0;
       if (side == kExcavationSide) {
         b = CRVWIDTH(e, w.ISIDE, 0.0);
+        clay::require_positive_width(e, b);
         w.DIAM = b;
         C = STRCURVE(e, d.ds);
         w.CZ = C;
@@ -247,7 +248,6 @@ void STCLAYW(Engine& e, I32 /*ISIDE*/, I32 L) {
       c.ca = ca;
       c.gam = w.GAVG;
       c.E50 = E50;
-      clay::require_positive_width(e, c.b);
       c.shift = clay::net_active_shift(e, d.db, c.C, c.b);
       if (first && L >= 2) EQVDEPTH(e, L);
       c.z = clay::formula_depth(e, L, d);

@@ -213,13 +213,34 @@ TEST(ClaySoft, LayerIntegralOfTheUltimateResistance) {
   EXPECT_NEAR(run.engine().CRVWORK.PUINT(1), 323.04 * 24, 1e-9);
 }
 
+// A lower layer (C = 10 from 60 in) below a layer whose side-1 integral is F = 5000: the node at
+// 90 in is placed at the equivalent depth of the layer top in its own soil, the root of
+// A1 z + B1 z^2 = F with A1 = 3 b C = 360, B1 = b gamma/2 + C/4 = 2.74, plus 30 in.
+TEST(ClaySoft, LowerLayerTakesItsEquivalentDepth) {
+  ClayEngine run(ClayLayer{}, {30.0});
+  run.add_lower_layer(60, 10, 10, {90.0, 120.0});
+  run.engine().CRVWORK.PUINT(1) = 5000;
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  const double eq = (std::sqrt(360.0 * 360.0 + 4 * 5000 * 2.74) - 360) / 2 / 2.74;
+  EXPECT_NEAR(run.engine().CRVWORK.EQDEP(2), eq, 1e-9);
+  const double z = 30 + eq;
+  const double pu = (3 + 0.04 * z / 10 + 0.5 * z / 12) * 10 * 12;
+  const auto got = run.points();
+  ASSERT_EQ(got.size(), 68u);
+  EXPECT_NEAR(got[15].second, pu, 5e-4);
+  // The next node, 30 in deeper, adds its pu times 30 to the layer's integral.
+  const double z2 = 60 + eq;
+  EXPECT_NEAR(run.engine().CRVWORK.PUINT(2), (3 + 0.04 * z2 / 10 + 0.5 * z2 / 12) * 120 * 30, 1e-9);
+}
+
+// Widths that are not positive would make every point a division by zero.
 TEST(ClaySoft, WidthThatIsNotPositiveIsRefused) {
   ClayLayer layer;
-  layer.wawp = 1;
-  ClayEngine run(layer);
-  run.engine().CTLPAR.WWALL = 0;  // the continuous wall scales its deflections by WWALL
-  EXPECT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::EarlyEnd);
-  EXPECT_TRUE(testing::contains_lines(run.report(), {"", "", "     ERROR STOP -- WIDTH FOR P-Y CURVES NOT POSITIVE"}));
+  layer.width = 0;
+  ClayEngine element(layer);
+  EXPECT_EQ(element.run(SOFTCLAY).kind, OutcomeKind::EarlyEnd);
+  EXPECT_TRUE(testing::contains_lines(
+      element.report(), {"", "", "     ERROR STOP -- WIDTH FOR SOIL RESISTANCE NOT POSITIVE"}));
 }
 
 }  // namespace
