@@ -74,36 +74,63 @@ struct SoilPrfRecord {
   I32 NPRFE = 0;     // excavation-side segments, 0..30
 };
 
+// The earth-pressure work area: the earth-pressure layers (the input layers split at the free
+// height and at the backfill water table, numbered from the top, 1..NEL) with their soil values,
+// coefficients and resultants, and the scalars of the generator. Depths are below the wall top in
+// the length unit of the unit system; stresses are force / length^2; resultants are forces per
+// unit width of wall. Entries beyond NEL keep the values of earlier problems.
 struct EpLayerRecord {
   double HINCE = 0;   // copy of HINC
   I32 NSTAPL = 0;     // station count of the results block
-  FArray<double, 1, kMaxEpLayers> COH{"COH"}, MODF{"MODF"}, GAM{"GAM"};
-  FArray<double, 1, kMaxEpLayers> SQKA{"SQKA"}, KA{"KA"}, SQKP{"SQKP"};
-  FArray<double, 1, kMaxEpLayers> THICK{"THICK"}, KP{"KP"};
+  FArray<double, 1, kMaxEpLayers> COH{"COH"};    // cohesive strength, force / length^2
+  FArray<double, 1, kMaxEpLayers> MODF{"MODF"};  // modification factor of the active pressure
+  FArray<double, 1, kMaxEpLayers> GAM{"GAM"};    // total unit weight, force / length^3
+  FArray<double, 1, kMaxEpLayers> SQKA{"SQKA"};  // factor of the cohesion term: sqrt(KA), or 0/1 with an optional KA
+  FArray<double, 1, kMaxEpLayers> KA{"KA"};      // active coefficient used for the analysis
+  FArray<double, 1, kMaxEpLayers> SQKP{"SQKP"};  // tan(45 + phi/2)
+  FArray<double, 1, kMaxEpLayers> THICK{"THICK"};  // thickness; the entry after the last layer is <= 0
+  FArray<double, 1, kMaxEpLayers> KP{"KP"};      // passive coefficient
+  // Resultants of the active pressure of a layer above the free height: uniform part (overburden
+  // and surcharges) at Z1, own weight at Z2, cohesion term (<= 0) at Z1, positive part below a
+  // tension crack at Z3.
   FArray<double, 1, kMaxEpLayers> PA1{"PA1"}, PA2{"PA2"}, PA3{"PA3"}, PA4{"PA4"};
-  FArray<double, 1, kMaxEpLayers> PHI{"PHI"};
+  FArray<double, 1, kMaxEpLayers> PHI{"PHI"};    // friction angle, degrees
+  // Z1 middle of the layer, Z2 two thirds down, Z3 depth of PA4; HPOS height above the layer
+  // bottom of the part with positive net active pressure (tension case).
   FArray<double, 1, kMaxEpLayers> Z1{"Z1"}, Z2{"Z2"}, Z3{"Z3"}, HPOS{"HPOS"};
-  FArray<double, 1, kMaxEpLayers + 1> SIGVP{"SIGVP"};
+  FArray<double, 1, kMaxEpLayers + 1> SIGVP{"SIGVP"};  // effective vertical stress at the layer top
+  // Water resultants of a drained layer below the water table, stored negative: uniform part at
+  // Z1, triangular part at Z2.
   FArray<double, 1, kMaxEpLayers> PW1{"PW1"}, PW2{"PW2"};
-  FArray<double, 1, 3> ZSPEC{"ZSPEC"};
-  FArray<double, 1, kMaxEpLayers + 1> ZTOP{"ZTOP"};
-  FArray<I32, 1, kMaxEpLayers> DRAINED{"DRAINED"}, WET{"WET"};  // logicals
-  double EPTOL = 0;
-  double FREEH = 0, GAMW = 0, QU = 0, QL = 0, DWB = 0, DWE = 0;
-  I32 IFH = 0, IWT = 0, NEL = 0;
-  I32 KWATER = 0;
+  FArray<double, 1, 3> ZSPEC{"ZSPEC"};           // depths at which the layers are split, increasing
+  FArray<double, 1, kMaxEpLayers + 1> ZTOP{"ZTOP"};  // depth of the layer top; NEL + 1: bottom of the last
+  FArray<I32, 1, kMaxEpLayers> DRAINED{"DRAINED"};  // logical: the layer is treated as drained
+  FArray<I32, 1, kMaxEpLayers> WET{"WET"};          // logical: the layer top is at or below the backfill water table
+  FArray<I32, 1, kMaxEpLayers> ISOILEP{"ISOILEP"};  // soil code of the input layer the layer comes from
+  double EPTOL = 0;   // depth tolerance of the split
+  double FREEH = 0;   // free height: depth of the excavation line
+  double GAMW = 0;    // unit weight of water, force / length^3
+  double QU = 0;      // uniform surface pressure, force / length^2
+  double QL = 0;      // uniform lateral pressure, force / length^2
+  double DWB = 0;     // depth of the backfill water table
+  double DWE = 0;     // depth of the excavation water table
+  I32 IFH = 0;        // layer whose top lies at the free height; 0 when none
+  I32 IWT = 0;        // layer whose top lies at the backfill water table; 0 when none
+  I32 NEL = 0;        // earth-pressure layers, 0..21
+  I32 KWATER = 0;     // wall-and-water item 7; 1 once a layer above the free height lies in water
   I32 LOVFL = 0;      // logical: the split needs more than 21 layers
+  // The single surcharge: horizontal distance, point load, line load, strip load, strip width.
   double SURX = 0, SURPT = 0, SURLN = 0, SURST = 0, SURWD = 0;
   double PSUR = 0;    // lateral pressure of the listed surcharges at the last depth asked
   double WLEN = 0;    // length of the station grid, NINC * HINC
   double ZANCH1 = 0, ZANCHN = 0;
   I32 NANCH = 0;
   I32 EPOPT = 0;      // earth-pressure option
-  FArray<double, 1, kMaxEpLayers> KOPT{"KOPT"};
+  FArray<double, 1, kMaxEpLayers> KOPT{"KOPT"};  // optional active coefficient; none when <= 1E-7
   I32 NCLOAD = 0;
-  double QSLOPE = 0;
-  FArray<double, 1, kMaxEpLayers> QS{"QS"};
-  FArray<double, 1, kMaxEpLayers> K0{"K0"};
+  double QSLOPE = 0;  // equivalent surface pressure of the backfill slope, force / length^2
+  FArray<double, 1, kMaxEpLayers> QS{"QS"};      // surface surcharge stress acting on the layer
+  FArray<double, 1, kMaxEpLayers> K0{"K0"};      // at-rest coefficient
 };
 
 // One column of the pressure table: either allocated with its row count, every entry 0 when

@@ -1,0 +1,186 @@
+// Resultant active earth and water forces, per unit width of wall, of every earth-pressure layer
+// above the free height (the retained height). The active pressure of a layer is K times the
+// effective overburden, less the cohesion term 2 c sqrt(K), times the modification factor: its
+// uniform part (the overburden at the layer top, plus the single surcharge of the backfill summed
+// over ten slices of the layer by the elastic-theory charts) acts at the middle of the layer, the
+// part from the layer's own weight (buoyant below the water table in a drained layer) two thirds
+// down. Where cohesion outweighs the pressure the top of the layer stands in tension: only the
+// positive part below the tension crack, a triangle, is kept. Drained layers below the backfill
+// water table add their water pressure. The report lists both; a net active force above the free
+// height that is not positive earns a notice, and the run goes on.
+#include <cmath>
+#include <string>
+
+#include "io/channel.hpp"
+#include "io/format.hpp"
+#include "io/units.hpp"
+#include "pressure/pressure.hpp"
+#include "report/report.hpp"
+#include "shared/records.hpp"
+
+namespace tobrin {
+
+namespace {
+
+constexpr double kLeastLoad = 9.999999747378752e-05;  // a surcharge of this or less is ignored
+constexpr double kPointFar = 1.7699999809265137;
+constexpr double kPointNear = 0.2800000011920929;
+constexpr double kLineFar = 1.2730000019073486;
+constexpr double kLineNear = 0.2029999941587448;
+constexpr double kNearTerm = 0.1599999964237213;
+constexpr double kNearLimit = 0.4000000059604645;  // m up to this: the close-to-the-wall forms
+constexpr double kStrip = 0.6366000175476074;
+constexpr int kSlices = 10;
+
+double sq(double x) { return x * x; }
+double cube(double x) { return x * x * x; }
+
+// Lateral pressure of the single surcharge at depth ratio n = z / H, the load at m = x / H.
+double surcharge_pressure(const EpLayerRecord& ep, double H, double n) {
+  const double m = ep.SURX / H;
+  const double m2 = m * m, n2 = n * n;
+  double p = 0;
+  if (ep.SURPT > kLeastLoad) {
+    const double Q = ep.SURPT;
+    p += m > kNearLimit ? kPointFar * Q * m2 * n2 / (H * H * cube(m2 + n2))
+                        : kPointNear * Q * n2 / (H * H * cube(kNearTerm + n2));
+  }
+  if (ep.SURLN > kLeastLoad) {
+    const double Q = ep.SURLN;
+    p += m > kNearLimit ? kLineFar * Q * m2 * n / (H * sq(m2 + n2))
+                        : kLineNear * Q * n / (H * sq(kNearTerm + n2));
+  }
+  if (ep.SURST > kLeastLoad) {
+    const double half = ep.SURWD / (2 * H);
+    const double a1 = std::atan((m + half) / n);
+    const double a2 = std::atan((m - half) / n);
+    const double beta = a1 - a2;
+    p += kStrip * ep.SURST * (beta - std::sin(beta) * std::cos(a1 + a2));
+  }
+  return p;
+}
+
+// The surcharge force on layer i, summed over ten slices at the slice bottoms. Without a free
+// height the charts have no height to scale by, and the surcharge adds nothing.
+double surcharge_force(const EpLayerRecord& ep, int i) {
+  const double H = ep.FREEH;
+  if (!(H > 0)) return 0;
+  const double dz = ep.THICK(i) / kSlices;
+  double sum = 0;
+  for (int c = 1; c <= kSlices; ++c) sum += dz * surcharge_pressure(ep, H, (ep.ZTOP(i) + c * dz) / H);
+  return sum;
+}
+
+// The unit words of the two boxes.
+struct Words {
+  std::string per_length, depth;
+};
+
+Words words_of(const UnitWords& u) {
+  return {u.UFORCE.str() + u.USLASH.str() + u.ULEN2.str(), std::string(u.UDEPTH2.view().substr(0, 3))};
+}
+
+void earth_heading(Engine& e) {
+  TextUnit& out = e.io->out6;
+  const Words w = words_of(e.UNITTXT);
+  box_heading(out, "ACTIVE EARTH PRESSURE OF EACH LAYER");
+  out.line(std::string(6, ' ') + " LAYER     PA1     Z1        PA2     Z2        PA3     Z3        PA4");
+  std::string units = "        NO    ";
+  for (int k = 0; k < 3; ++k) units += w.per_length + "    " + w.depth + "    ";
+  out.line(units + w.per_length);
+}
+
+void water_heading(Engine& e) {
+  TextUnit& out = e.io->out6;
+  const Words w = words_of(e.UNITTXT);
+  box_heading(out, "ACTIVE WATER PRESSURE OF EACH LAYER");
+  out.line(std::string(6, ' ') + " LAYER    PW1     Z1       PW2      Z2                ");
+  out.line("        NO    " + w.per_length + "  " + w.depth + "     " + w.per_length + "   " + w.depth);
+  out.empty_lines(1);
+}
+
+void earth_pressure(Engine& e, int i) {
+  EpLayerRecord& ep = e.EPLAYER;
+  const double t = ep.THICK(i), K = ep.KA(i), M = ep.MODF(i);
+  const double top = K * ep.SIGVP(i);
+  const double F1 = t * top * M + surcharge_force(ep, i);
+  const double g = ep.WET(i) && ep.DRAINED(i) ? ep.GAM(i) - ep.GAMW : ep.GAM(i);
+  ep.Z1(i) = ep.ZTOP(i) + 0.5 * t;
+  ep.Z2(i) = ep.ZTOP(i) + 2 * t / 3;
+  const double F2 = 0.5 * K * M * t * t * g;
+  const double C2 = 2 * ep.COH(i) * ep.SQKA(i);
+  const double F3 = -(t * C2 * M);
+  if (F1 + F3 >= 0) {
+    ep.PA1(i) = F1;
+    ep.PA2(i) = F2;
+    ep.PA3(i) = F3;
+  } else {
+    // Tension at the top: the positive part is the triangle from the crack down to the bottom.
+    // With the same net pressure at top and bottom the whole layer is in tension (no part is
+    // positive) unless that pressure is positive, when the whole layer counts.
+    const double pb = K * ep.SIGVP(i + 1) - C2;
+    const double pt = top - C2;
+    double h = pb > 0 ? t : 0;
+    if (pb != pt) h = t * pb / (pb - pt);
+    ep.PA1(i) = ep.PA2(i) = ep.PA3(i) = 0;
+    ep.HPOS(i) = h;
+    ep.PA4(i) = pb > 0 ? 0.5 * M * h * pb : 0;
+    ep.Z3(i) = ep.ZTOP(i + 1) - h / 3;
+  }
+  const double f = e.RUNCTL.IUNIT == 1 ? 12.0 : 1.0;
+  write_fmt(e.io->out6, "(6X,I4,3(1X,F10.2,1X,F6.2),1X,F10.2)",
+            {i, ep.PA1(i), ep.Z1(i) / f, ep.PA2(i), ep.Z2(i) / f, ep.PA3(i), ep.Z3(i) / f, ep.PA4(i)});
+}
+
+// Water pressure of the layers from the water table down to the free height. The running depth
+// counts from the top of the first layer.
+void water_pressure(Engine& e) {
+  EpLayerRecord& ep = e.EPLAYER;
+  double zc = 0;
+  for (int i = 1; i <= ep.IWT - 1; ++i) {
+    ep.PW1(i) = ep.PW2(i) = 0;
+    zc += ep.THICK(i);
+  }
+  if (ep.IFH > ep.IWT) {
+    water_heading(e);
+    const double f = e.RUNCTL.IUNIT == 1 ? 12.0 : 1.0;
+    for (int i = ep.IWT > 0 ? ep.IWT : 1; i <= ep.IFH - 1; ++i) {
+      const double t = ep.THICK(i), M = ep.MODF(i);
+      ep.KWATER = 1;
+      ep.PW1(i) = ep.PW2(i) = 0;
+      if (ep.DRAINED(i) && zc >= ep.DWB) {
+        ep.PW1(i) = -(zc - ep.DWB) * ep.GAMW * t * M;
+        ep.PW2(i) = -M * 0.5 * ep.GAMW * t * t;
+        write_fmt(e.io->out6, "(6X,I2,2(1X,F10.2,1X,F6.2))",
+                  {i, -ep.PW1(i), ep.Z1(i) / f, -ep.PW2(i), ep.Z2(i) / f});
+      }
+      zc += t;
+    }
+  }
+  for (int i = ep.IFH; i <= ep.NEL; ++i) ep.PW1(i) = ep.PW2(i) = 0;
+}
+
+void negative_notice(TextUnit& unit) {
+  unit.empty_lines(2);
+  unit.line("     Net active pressure is negative.");
+  unit.empty_lines(1);
+}
+
+}  // namespace
+
+void FORCES(Engine& e) {
+  EpLayerRecord& ep = e.EPLAYER;
+  earth_heading(e);
+  for (int i = 1; i <= ep.IFH - 1; ++i) earth_pressure(e, i);
+  water_pressure(e);
+  double F = 0;
+  for (int i = 1; i <= ep.IFH - 1; ++i) {
+    F += ep.PA1(i) + ep.PA2(i) + ep.PA3(i) + ep.PA4(i) - ep.PW1(i) - ep.PW2(i);
+  }
+  if (F < ep.EPTOL) {
+    negative_notice(e.io->console);
+    negative_notice(e.io->out6);
+  }
+}
+
+}  // namespace tobrin

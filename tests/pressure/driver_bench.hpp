@@ -1,0 +1,45 @@
+// Test support for the earth-pressure generator: the ground records of a deck fragment are read by
+// the soil-record phase, as the wall run reads them, and the generator (or one of its steps) runs
+// on what they left.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "pressure/phase_bench.hpp"
+#include "pressure/pressure.hpp"
+#include "report/report.hpp"
+#include "run/phases.hpp"
+
+namespace tobrin::testing {
+
+// The problem around the ground: unit system, earth-pressure option and a wall of `length`
+// divided into 100 increments.
+struct Problem {
+  int unit_system = 2;
+  int option = 2;
+  double length = 10.0;
+};
+
+inline void set_problem(Engine& e, const Problem& p) {
+  e.RUNCTL.IUNIT = p.unit_system;
+  SETUNITS(e.UNITTXT, p.unit_system == 2 ? -1 : p.unit_system == 1 ? 1 : 0);
+  e.EPLAYER.EPOPT = p.option;
+  e.CTRL.NINC = 100;
+  e.CTRL.WALLEN = p.length;
+  e.RUNCTL.HINC = p.length / 100;
+  e.EPLAYER.WLEN = p.length;
+  e.SCRNAME.EPFILE.assign("ep.tmp");
+}
+
+// Reads the fragment's ground records and then runs `step` (the whole driver by default).
+inline PhaseRun read_and_run(PhaseBench& bench, const std::string& fragment, const Problem& p,
+                             const std::function<void(Engine&)>& step = EPDRIVER) {
+  set_problem(bench.e(), p);
+  return bench.run(fragment, [&](Engine& e) {
+    RDSOIL(e);
+    step(e);
+  });
+}
+
+}  // namespace tobrin::testing
