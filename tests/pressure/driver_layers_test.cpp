@@ -152,5 +152,15 @@ TEST(EarthPressureLayers, RowsOfThePressureTable) {
   }
 }
 
+// A table whose rows do not fit a row number cannot be had: the driver returns after the report,
+// with no table and nothing computed.
+TEST(EarthPressureLayers, TableTooLongForItsRowNumbersIsNotAllocated) {
+  testing::PhaseBench bench;
+  testing::PhaseRun r = read_and_run(bench, ground(4, 20, 20, {{5, 0, 1e12}}), {});
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal);
+  EXPECT_FALSE(bench.e().EPCOLS.EPDEP.allocated());
+  for (const std::string& line : r.report) EXPECT_EQ(line.find("OVERBURDEN"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tobrin

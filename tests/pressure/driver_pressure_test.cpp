@@ -268,6 +268,31 @@ TEST(LayerPressure, SurchargeForcesByForm) {
   }
 }
 
+// A layer in tension from top to bottom by the same net pressure has no positive part.
+TEST(LayerPressure, UniformTensionLeavesNoPositivePart) {
+  testing::PhaseBench bench;
+  Engine& e = bench.e();
+  testing::set_problem(e, {2, 2, 30});
+  EpLayerRecord& ep = e.EPLAYER;
+  ep.EPTOL = 9.999999747378752e-06;
+  ep.NEL = 2;
+  ep.IFH = 2;
+  ep.FREEH = 4;
+  ep.DWB = 100;
+  ep.ZTOP(1) = 0;
+  ep.ZTOP(2) = 4;
+  ep.THICK(1) = 4;
+  ep.MODF(1) = 1;
+  ep.KA(1) = ep.SQKA(1) = 1;
+  ep.COH(1) = 10;
+  ep.SIGVP(1) = ep.SIGVP(2) = 5;  // weightless clay: -15 at top and bottom
+  EPRESET(e);
+  bench.run("", FORCES);
+  EXPECT_EQ(ep.HPOS(1), 0.0);
+  EXPECT_EQ(ep.PA4(1), 0.0);
+  EXPECT_EQ(ep.Z3(1), 4.0);
+}
+
 TEST(LayerPressure, NoticeWhenTheNetForceIsNotPositive) {
   testing::PhaseBench bench;
   Engine& e = bench.e();

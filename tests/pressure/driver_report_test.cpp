@@ -240,5 +240,16 @@ TEST(InformationReport, FailedSplitStopsTheRun) {
   }
 }
 
+// Another unit system code prints the values as stored and no layer table; the stops hold.
+TEST(InformationReport, GenericUnitsPrintNoLayerTable) {
+  testing::PhaseBench bench;
+  testing::PhaseRun r = read_and_run(bench, "6 1 1 20 20 1 0 0 0\n0 0 0 0 0 0 0\n0\n0 1 0\n", {3, 2, 30.0});
+  EXPECT_EQ(r.outcome.code, 1);
+  EXPECT_TRUE(testing::contains_lines(r.report, {"      FREE HEIGHT OF WALL                    =  6.000E+00  L"}));
+  ASSERT_GE(r.report.size(), 4u);
+  EXPECT_EQ(r.report[r.report.size() - 3], "      *                SOIL INFORMATION                *");
+  EXPECT_EQ(r.report.back(), "");
+}
+
 }  // namespace
 }  // namespace tobrin

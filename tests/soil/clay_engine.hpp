@@ -106,12 +106,36 @@ class ClayEngine {
     e.CTLPAR.NEPROW = 2;
   }
 
-  // Runs `model` on layer 1 and returns its outcome (Normal when it returned).
+  // Splits the layer at `top`: below it a second p-y layer of strength c_top to c_bottom (the
+  // same strain factor and modulus) whose nodes follow those of layer 1; the models are then
+  // run on layer 2.
+  void add_lower_layer(double top, double c_top, double c_bottom, const std::vector<double>& nodes) {
+    PySoilRecord& s = e_->PYSOIL;
+    s.NLP = 2;
+    s.XLB(1) = s.XLT(2) = top;
+    s.XLB(2) = kLayerBottom;
+    s.ISOILP(2) = s.ISOILP(1);
+    s.NSTR = 4;
+    s.XSTR(2) = s.XSTR(3) = top;
+    s.XSTR(4) = kLayerBottom;
+    s.CSTR(2) = s.CSTR(1);
+    s.CSTR(3) = c_top;
+    s.CSTR(4) = c_bottom;
+    s.E50STR(3) = s.E50STR(4) = s.E50STR(1);
+    s.KSTR(3) = s.KSTR(4) = s.KSTR(1);
+    PyCtrlRecord& c = e_->PYCTRL;
+    s.NODE1 = c.NNODE + 1;
+    for (double x : nodes) c.NODEX(1, ++c.NNODE) = x;
+    s.NODE2 = c.NNODE;
+    layer_ = 2;
+  }
+
+  // Runs `model` on its layer and returns its outcome (Normal when it returned).
   template <class Model>
   Outcome run(Model model) {
     Outcome outcome;
     try {
-      model(*e_, 1, 1);
+      model(*e_, 1, layer_);
     } catch (const RunEnd& end) {
       outcome = end.outcome();
     }
@@ -151,6 +175,7 @@ class ClayEngine {
 
   TempDir dir_;
   std::unique_ptr<Engine> e_;
+  I32 layer_ = 1;
 };
 
 }  // namespace tobrin::testing

@@ -4,9 +4,11 @@
 // wall-width models, the net active shift and the slope of the excavation ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
+#include "io/format.hpp"
 #include "soil/models.hpp"
 #include "soil/clay_engine.hpp"
 
@@ -204,6 +206,43 @@ TEST(ClaySoft, TransitionBlendsWallAndPile) {
       run.report(), {"", "           TRANSITION CONT. WALL - PILE, WA/WP =   2.00"}));
 }
 
+// Without strength the critical depth would be 0/(b gamma): it becomes b = 12. A continuous wall
+// (pu = sigma'v b = 0.04*6*12 = 2.88 at z = 6 < 12) then falls from pc = 0.72 pu towards
+// pr = pc*6/12 under cyclic loading.
+TEST(ClaySoft, NoStrengthTakesTheWidthAsCriticalDepth) {
+  ClayLayer layer;
+  layer.C = 0;
+  layer.wawp = 1;
+  ClayEngine run(layer, {6.0});
+  run.engine().PYCTRL.KSTAT = 0;
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  const double pc = 0.7200000286102295 * 2.88;
+  expect_points(run, {{17, 2.880, pc + 1.98 * (pc / 2 - pc) / 3.6}});
+}
+
+// A y-multiplier of 0 puts every point at y' = 0: after each point from the second on, the
+// warning names the secant modulus at 1e-14, 0.5 pu (y50/1e-14)^(2/3)/y50.
+TEST(ClaySoft, DeflectionBelowTheFloorIsWarned) {
+  ClayEngine run(ClayLayer{});
+  CtlParRecord& c = run.engine().CTLPAR;
+  c.NPYF = 2;
+  c.PYFMODE = 1;
+  c.PYFDEP(1) = 0;
+  c.PYFDEP(2) = 1000;
+  c.PYFP(1) = c.PYFP(2) = 1;
+  c.PYFY(1) = c.PYFY(2) = 0;
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  const double k0 = 0.5 * 251.52 * std::pow(0.3 / 1e-14, 0.6666666865348816) / 0.3;
+  const std::string modulus = "     USED A SOIL MODULUS OF " + fmt_e(12, 4, k0, 0, 'D');
+  const auto lines = run.report();
+  EXPECT_TRUE(testing::contains_lines(
+      lines, {"                                    0.000               0.000",
+              "                                    0.000              15.845", "",
+              "                             **** WARNING ****",
+              "     DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM", modulus}));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), modulus), 16);  // points 2 to 17 of side 1
+}
+
 // Static layer integral of side 1: pu of every node after the first times its spacing.
 TEST(ClaySoft, LayerIntegralOfTheUltimateResistance) {
   ClayEngine run(ClayLayer{}, {24.0, 48.0});
@@ -213,13 +252,34 @@ TEST(ClaySoft, LayerIntegralOfTheUltimateResistance) {
   EXPECT_NEAR(run.engine().CRVWORK.PUINT(1), 323.04 * 24, 1e-9);
 }
 
+// A lower layer (C = 10 from 60 in) below a layer whose side-1 integral is F = 5000: the node at
+// 90 in is placed at the equivalent depth of the layer top in its own soil, the root of
+// A1 z + B1 z^2 = F with A1 = 3 b C = 360, B1 = b gamma/2 + C/4 = 2.74, plus 30 in.
+TEST(ClaySoft, LowerLayerTakesItsEquivalentDepth) {
+  ClayEngine run(ClayLayer{}, {30.0});
+  run.add_lower_layer(60, 10, 10, {90.0, 120.0});
+  run.engine().CRVWORK.PUINT(1) = 5000;
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  const double eq = (std::sqrt(360.0 * 360.0 + 4 * 5000 * 2.74) - 360) / 2 / 2.74;
+  EXPECT_NEAR(run.engine().CRVWORK.EQDEP(2), eq, 1e-9);
+  const double z = 30 + eq;
+  const double pu = (3 + 0.04 * z / 10 + 0.5 * z / 12) * 10 * 12;
+  const auto got = run.points();
+  ASSERT_EQ(got.size(), 68u);
+  EXPECT_NEAR(got[15].second, pu, 5e-4);
+  // The next node, 30 in deeper, adds its pu times 30 to the layer's integral.
+  const double z2 = 60 + eq;
+  EXPECT_NEAR(run.engine().CRVWORK.PUINT(2), (3 + 0.04 * z2 / 10 + 0.5 * z2 / 12) * 120 * 30, 1e-9);
+}
+
+// Widths that are not positive would make every point a division by zero.
 TEST(ClaySoft, WidthThatIsNotPositiveIsRefused) {
   ClayLayer layer;
-  layer.wawp = 1;
-  ClayEngine run(layer);
-  run.engine().CTLPAR.WWALL = 0;  // the continuous wall scales its deflections by WWALL
-  EXPECT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::EarlyEnd);
-  EXPECT_TRUE(testing::contains_lines(run.report(), {"", "", "     ERROR STOP -- WIDTH FOR P-Y CURVES NOT POSITIVE"}));
+  layer.width = 0;
+  ClayEngine element(layer);
+  EXPECT_EQ(element.run(SOFTCLAY).kind, OutcomeKind::EarlyEnd);
+  EXPECT_TRUE(testing::contains_lines(
+      element.report(), {"", "", "     ERROR STOP -- WIDTH FOR SOIL RESISTANCE NOT POSITIVE"}));
 }
 
 }  // namespace

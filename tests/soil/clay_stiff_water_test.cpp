@@ -128,5 +128,19 @@ TEST(ClayStiffWater, LayerIntegralOfTheResidualResistance) {
   EXPECT_NEAR(run.engine().CRVWORK.PUINT(1), 1192.8464653069173, 1e-9);
 }
 
+// In a lower layer the average strength is the trapezoid integral of C over the node depths from
+// the layer's first node: C = 10 + (x - 60)/18 gives 11.667 and 13.333 at 90 and 120 in, so the
+// second node averages 12.5 (and both take the default KPY of 500 for C from 1000 lb/ft^2).
+TEST(ClayStiffWater, LowerLayerAveragesItsStrengthOverTheNodes) {
+  ClayEngine run(ClayLayer{}, {30.0});
+  run.add_lower_layer(60, 10, 20, {90.0, 120.0});
+  ASSERT_EQ(run.run(STCLAYW).kind, OutcomeKind::Normal);
+  const auto lines = run.report();
+  EXPECT_TRUE(testing::contains_lines(
+      lines, {"               7.50         12.000   1.17E+01   1.17E+01   4.00E-02  1.0000E-02 5.00000E+02"}));
+  EXPECT_TRUE(testing::contains_lines(
+      lines, {"              10.00         12.000   1.33E+01   1.25E+01   4.00E-02  1.0000E-02 5.00000E+02"}));
+}
+
 }  // namespace
 }  // namespace tobrin
