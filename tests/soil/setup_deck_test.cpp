@@ -63,5 +63,52 @@ TEST(SetupDeck, SoftClayInTwoLayersIsGeneratedAndReadBack) {
   EXPECT_EQ(e.PYCTRL.KPYOP, 0);
 }
 
+// The deck with one user curve of two points at station 3, and optionally with its soil above the
+// excavation level only.
+std::string with_user_curve(bool soil_below_excavation) {
+  std::string deck = testing::fixture("py_soft_clay_two_layers.dat");
+  const std::string control = "1 0 1 1 0 0 2 0 0";
+  deck.replace(deck.find(control), control.size(), "1 0 1 1 0 0 2 1 0");
+  const std::string end = "0.065 10 0 0.01 0 0\n0.065 10 0 0.01 0 0\n0\n";
+  deck.replace(deck.find(end), end.size(),
+               "0.065 10 0 0.01 0 0\n0.065 10 0 0.01 0 0\n3 2 2.0 1.0\n0.0 0.0\n1.0 5.0\n0\n");
+  if (!soil_below_excavation) {
+    const std::string layers = "2 1 0\n1 0 240\n";
+    deck.replace(deck.find(layers), layers.size(), "1 1 0\n1 0 120\n");
+    const std::string second = "1 240 720\n0.065 10 0 0.01 0 0\n0.065 10 0 0.01 0 0\n";
+    deck.erase(deck.find(second), second.size());
+  }
+  return deck;
+}
+
+TEST(SetupDeck, UserCurvesGoFirstInTheCurveFile) {
+  struct Case {
+    const char* what;
+    bool soil_below;
+    std::string count;
+    int curves;
+    const char* layers;
+  };
+  const Case cases[] = {{"with generated curves", true, " 11", 11, "         2 LAYER(S) OF SOIL"},
+                        {"no soil below the excavation", false, " 1", 1, "         0 LAYER(S) OF SOIL"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto engine = testing::new_engine();
+    testing::TempDir dir;
+    testing::RunResult r = testing::run_deck(*engine, dir, with_user_curve(c.soil_below));
+    ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message << r.report;
+    EXPECT_TRUE(testing::contains_lines(r.report_lines(), {c.layers}));
+    const std::vector<std::string> file = file_lines(dir, "deck.pyc");
+    ASSERT_GE(file.size(), 4u);
+    EXPECT_EQ(file[0], c.count);
+    EXPECT_EQ(file[1], " 3 2");
+    EXPECT_EQ(file[2], " 1  0.00000000000000E+00  0.00000000000000E+00");
+    EXPECT_EQ(file[3], " 2  1.00000000000000E+01  1.00000000000000E+00");  // p x 2, y x 1
+    EXPECT_EQ(file.size(), 4u + 35 * (c.curves - 1));
+    EXPECT_EQ(engine->CRV.NCRV, c.curves);
+    EXPECT_EQ(engine->CRV.CRVSTA(1), 3);
+  }
+}
+
 }  // namespace
 }  // namespace tobrin
