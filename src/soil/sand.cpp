@@ -29,8 +29,7 @@ struct SandCarry {
   double phi = 0;     // friction angle, radians
   double k = 0;       // subgrade modulus in use, before any width scaling
   bool k_default = false;
-  double prev_pu = 0;
-  double prev_node = 0;
+  IntegralCarry integral;
 };
 
 // Subgrade modulus of a sand without an input modulus, by friction angle, above and below water.
@@ -136,11 +135,40 @@ void print_sand_table(Engine& e, const SandSide& s) {
   }
 }
 
+// The wall-width model: the continuous-wall resistance b Kp sigma'v (wall friction phi/2), the
+// pile resistance A ps, or their blend under the transition option; the deflection width.
+void apply_wall_width(Engine& e, SandSide& s, double pile, double x, double xb, int side,
+                      double theta_c) {
+  const CtlParRecord& cp = e.CTLPAR;
+  s.wm = wall_width_model(e);
+  const double w = s.wm.w;
+  const bool transition_option = cp.KTRANS == 1;
+  if (!transition_option && cp.WAWP >= kRowRatioLimit) {
+    s.pu = s.A * pile;
+    s.pm = s.B * pile;
+    s.bw = s.b;
+    return;
+  }
+  const double sigma = side == 1 ? SIGVEXC(e, x) : SIGVBACK(e, x);
+  const double kp = passive_with_friction(s.phi, s.phi / 2, std::cos(s.phi / 2), theta_c);
+  const double pc = s.b * kp * sigma;
+  if (transition_option) {
+    const double pr = PMULTROW(e, xb);
+    s.pu = ((1 - w) * pc + w * s.A * pile * pr) / pr;
+    s.bw = w * s.b + (1 - w) * reference_wall_width(e);
+    s.pc = (1 - w) * pc + w * pr * pile;
+  } else {
+    s.pu = pc;
+    s.bw = reference_wall_width(e);
+    s.pc = pc;
+  }
+  s.pm = s.B * s.pu / s.A;
+}
+
 // Ultimate resistance and the rest of the table of one side.
 SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry& carry) {
   PySoilRecord& ps = e.PYSOIL;
   CrvWorkRecord& cw = e.CRVWORK;
-  const CtlParRecord& cp = e.CTLPAR;
   const double node = e.PYCTRL.NODEX(ISIDE, k);
   const double xb = ps.XEXC - ps.XREF + node;
   const double x = side == 1 ? node : xb;
@@ -152,8 +180,7 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   } else {
     s.gamma = GAMAVGB(e, x);
   }
-  const double r = cp.WAWP;
-  s.pa = PACTIVE(e, xb) / r;
+  s.pa = PACTIVE(e, xb) / e.CTLPAR.WAWP;
   if (s.pa < sp(1e-5f)) s.pa = 0;
   if (side == 1) {
     carry.phi = PHICURVE(e, x);
@@ -164,14 +191,7 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   s.b = carry.b;
   s.phi = carry.phi;
   const FrictionTerms f = friction_terms(s.phi, kPi);
-  cw.DIAM = s.b;
-  cw.GAVG = s.gamma;
-  cw.PHIR = f.phi;
-  cw.PHIH = f.alpha;
-  cw.PIPH = f.beta;
-  cw.CK0 = f.K0;
-  cw.CKA = f.Ka0;
-  cw.CKP = f.tbeta * f.tbeta;
+  store_node_terms(cw, f, s.b, s.gamma, f.Ka0);
   ps.XREFD = ps.XLT(1);
   s.X = x - ps.XLT(1);
   cw.X = s.X;
@@ -182,56 +202,20 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   s.esi = carry.k * s.z;
   s.kpy = carry.k;
 
-  const double theta = std::fabs(cp.SLOPEE) / kDegreesPerRadian;
+  const double theta = std::fabs(e.CTLPAR.SLOPEE) / kDegreesPerRadian;
   const bool sloping = side == 1 && theta > 1e-15;
   s.pct = sloping ? wedge_sloping(f, f.Ka0, s.gamma, s.z, s.b, theta)
                   : wedge_level(f, f.Ka0, s.gamma, s.z, s.b);
   s.pcd = flow_around(f, f.Ka0, s.gamma, s.z, s.b);
-  const double pile = std::min(s.pct, s.pcd);
   const bool is_static = e.PYCTRL.KSTAT == 1;
   s.A = ABCOEF(e, x, is_static ? AbColumn::AStatic : AbColumn::ACyclic);
   s.B = ABCOEF(e, x, is_static ? AbColumn::BStatic : AbColumn::BCyclic);
-
-  s.wm = wall_width_model(e);
-  const double w = s.wm.w;
-  const bool transition_option = cp.KTRANS == 1;
-  if (transition_option || r < kRowRatioLimit) {
-    const double sigma = side == 1 ? SIGVEXC(e, x) : SIGVBACK(e, x);
-    const double theta_c = sloping ? theta : 0.0;
-    const double kp = passive_with_friction(s.phi, s.phi / 2, std::cos(s.phi / 2), theta_c);
-    const double pc = s.b * kp * sigma;
-    if (transition_option) {
-      const double pr = PMULTROW(e, xb);
-      s.pu = ((1 - w) * pc + w * s.A * pile * pr) / pr;
-      s.pm = s.B * s.pu / s.A;
-      s.bw = w * s.b + (1 - w) * reference_wall_width(e);
-      s.pc = (1 - w) * pc + w * pr * pile;
-    } else {
-      s.pu = pc;
-      s.pm = s.B * s.pu / s.A;
-      s.bw = reference_wall_width(e);
-      s.pc = pc;
-    }
-  } else {
-    s.pu = s.A * pile;
-    s.pm = s.B * pile;
-    s.bw = s.b;
-  }
-  if (r < kRowRatioLimit && carry.k_default) {
+  apply_wall_width(e, s, std::min(s.pct, s.pcd), x, xb, side, sloping ? theta : 0.0);
+  if (e.CTLPAR.WAWP < kRowRatioLimit && carry.k_default) {
     s.esi = carry.k * s.z * s.b / s.bw;
     s.kpy = carry.k * s.b / s.bw;
   }
-
-  if (side == 1) {
-    if (k == ps.NODE1) {
-      cw.PUINT(L) = 0;
-    } else {
-      cw.PUINT(L) += (carry.prev_pu + s.pu) / 2 * (node - carry.prev_node);
-    }
-    carry.prev_pu = s.pu;
-    carry.prev_node = node;
-    if (k == ps.NODE2) cw.PUINT(L) += (ps.XLB(L) - node) * s.pu;
-  }
+  if (side == 1) add_to_integral(e, L, k, node, s.pu, carry.integral);
   return s;
 }
 

@@ -81,6 +81,31 @@ FrictionTerms friction_terms(double phi, double pi) {
   return f;
 }
 
+void store_node_terms(CrvWorkRecord& cw, const FrictionTerms& f, double b, double gamma,
+                      double ka) {
+  cw.DIAM = b;
+  cw.GAVG = gamma;
+  cw.PHIR = f.phi;
+  cw.PHIH = f.alpha;
+  cw.PIPH = f.beta;
+  cw.CK0 = f.K0;
+  cw.CKA = ka;
+  cw.CKP = f.tbeta * f.tbeta;
+}
+
+void add_to_integral(Engine& e, I32 L, int k, double node, double pu, IntegralCarry& carry) {
+  const PySoilRecord& ps = e.PYSOIL;
+  CrvWorkRecord& cw = e.CRVWORK;
+  if (k == ps.NODE1) {
+    cw.PUINT(L) = 0;
+  } else {
+    cw.PUINT(L) += (carry.prev_pu + pu) / 2 * (node - carry.prev_node);
+  }
+  carry.prev_pu = pu;
+  carry.prev_node = node;
+  if (k == ps.NODE2) cw.PUINT(L) += (ps.XLB(L) - node) * pu;
+}
+
 double wedge_level(const FrictionTerms& f, double ka, double gamma, double z, double b) {
   return gamma * z *
          (f.K0 * z * f.tphi * f.sbeta / (f.tbp * f.calpha) +

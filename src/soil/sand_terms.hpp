@@ -32,6 +32,20 @@ struct FrictionTerms {
 };
 FrictionTerms friction_terms(double phi, double pi);
 
+// Stores the node's width, unit weight and friction-angle terms in CRVWORK, where the equivalent
+// depth of the layer reads them; `ka` is the active coefficient of the wedge.
+void store_node_terms(CrvWorkRecord& cw, const FrictionTerms& f, double b, double gamma,
+                      double ka);
+
+// The excavation-side integral over depth of the ultimate resistance of layer L, read by the
+// equivalent depth of the layers below: the trapezoids between its nodes and, from the last node,
+// the last resistance down to the layer bottom (the stretch above the first node is not counted).
+struct IntegralCarry {
+  double prev_pu = 0;    // ultimate resistance of the previous node
+  double prev_node = 0;  // its depth
+};
+void add_to_integral(Engine& e, I32 L, int k, double node, double pu, IntegralCarry& carry);
+
 // Wedge resistance of a pile of width b at depth z under level ground; `ka` is the active
 // coefficient of the term - Ka b.
 double wedge_level(const FrictionTerms& f, double ka, double gamma, double z, double b);

@@ -33,7 +33,7 @@ struct SiltCarry {
   double b = 0, phi = 0, c = 0, k = 0;
   bool k_scaled = false;  // no input modulus: the default is scaled to the width of the model
   double d = 0;           // 1 + tan(theta) tan(beta), of the sloping-ground test
-  double prev_pu = 0, prev_node = 0;
+  IntegralCarry integral;
 };
 
 // Subgrade modulus of a silt without an input modulus: a cohesive part by c and a frictional
@@ -157,10 +157,60 @@ void print_silt_table(Engine& e, const SiltSide& s) {
            fmt_e(10, 3, s.puc, 1) + fmt_e(10, 3, s.psf, 1));
 }
 
+// Active coefficient of the wedge under excavation ground sloping at theta.
+double sloping_active(double phi, double theta, double ka0) {
+  if (!(theta > sp(1e-10f))) return ka0;
+  const double ct = std::cos(theta), cphi = std::cos(phi);
+  const double root = std::sqrt(ct * ct - cphi * cphi);
+  return ct * (ct - root) / (ct + root);
+}
+
+// Cohesive resistance of a pile, of the soft-clay kind; a silt without cohesion has none.
+double cohesive_pile(double c, double gamma, double z, double b, bool reduce, double theta) {
+  if (!(c > 0)) return 0;
+  double np = 3 + gamma * z / c + 0.5 * z / b;
+  if (reduce) np /= 1 + std::tan(theta);
+  return np >= 9 ? 9 * c * b : np * c * b;
+}
+
+// The wall-width model: the continuous-wall resistances (passive pressure with 10 degrees of
+// wall friction and the cohesion term), the pile resistances, or their blend; the deflection
+// width.
+void apply_wall_width(Engine& e, SiltSide& s, double pile, double pg, double c, double x,
+                      double xb, int side, double theta) {
+  const CtlParRecord& cp = e.CTLPAR;
+  s.wm = wall_width_model(e);
+  const double w = s.wm.w;
+  const bool transition_option = cp.KTRANS == 1;
+  s.continuous_table = transition_option && (s.wm.model == WallWidth::ContinuousWall ||
+                                             s.wm.model == WallWidth::Transition);
+  if (!transition_option && cp.WAWP >= kRowRatioLimit) {
+    s.psf = pile;
+    s.puc = pg;
+    s.bw = s.b;
+    return;
+  }
+  const double sigma = side == 1 ? SIGVEXC(e, x) : SIGVBACK(e, x);
+  const double theta_c = side == 1 ? theta : 0.0;
+  const double kp = passive_with_friction(s.phi, kWallFriction, kCosWallFriction, theta_c);
+  const double pcphi = s.b * kp * sigma;
+  double pcc = 2 * c * std::sqrt(kp) * s.b;
+  if (side == 1 && theta > 1e-20) pcc /= 1 + std::tan(theta);
+  if (transition_option) {
+    const double pr = PMULTROW(e, xb);
+    s.psf = ((1 - w) * pcphi + w * pile * pr) / pr;
+    s.puc = ((1 - w) * pcc + w * pg) / pr;
+    s.bw = w * s.b + (1 - w) * reference_wall_width(e);
+  } else {
+    s.psf = pcphi;
+    s.puc = pcc;
+    s.bw = reference_wall_width(e);
+  }
+}
+
 SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry& carry) {
   PySoilRecord& ps = e.PYSOIL;
   CrvWorkRecord& cw = e.CRVWORK;
-  const CtlParRecord& cp = e.CTLPAR;
   const double node = e.PYCTRL.NODEX(ISIDE, k);
   const double xb = ps.XEXC - ps.XREF + node;
   const double x = side == 1 ? node : xb;
@@ -172,8 +222,7 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   } else {
     s.gamma = GAMAVGB(e, x);
   }
-  const double r = cp.WAWP;
-  const double active = std::max(0.0, PACTIVE(e, xb) / r);
+  const double active = std::max(0.0, PACTIVE(e, xb) / e.CTLPAR.WAWP);
   if (side == 1) {
     carry.phi = PHICURVE(e, x);
     carry.c = STRCURVE(e, x);
@@ -187,23 +236,10 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   const FrictionTerms f = friction_terms(s.phi, kPi);
   s.pnet = active - 2 * c * std::sqrt(f.Ka0) * s.b;
   if (s.pnet < sp(1e-5f)) s.pnet = 0;
-  const double theta = std::fabs(cp.SLOPEE) / kDegreesPerRadian;
-  const double theta_signed = cp.SLOPEE / kDegreesPerRadian;
-  double ka = f.Ka0;
-  if (theta > sp(1e-10f)) {
-    const double ct = std::cos(theta), cphi = std::cos(s.phi);
-    const double root = std::sqrt(ct * ct - cphi * cphi);
-    ka = ct * (ct - root) / (ct + root);
-  }
-  cw.DIAM = s.b;
-  cw.GAVG = s.gamma;
+  const double theta = std::fabs(e.CTLPAR.SLOPEE) / kDegreesPerRadian;
+  const double ka = sloping_active(s.phi, theta, f.Ka0);
+  store_node_terms(cw, f, s.b, s.gamma, ka);
   cw.CZ = c;
-  cw.PHIR = f.phi;
-  cw.PHIH = f.alpha;
-  cw.PIPH = f.beta;
-  cw.CK0 = f.K0;
-  cw.CKA = ka;
-  cw.CKP = f.tbeta * f.tbeta;
   cw.ICODE = 6;
   ps.XREFD = ps.XLT(1);
   s.X = x - ps.XLT(1);
@@ -215,72 +251,27 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   s.esi = carry.k * s.z;
   s.kpy = carry.k;
 
-  // Frictional resistance of a pile.
-  double pct = side == 1 && theta_signed > 1e-14
-                   ? wedge_sloping(f, ka, s.gamma, s.z, s.b, theta)
-                   : wedge_level(f, ka, s.gamma, s.z, s.b);
+  // Frictional resistance of a pile: only a rising excavation ground takes the sloping wedge.
+  const bool rising = side == 1 && e.CTLPAR.SLOPEE / kDegreesPerRadian > 1e-14;
+  double pct = rising ? wedge_sloping(f, ka, s.gamma, s.z, s.b, theta)
+                      : wedge_level(f, ka, s.gamma, s.z, s.b);
   if (side == 1 && theta > 1e-15) carry.d = 1 + std::tan(theta) * f.tbeta;
   const double pcd = flow_around(f, f.Ka0, s.gamma, s.z, s.b);
   cw.CKA = f.Ka0;
   if (carry.d <= sp(1e-10f) && theta > sp(1e-10f)) pct = pcd;
-  const double pile = std::min(pct, pcd);
+  const double pg = cohesive_pile(c, s.gamma, s.z, s.b, side == 1 && theta > 1e-20, theta);
+  apply_wall_width(e, s, std::min(pct, pcd), pg, c, x, xb, side, theta);
 
-  // Cohesive resistance of a pile; a silt without cohesion has none.
-  const bool reduce = side == 1 && theta > 1e-20;
-  double pg = 0;
-  if (c > 0) {
-    double np = 3 + s.gamma * s.z / c + 0.5 * s.z / s.b;
-    if (reduce) np /= 1 + std::tan(theta);
-    pg = np >= 9 ? 9 * c * s.b : np * c * s.b;
-  }
-
-  s.wm = wall_width_model(e);
-  const double w = s.wm.w;
-  const bool transition_option = cp.KTRANS == 1;
-  s.continuous_table = transition_option && (s.wm.model == WallWidth::ContinuousWall ||
-                                             s.wm.model == WallWidth::Transition);
-  if (transition_option || r < kRowRatioLimit) {
-    const double sigma = side == 1 ? SIGVEXC(e, x) : SIGVBACK(e, x);
-    const double theta_c = side == 1 ? theta : 0.0;
-    const double kp = passive_with_friction(s.phi, kWallFriction, kCosWallFriction, theta_c);
-    const double pcphi = s.b * kp * sigma;
-    double pcc = 2 * c * std::sqrt(kp) * s.b;
-    if (reduce) pcc /= 1 + std::tan(theta);
-    if (transition_option) {
-      const double pr = PMULTROW(e, xb);
-      s.psf = ((1 - w) * pcphi + w * pile * pr) / pr;
-      s.puc = ((1 - w) * pcc + w * pg) / pr;
-      s.bw = w * s.b + (1 - w) * reference_wall_width(e);
-    } else {
-      s.psf = pcphi;
-      s.puc = pcc;
-      s.bw = reference_wall_width(e);
-    }
-  } else {
-    s.psf = pile;
-    s.puc = pg;
-    s.bw = s.b;
-  }
   const bool is_static = e.PYCTRL.KSTAT == 1;
   s.A = ABCOEF(e, s.z, is_static ? AbColumn::AStatic : AbColumn::ACyclic);
   s.B = ABCOEF(e, s.z, is_static ? AbColumn::BStatic : AbColumn::BCyclic);
   s.pu = s.A * s.psf;
   s.pm = 1.5 * s.psf + s.puc;
-  if (r < kRowRatioLimit && carry.k_scaled) {
+  if (e.CTLPAR.WAWP < kRowRatioLimit && carry.k_scaled) {
     s.esi = carry.k * s.z * s.b / s.bw;
     s.kpy = carry.k * s.b / s.bw;
   }
-
-  if (side == 1) {
-    if (k == ps.NODE1) {
-      cw.PUINT(L) = 0;
-    } else {
-      cw.PUINT(L) += (carry.prev_pu + s.pu) / 2 * (node - carry.prev_node);
-    }
-    carry.prev_pu = s.pu;
-    carry.prev_node = node;
-    if (k == ps.NODE2) cw.PUINT(L) += (ps.XLB(L) - node) * s.pu;
-  }
+  if (side == 1) add_to_integral(e, L, k, node, s.pu, carry.integral);
   return s;
 }
 

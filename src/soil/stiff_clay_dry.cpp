@@ -143,6 +143,31 @@ void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& 
   }
 }
 
+// The soil values of a node, looked up on side 1 and kept for side 2.
+struct NodeSoil {
+  double b = 0, C = 0, ca = 0, E50 = 0;
+  double k = 0;     // subgrade modulus of the modified model in use (default for a missing one)
+  double k_in = 0;  // subgrade modulus as the input gives it
+};
+
+NodeSoil excavation_side_soil(Engine& e, I32 L, double ds, bool modified) {
+  CrvWorkRecord& w = e.CRVWORK;
+  NodeSoil n;
+  n.b = CRVWIDTH(e, w.ISIDE, 0.0);
+  clay::require_positive_width(e, n.b);
+  w.DIAM = n.b;
+  GAMAVG(e, ds);  // the extent check of the unit-weight points: beyond them the run stops
+  w.GAVG = GAMAVGE(e, ds);
+  n.ca = CAVGLAY(e, ds, L);
+  n.E50 = E50CURVE(e, ds);
+  n.C = STRCURVE(e, ds);
+  w.CZ = n.C;
+  if (modified) n.k_in = KCURVE(e, ds);
+  if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, n.C);
+  if (modified) n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, n.C);
+  return n;
+}
+
 // The curves of one layer of stiff clay without free water; `modified` adds the subgrade
 // modulus and its cap.
 void stiff_clay_layer(Engine& e, I32 L, bool modified) {
@@ -151,7 +176,7 @@ void stiff_clay_layer(Engine& e, I32 L, bool modified) {
   if (s.NODE2 < s.NODE1) return;
   CrvWorkRecord& w = e.CRVWORK;
   const auto node_x = [&](I32 k) { return e.PYCTRL.NODEX(w.ISIDE, k); };
-  double b = 0, C = 0, ca = 0, E50 = 0, k = 0, k_in = 0;  // of side 1, kept for side 2 of the node
+  NodeSoil soil;
   double pu_above = 0;  // side-1 ultimate resistance of the node above
   for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
     for (int side = clay::kExcavationSide; side <= clay::kBackfillSide; ++side) {
@@ -159,29 +184,18 @@ void stiff_clay_layer(Engine& e, I32 L, bool modified) {
       if (first) w.PUINT(L) = 0;
       const clay::NodeDepths d = clay::node_depths(e, node, side);
       if (side == kExcavationSide) {
-        b = CRVWIDTH(e, w.ISIDE, 0.0);
-        clay::require_positive_width(e, b);
-        w.DIAM = b;
-        GAMAVG(e, d.ds);  // the extent check of the unit-weight points: beyond them the run stops
-        w.GAVG = GAMAVGE(e, d.ds);
-        ca = CAVGLAY(e, d.ds, L);
-        E50 = E50CURVE(e, d.ds);
-        C = STRCURVE(e, d.ds);
-        w.CZ = C;
-        if (modified) k_in = KCURVE(e, d.ds);
-        if (!(E50 > 0)) E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, C);
-        if (modified) k = k_in > 0 ? k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, C);
+        soil = excavation_side_soil(e, L, d.ds, modified);
       } else {
         w.GAVG = GAMAVGB(e, d.ds);
       }
-      if (node == s.NODE1) w.CAVG = C;
+      if (node == s.NODE1) w.CAVG = soil.C;
       Curve c{};
       c.z0 = d.z0;
-      c.b = b;
-      c.C = C;
-      c.ca = ca;
+      c.b = soil.b;
+      c.C = soil.C;
+      c.ca = soil.ca;
       c.gam = w.GAVG;
-      c.E50 = E50;
+      c.E50 = soil.E50;
       c.shift = clay::net_active_shift(e, d.db, c.C, c.b);
       if (first && L >= 2) EQVDEPTH(e, L);
       c.z = clay::formula_depth(e, L, d);
@@ -190,10 +204,11 @@ void stiff_clay_layer(Engine& e, I32 L, bool modified) {
       clay::require_positive_deflection_width(e, c.by);
       // The modulus of a continuous wall without an input value is the default scaled from the
       // element width to the deflection width, once per node.
-      if (modified && side == kExcavationSide && e.CTLPAR.WAWP < kRowRatioLimit && k_in < kModulusFloor)
-        k = k * c.b / c.by;
+      if (modified && side == kExcavationSide && e.CTLPAR.WAWP < kRowRatioLimit &&
+          soil.k_in < kModulusFloor)
+        soil.k = soil.k * c.b / c.by;
       c.capped = modified;
-      c.k = k;
+      c.k = soil.k;
       c.y50 = 2.5 * c.E50 * c.by;
       if (e.PYCTRL.KSTAT == 1) e.PYCTRL.NCYCLE = 1;
       c.cycles = e.PYCTRL.KSTAT == 1 ? 1.0 : clay::cycles_for_laws(e.PYCTRL.NCYCLE);

@@ -60,6 +60,7 @@ constexpr double kCyclicA = 0.9359999895095825;    // residual ratio, cyclic: 0.
 constexpr double kCyclicB = 0.4180000126361847;
 constexpr double kSoftening = 0.054999999701976776;
 constexpr double kWedge = 2.8299999237060547;
+constexpr double kModulusFloor = 9.9999998245167e-15;  // an input modulus below it is none
 
 // Everything one side of a node needs for its curve.
 struct Curve {
@@ -191,10 +192,52 @@ void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& 
 }
 
 // Average strength of a lower layer from its first node down: the trapezoid integral of C over
-// the node depths, divided by the depth covered.
-struct StrengthIntegral {
-  double sum = 0, last_c = 0;
+// the node depths, divided by the depth covered (C itself at the first node, and wherever the
+// nodes have not yet spread).
+class LayerStrength {
+ public:
+  double at(const Engine& e, I32 node, double C) {
+    const PyCtrlRecord& c = e.PYCTRL;
+    const I32 col = e.CRVWORK.ISIDE;
+    const I32 first = e.PYSOIL.NODE1;
+    if (node == first) {
+      sum_ = 0;
+    } else {
+      sum_ += (last_c_ + C) / 2 * (c.NODEX(col, node) - c.NODEX(col, node - 1));
+    }
+    last_c_ = C;
+    const double span = c.NODEX(col, node) - c.NODEX(col, first);
+    return span > 0 ? sum_ / span : C;
+  }
+
+ private:
+  double sum_ = 0, last_c_ = 0;
 };
+
+// The soil values of a node, looked up on side 1 and kept for side 2.
+struct NodeSoil {
+  double b = 0, C = 0, ca = 0, E50 = 0;
+  double k = 0;     // subgrade modulus in use (default for a missing one)
+  double k_in = 0;  // subgrade modulus as the input gives it
+};
+
+NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds, LayerStrength& strength) {
+  CrvWorkRecord& w = e.CRVWORK;
+  NodeSoil n;
+  n.b = CRVWIDTH(e, w.ISIDE, 0.0);
+  clay::require_positive_width(e, n.b);
+  w.DIAM = n.b;
+  n.C = STRCURVE(e, ds);
+  w.CZ = n.C;
+  n.ca = L == 1 ? CAVGLAY(e, ds, L) : strength.at(e, node, n.C);
+  w.CAVG = n.ca;
+  w.GAVG = GAMAVGE(e, ds);
+  n.E50 = E50CURVE(e, ds);
+  n.k_in = KCURVE(e, ds);
+  if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, n.C);
+  n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, n.C);
+  return n;
+}
 
 }  // namespace
 
@@ -207,47 +250,26 @@ void STCLAYW(Engine& e, I32 /*ISIDE*/, I32 L) {
   if (s.NODE2 < s.NODE1) return;
   CrvWorkRecord& w = e.CRVWORK;
   const auto node_x = [&](I32 k) { return e.PYCTRL.NODEX(w.ISIDE, k); };
-  double b = 0, C = 0, ca = 0, E50 = 0, k = 0, k_in = 0;  // of side 1, kept for side 2 of the node
-  double pu_above = 0;                            // side-1 ultimate resistance of the node above
-  StrengthIntegral strength;
+  NodeSoil soil;
+  LayerStrength strength;
+  double pu_above = 0;  // side-1 ultimate resistance of the node above
   for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
     for (int side = clay::kExcavationSide; side <= clay::kBackfillSide; ++side) {
       const bool first = node == s.NODE1 && side == kExcavationSide;
       if (first) w.PUINT(L) = 0;
       const clay::NodeDepths d = clay::node_depths(e, node, side);
-      Curve c{};
-      c.z0 = d.z0;
       if (side == kExcavationSide) {
-        b = CRVWIDTH(e, w.ISIDE, 0.0);
-        clay::require_positive_width(e, b);
-        w.DIAM = b;
-        C = STRCURVE(e, d.ds);
-        w.CZ = C;
-        if (L == 1) {
-          ca = CAVGLAY(e, d.ds, L);
-        } else if (node == s.NODE1) {
-          strength = {0, C};
-          ca = C;
-        } else {
-          strength.sum += (strength.last_c + C) / 2 * (node_x(node) - node_x(node - 1));
-          strength.last_c = C;
-          const double span = node_x(node) - node_x(s.NODE1);
-          ca = span > 0 ? strength.sum / span : C;
-        }
-        w.CAVG = ca;
-        w.GAVG = GAMAVGE(e, d.ds);
-        E50 = E50CURVE(e, d.ds);
-        k_in = KCURVE(e, d.ds);
-        if (!(E50 > 0)) E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, C);
-        k = k_in > 0 ? k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, C);
+        soil = excavation_side_soil(e, L, node, d.ds, strength);
       } else {
         w.GAVG = GAMAVGB(e, d.ds);
       }
-      c.b = b;
-      c.C = C;
-      c.ca = ca;
+      Curve c{};
+      c.z0 = d.z0;
+      c.b = soil.b;
+      c.C = soil.C;
+      c.ca = soil.ca;
       c.gam = w.GAVG;
-      c.E50 = E50;
+      c.E50 = soil.E50;
       c.shift = clay::net_active_shift(e, d.db, c.C, c.b);
       if (first && L >= 2) EQVDEPTH(e, L);
       c.z = clay::formula_depth(e, L, d);
@@ -257,9 +279,9 @@ void STCLAYW(Engine& e, I32 /*ISIDE*/, I32 L) {
       apply_wall_width(e, side, d, c);
       // The modulus of a continuous wall without an input value is the default scaled from the
       // element width to the deflection width, once per node.
-      if (side == kExcavationSide && e.CTLPAR.WAWP < kRowRatioLimit && k_in < 9.9999998245167e-15)
-        k = k * c.b / c.by;
-      c.k = k;
+      if (side == kExcavationSide && e.CTLPAR.WAWP < kRowRatioLimit && soil.k_in < kModulusFloor)
+        soil.k = soil.k * c.b / c.by;
+      c.k = soil.k;
       if (side == kExcavationSide) {
         if (node > s.NODE1)
           w.PUINT(L) += (pu_above + c.pu) / 2 * residual_ratio(e, c) * (node_x(node) - node_x(node - 1));

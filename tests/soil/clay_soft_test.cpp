@@ -4,9 +4,11 @@
 // wall-width models, the net active shift and the slope of the excavation ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
+#include "io/format.hpp"
 #include "soil/models.hpp"
 #include "soil/clay_engine.hpp"
 
@@ -202,6 +204,43 @@ TEST(ClaySoft, TransitionBlendsWallAndPile) {
   expect_points(run, {{16, 4.0, pu * m}});
   EXPECT_TRUE(testing::contains_lines(
       run.report(), {"", "           TRANSITION CONT. WALL - PILE, WA/WP =   2.00"}));
+}
+
+// Without strength the critical depth would be 0/(b gamma): it becomes b = 12. A continuous wall
+// (pu = sigma'v b = 0.04*6*12 = 2.88 at z = 6 < 12) then falls from pc = 0.72 pu towards
+// pr = pc*6/12 under cyclic loading.
+TEST(ClaySoft, NoStrengthTakesTheWidthAsCriticalDepth) {
+  ClayLayer layer;
+  layer.C = 0;
+  layer.wawp = 1;
+  ClayEngine run(layer, {6.0});
+  run.engine().PYCTRL.KSTAT = 0;
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  const double pc = 0.7200000286102295 * 2.88;
+  expect_points(run, {{17, 2.880, pc + 1.98 * (pc / 2 - pc) / 3.6}});
+}
+
+// A y-multiplier of 0 puts every point at y' = 0: after each point from the second on, the
+// warning names the secant modulus at 1e-14, 0.5 pu (y50/1e-14)^(2/3)/y50.
+TEST(ClaySoft, DeflectionBelowTheFloorIsWarned) {
+  ClayEngine run(ClayLayer{});
+  CtlParRecord& c = run.engine().CTLPAR;
+  c.NPYF = 2;
+  c.PYFMODE = 1;
+  c.PYFDEP(1) = 0;
+  c.PYFDEP(2) = 1000;
+  c.PYFP(1) = c.PYFP(2) = 1;
+  c.PYFY(1) = c.PYFY(2) = 0;
+  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+  const double k0 = 0.5 * 251.52 * std::pow(0.3 / 1e-14, 0.6666666865348816) / 0.3;
+  const std::string modulus = "     USED A SOIL MODULUS OF " + fmt_e(12, 4, k0, 0, 'D');
+  const auto lines = run.report();
+  EXPECT_TRUE(testing::contains_lines(
+      lines, {"                                    0.000               0.000",
+              "                                    0.000              15.845", "",
+              "                             **** WARNING ****",
+              "     DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM", modulus}));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), modulus), 16);  // points 2 to 17 of side 1
 }
 
 // Static layer integral of side 1: pu of every node after the first times its spacing.

@@ -5,6 +5,8 @@
 // and tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "soil/clay_engine.hpp"
 #include "soil/models.hpp"
 
@@ -108,6 +110,25 @@ TEST(ClayStiffDry, ModifiedDefaultModulusOfAContinuousWall) {
   EXPECT_TRUE(testing::contains_lines(
       lines, {"               12.00         12.000  5.00E+00  5.00E+00  4.00E-02  1.0000E-02 1.25000E+02"}));
   expect_points(run, {{5, 0.00480, 14.4}, {6, 0.00960, 23.38793}, {17, 12.0, 131.52}});
+}
+
+// A lower layer (C = 10 + (x - 60)/18 from 60 in) below a layer of side-1 integral 5000: the
+// node at 90 in uses the average strength of its layer from the layer top, (10 + 11.667)/2, and
+// the depth 30 in below the layer top plus the layer's equivalent depth.
+TEST(ClayStiffDry, LowerLayerAverageStrengthAndEquivalentDepth) {
+  ClayEngine run(ClayLayer{}, {30.0});
+  run.add_lower_layer(60, 10, 20, {90.0});
+  run.engine().CRVWORK.PUINT(1) = 5000;
+  ASSERT_EQ(run.run(STCLAY).kind, OutcomeKind::Normal);
+  const double eq = run.engine().CRVWORK.EQDEP(2);
+  EXPECT_GT(eq, 0);
+  EXPECT_EQ(run.engine().CRVWORK.CAVG, 10 + 30.0 / 18);  // C of the layer's first node
+  const double ca = (10 + 10 + 30.0 / 18) / 2;
+  const double z = 30 + eq;
+  const double pu = std::min(3 * ca * 12 + 0.04 * 12 * z + 0.5 * ca * z, 9 * (10 + 30.0 / 18) * 12);
+  const auto got = run.points();
+  ASSERT_EQ(got.size(), 34u);
+  EXPECT_NEAR(got[14].second, pu, 5e-6);
 }
 
 // With the transition option the model line and the deflection width are printed; WA/WP = 2

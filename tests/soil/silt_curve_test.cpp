@@ -111,6 +111,34 @@ TEST(SiltCurve, ActivePressureLessCohesion) {
   expect_near_rel(r[16].p, 105.352 - 6.1436);
 }
 
+TEST(SiltCurve, NegativeSlopeReducesWithoutTheSlopingWedge) {
+  // -10 degrees: the level wedge, but with the active coefficient of sloping ground (0.3495) and
+  // Np divided by 1 + tan 10 deg on the excavation side: pu = 1.667 x 63.036, pm = 1.5 x 63.036
+  // + 48.286.
+  ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
+  bench.e().CTLPAR.SLOPEE = -10.0;
+  bench.add_layer(silt(20000), {1.0});
+  bench.run(1, SILTCRV);
+  const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
+  expect_near_rel(r[12].y, 0.01);
+  expect_near_rel(r[12].p, 142.840);
+  expect_near_rel(r[15].p, 105.060);
+}
+
+TEST(SiltCurve, ContinuousWallWithoutTransitionPrintsNoModelLine) {
+  // WA/WP 1: passive pressure with 10 degrees of wall friction (Kp = 4.1433), pu = A b Kp sigma'v
+  // with A at z / WWALL = 1; the table of the piles, after two empty lines.
+  ModelBench bench(2, 2.0, 18.0, 0.6, 1.0);
+  bench.add_layer(silt(20000), {1.0});
+  bench.run(1, SILTCRV);
+  const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
+  expect_near_rel(r[16].p, 94.418);
+  EXPECT_TRUE(testing::contains_lines(
+      bench.report(),
+      {"         AT THE EXCAVATION SIDE", "", "", "",
+       "   DEPTH B GS   DIAM      PHI  GAMMA AVG    KPY            A         B     Puc       Pu\xED"}));
+}
+
 TEST(SiltCurve, DefaultModulusInEnglishUnits) {
   // No input modulus: a cohesive part by c and a frictional part by phi and unit weight; the
   // silt's water threshold is 0.04507112 pci, not the sand model's 0.045.
