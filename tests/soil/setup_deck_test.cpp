@@ -110,5 +110,39 @@ TEST(SetupDeck, UserCurvesGoFirstInTheCurveFile) {
   }
 }
 
+// The soil codes of the two layers replaced, with sand values in the lower layer.
+std::string with_codes(int upper, int lower) {
+  std::string deck = testing::fixture("py_soft_clay_two_layers.dat");
+  const std::string layers = "1 0 240\n";
+  deck.replace(deck.find(layers), layers.size(), std::to_string(upper) + " 0 240\n");
+  const std::string second = "1 240 720\n0.065 10 0 0.01 0 0\n0.065 10 0 0.01 0 0\n";
+  deck.replace(deck.find(second), second.size(),
+               std::to_string(lower) + " 240 720\n0.07 0 35 0 100 0\n0.07 0 35 0 100 0\n");
+  return deck;
+}
+
+TEST(SetupDeck, OscillationFlagFollowsTheSoilsGenerated) {
+  struct Case {
+    int upper, lower, koscil;
+    const char* upper_line;  // the report's soil line of layer 1, empty for none
+  };
+  const Case cases[] = {{5, 5, 0, "         THE SOIL IS A SAND"},
+                        {9, 5, 1, ""},  // an unknown code is generated as soft clay
+                        {1, 5, 1, "         THE SOIL IS A SOFT CLAY"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.upper);
+    auto engine = testing::new_engine();
+    testing::TempDir dir;
+    testing::RunResult r = testing::run_deck(*engine, dir, with_codes(c.upper, c.lower));
+    ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message << r.report;
+    EXPECT_EQ(engine->CRVWORK.KOSCIL, c.koscil);
+    const std::string line = std::string(c.upper_line);
+    EXPECT_TRUE(testing::contains_lines(r.report_lines(),
+                                        line.empty() ? std::vector<std::string>{"         LAYER  1", ""}
+                                                     : std::vector<std::string>{"         LAYER  1", line}));
+    EXPECT_EQ(engine->CRV.NCRV, 10);
+  }
+}
+
 }  // namespace
 }  // namespace tobrin
