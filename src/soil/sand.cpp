@@ -56,10 +56,18 @@ double default_modulus(const Engine& e, double phi, double gamma) {
 // Everything one side of one node prints and plots.
 struct SandSide {
   WallWidthModel wm{WallWidth::SinglePiles, 1};
-  double X = 0, b = 0, bw = 0, phi = 0, gamma = 0, kpy = 0, A = 0, B = 0;
-  double pct = 0, pcd = 0, pc = 0;  // PC of the continuous-wall table
-  double pu = 0, pm = 0, esi = 0, z = 0;
-  double pa = 0;                    // active-pressure shift
+  double X = 0;      // printed depth below the top of the first p-y layer, length
+  double b = 0;      // width DIAM, length
+  double bw = 0;     // width that scales the deflections (RDIAM), length
+  double phi = 0;    // friction angle, radians
+  double gamma = 0;  // average effective unit weight above the look-up depth
+  double kpy = 0;    // subgrade modulus in use, as printed
+  double A = 0, B = 0;               // coefficients at the node's own depth
+  double pct = 0, pcd = 0, pc = 0;   // wedge, flow-around and continuous-wall resistance, force / length
+  double pu = 0, pm = 0;             // ultimate resistance and resistance at ym, force / length
+  double esi = 0;    // initial modulus k z, force / length^2
+  double z = 0;      // depth in the resistance formulas, length
+  double pa = 0;     // active-pressure shift, force / length, >= 0
 };
 
 // The 17 points (y, p) of one side before the multipliers.

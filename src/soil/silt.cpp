@@ -62,11 +62,19 @@ double default_modulus(const Engine& e, double phi, double c, double gamma) {
 
 struct SiltSide {
   WallWidthModel wm{WallWidth::SinglePiles, 1};
-  bool continuous_table = false;
-  double X = 0, b = 0, bw = 0, phi = 0, gamma = 0, kpy = 0, A = 0, B = 0;
-  double puc = 0, psf = 0;  // Puc and the frictional resistance ps' of the table
-  double pu = 0, pm = 0, esi = 0, z = 0;
-  double pnet = 0;          // active-pressure shift less the cohesion term
+  bool continuous_table = false;  // the table with RDIAM (transition option, wall or transition)
+  double X = 0;      // printed depth below the top of the first p-y layer, length
+  double b = 0;      // width DIAM, length
+  double bw = 0;     // width that scales the deflections (RDIAM), length
+  double phi = 0;    // friction angle, radians
+  double gamma = 0;  // average effective unit weight above the look-up depth
+  double kpy = 0;    // subgrade modulus in use, as printed
+  double A = 0, B = 0;      // coefficients at the depth z (B printed only)
+  double puc = 0, psf = 0;  // cohesive resistance Puc and frictional resistance ps', force / length
+  double pu = 0, pm = 0;    // ultimate resistance A ps' and peak 1.5 ps' + Puc, force / length
+  double esi = 0;    // initial modulus k z, force / length^2
+  double z = 0;      // depth in the resistance formulas, length
+  double pnet = 0;   // active-pressure shift less the cohesion term, force / length, >= 0
 };
 
 void silt_points(const SiltSide& s, SidePoints& pts) {

@@ -24,10 +24,9 @@ const BenchLayer kSand{5, 0.0, 5.0, 0, 0, 35.0, 0, 0.0, 0};
 // The default modulus of a dry sand of 35 degrees in SI units.
 constexpr double kDefaultK = 38688.548;
 
-std::vector<PrintedPoint> run_sand(ModelBench& bench) {
+void run_sand(ModelBench& bench) {
   bench.add_layer(kSand, {1.0, 4.0});
   bench.run(1, SANDCRV);
-  return {};
 }
 
 void expect_near_rel(double got, double want) {
@@ -234,6 +233,20 @@ TEST(SandCurve, LowerLayerTakesEquivalentDepthInResistanceAndOwnDepthInCoefficie
   EXPECT_EQ(bench.e().CRVWORK.EQDEP(2), 0.0);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   expect_near_rel(r[15].p, 79.548);
+}
+
+TEST(SandCurve, NoInitialModulusGivesNoResistance) {
+  // A unit system other than 1 or 2 has no default modulus: without an input modulus the curve
+  // has no initial line to start from, and its points carry no resistance instead of undefined
+  // values.
+  ModelBench bench(3, 2.0, 18.0, 0.6, 3.75);
+  run_sand(bench);
+  const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
+  for (const PrintedPoint& q : r) {
+    EXPECT_TRUE(std::isfinite(q.y));
+    EXPECT_EQ(q.p, 0.0);
+  }
+  expect_near_rel(r[16].y, 1.2 * 3 * 0.6 / 80);
 }
 
 TEST(SandCurve, DefaultModulusInEnglishUnits) {
