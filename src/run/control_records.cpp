@@ -143,7 +143,7 @@ void check_grid(Engine& e) {
 // results: without a width no anchor force is a number.
 void check_anchor_width(Engine& e) {
   const ControlRecord& c = e.CTRL;
-  if (c.ANCHW != 0.0 || std::max(c.NTIE, 0) + std::max(c.NSTRUT, 0) == 0) return;
+  if (c.ANCHW != 0.0 || (c.NTIE == 0 && c.NSTRUT == 0)) return;
   error_end_message(e.io->out6, "ERROR STOP -- ANCHOR WIDTH IS ZERO");
   early_end();
 }
@@ -168,6 +168,10 @@ void ECHOCTRL(Engine& e) {
   SETUNITS(e.UNITTXT, units_selector(iunit));
   e.CTRL.KSTAGE = e.CTRL.ISTAGE;
   echo_program_control(e);
+  // A negative number of tie backs or struts reads no records: once echoed it counts as none, so
+  // that the struts, numbered after the tie backs, are numbered from 1.
+  e.CTRL.NTIE = std::max(e.CTRL.NTIE, 0);
+  e.CTRL.NSTRUT = std::max(e.CTRL.NSTRUT, 0);
 }
 
 void RDSOLVE(Engine& e) {

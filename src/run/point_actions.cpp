@@ -9,6 +9,7 @@
 // holds axial tension: a compressive axial load as read enters it negative.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -265,7 +266,7 @@ void RDANCH(Engine& e) {
   I32 springs = 0;
   input(e).read(springs);
   if (springs > kMaxSprings) refuse_too_much_data(e.io->out6);
-  if (std::max(e.CTRL.NTIE, 0) + std::max(e.CTRL.NSTRUT, 0) > kMaxAnchors) {
+  if (std::int64_t{e.CTRL.NTIE} + e.CTRL.NSTRUT > kMaxAnchors) {
     refuse_too_much_data(e.io->out6);
   }
   read_springs(e, springs, supports);

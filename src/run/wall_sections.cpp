@@ -3,7 +3,7 @@
 // over from an earlier problem, while the wall-section rows themselves stay in force for a problem
 // that has none of its own. Depths are kept as read (feet English, metres SI); the stiffness table
 // and the station rule turn them into stations.
-#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "io/format.hpp"
@@ -86,7 +86,7 @@ void RDWALL(Engine& e) {
     // The problem reuses the wall of the problem before it; with none, it has no wall to solve.
     if (w.NWROWS <= 0) refuse_section_input(out, kNoWallSections);
     // Its tie backs and struts are those of that problem too: the results have no others.
-    if (std::max(e.CTRL.NTIE, 0) + std::max(e.CTRL.NSTRUT, 0) > e.ANCH.NANCREAD) {
+    if (std::int64_t{e.CTRL.NTIE} + e.CTRL.NSTRUT > e.ANCH.NANCREAD) {
       refuse_section_input(out, kAnchorsNotRead);
     }
     return;

@@ -232,6 +232,15 @@ std::string first_curvature_deck(const std::string& curvature) {
   return deck_of(with_wall(w));
 }
 
+// Tie-back and strut counts as written, with one strut record.
+std::string one_strut_deck(const std::string& ties, const std::string& struts) {
+  Wall w;
+  w.springs = "0\n10.0 1.0 29000000.0 20.0 15.0 8.0\n";
+  DeckProblem p = with_wall(w);
+  p.set_control(11, ties).set_control(15, struts);
+  return deck_of(p);
+}
+
 std::string wales_deck(int n) {
   Wall w;
   w.wales = std::to_string(n) + "\n" +
@@ -440,6 +449,9 @@ std::vector<Case> cases() {
       {"NegativeSprings", [] { return wall_deck([](Wall& w) { w.springs = "-3\n"; }); }, K::Normal,
        ""},
       {"NegativeTieBacks", [] { return control_deck(11, "-2"); }, K::Normal, ""},
+      {"NegativeTieBacksBeforeAStrut", [] { return one_strut_deck("-2", "1"); }, K::Normal, ""},
+      {"TieBacksAtTheLargestInteger", [] { return one_strut_deck("2147483647", "1"); }, K::EarlyEnd,
+       kTooMuch},
       {"NegativePressureRows", [] { return pressure_deck(-1); }, K::Normal, ""},
       // Stations far above the top and far below the foot of the wall.
       {"PointFarAboveTop", [] { return point_at("-1.0E6"); }, K::EarlyEnd, kNotInOrder},
