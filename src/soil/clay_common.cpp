@@ -80,18 +80,6 @@ double stiff_clay_k_default(I32 iunit, double C) {
   return iunit == 2 ? kSi[j] : kEnglish[j];
 }
 
-void require_positive_width(Engine& e, double b) {
-  if (b > 0) return;
-  error_end_message(e.io->out6, "ERROR STOP -- WIDTH FOR SOIL RESISTANCE NOT POSITIVE");
-  early_end();
-}
-
-void require_positive_deflection_width(Engine& e, double by) {
-  if (by > 0) return;
-  error_end_message(e.io->out6, "ERROR STOP -- REFERENCE WIDTH OF CONTINUOUS WALL NOT POSITIVE");
-  early_end();
-}
-
 double cycles_for_laws(double ncycle) { return ncycle < 1 ? 1.0 : ncycle; }
 
 double report_depth(const Engine& e, double z0) { return e.RUNCTL.IUNIT == 1 ? z0 / 12 : z0; }

@@ -54,11 +54,6 @@ double stiff_clay_k_default(I32 iunit, double C);
 double ASCHART(const Engine& e, double depth);
 double ACCHART(const Engine& e, double depth);
 
-// Refuse a curve whose widths are not positive: its deflections and resistances would be
-// divisions by zero. The element width is WP; the deflection width of a continuous wall comes
-// from its reference width (program-control item 16), which a deck may leave at zero.
-void require_positive_width(Engine& e, double b);
-void require_positive_deflection_width(Engine& e, double by);
 
 // Number of cycles for the cyclic laws of stiff clay without free water: fewer than one cycle
 // degrades nothing and counts as one (its logarithm would otherwise make the curve undefined).

@@ -170,6 +170,7 @@ void apply_wall_width(Engine& e, SandSide& s, double pile, double x, double xb, 
     s.bw = reference_wall_width(e);
     s.pc = pc;
   }
+  require_positive_deflection_width(e, s.bw);
   s.pm = s.B * s.pu / s.A;
 }
 

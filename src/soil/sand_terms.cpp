@@ -41,9 +41,7 @@ double ratio_width(const Engine& e) {
 
 }  // namespace
 
-double reference_wall_width(const Engine& e) {
-  return e.CTLPAR.WWALL > 0 ? e.CTLPAR.WWALL : e.PYWORK.PYWIDTH;
-}
+double reference_wall_width(const Engine& e) { return e.CTLPAR.WWALL; }
 
 void set_ab_grid(Engine& e) {
   for (int i = 1; i <= kAbGridPoints; ++i) e.PYCTRL.ABGRID(i) = kGrid[i - 1];

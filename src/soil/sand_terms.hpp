@@ -55,9 +55,8 @@ double wedge_sloping(const FrictionTerms& f, double ka, double gamma, double z, 
 // Flow-around resistance of a pile of width b at depth z.
 double flow_around(const FrictionTerms& f, double ka, double gamma, double z, double b);
 
-// The reference width of a continuous wall: WWALL, or the width WP when the input gives no
-// positive reference width, which would leave the continuous-wall curves without a deflection
-// scale (every deflection 0 and every coefficient undefined).
+// The reference width of a continuous wall (program-control item 16). A curve that scales its
+// deflections by it refuses a width that is not positive, as the clay curves do.
 double reference_wall_width(const Engine& e);
 
 // Passive coefficient of a wall with wall friction delta (cosdelta its cosine, as the model

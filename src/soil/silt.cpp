@@ -214,6 +214,7 @@ void apply_wall_width(Engine& e, SiltSide& s, double pile, double pg, double c, 
     s.puc = pcc;
     s.bw = reference_wall_width(e);
   }
+  require_positive_deflection_width(e, s.bw);
 }
 
 SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry& carry) {

@@ -116,7 +116,7 @@ void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) 
     w = m.w;
     c.by = ctl.WWALL * (1 - w) + w * c.b;
   }
-  clay::require_positive_deflection_width(e, c.by);
+  require_positive_deflection_width(e, c.by);
   c.y50 = c.E50 * c.by;
 
   double wedge = kWedge * c.ca * c.z;
@@ -226,7 +226,7 @@ NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds, LayerStreng
   CrvWorkRecord& w = e.CRVWORK;
   NodeSoil n;
   n.b = CRVWIDTH(e, w.ISIDE, 0.0);
-  clay::require_positive_width(e, n.b);
+  require_positive_width(e, n.b);
   w.DIAM = n.b;
   n.C = STRCURVE(e, ds);
   w.CZ = n.C;
