@@ -8,6 +8,7 @@
 // positive, finite increment length is refused because every depth is turned into a station by
 // dividing it by the increment length. Both end the run after the echo, with the message in the
 // output file.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -138,6 +139,15 @@ void check_grid(Engine& e) {
   early_end();
 }
 
+// Tie-back and strut forces are referred to the anchor width and shared out again by it in the
+// results: without a width no anchor force is a number.
+void check_anchor_width(Engine& e) {
+  const ControlRecord& c = e.CTRL;
+  if (c.ANCHW != 0.0 || std::max(c.NTIE, 0) + std::max(c.NSTRUT, 0) == 0) return;
+  error_end_message(e.io->out6, "ERROR STOP -- ANCHOR WIDTH IS ZERO");
+  early_end();
+}
+
 static_assert(kMaxIncrements == 409, "the refusal message names the largest number of increments");
 static_assert(kTitleRead < kTitleLength, "the title field keeps blanks after the title");
 
@@ -166,6 +176,7 @@ void RDSOLVE(Engine& e) {
   if (e.CTRL.MAXIT < 0) early_end();
   if (e.CTRL.MAXIT > 0) echo_iteration_limits(e);
   check_grid(e);
+  check_anchor_width(e);
 }
 
 }  // namespace tobrin

@@ -23,7 +23,6 @@ namespace tobrin {
 
 namespace {
 
-constexpr std::string_view kAnchorWidthZero = "ERROR STOP -- ANCHOR WIDTH IS ZERO";
 constexpr std::string_view kAnchorNotFinite =
     "ERROR STOP -- STIFFNESS NOT A FINITE NUMBER FOR ANCHOR";
 
@@ -125,12 +124,6 @@ void keep_anchor(Engine& e, int k, double depth, double area, double modulus, do
     qa = -(width / spacing) * prestress * c;
   }
   if (qa == 0.0) qa = 0.0;  // no prestress is no load, not a negative zero in the listing
-  // Anchor forces are referred to the anchor width, and shared out again by it in the results:
-  // without a width no anchor force is a number.
-  if (width == 0.0) {
-    error_end_message(e.io->out6, kAnchorWidthZero);
-    early_end();
-  }
   // A zero unbonded length or spacing leaves the anchor without a stiffness or a load that is a
   // number: refused, never carried into the equations.
   if (!std::isfinite(ka) || !std::isfinite(qa)) {
@@ -153,6 +146,7 @@ void keep_anchor(Engine& e, int k, double depth, double area, double modulus, do
 }
 
 void read_anchors(Engine& e, Span& stations) {
+  e.ANCH.NANCREAD = 0;
   int k = 0;
   for (int j = 1; j <= e.CTRL.NTIE; ++j) {
     double depth = 0, area = 0, modulus = 0, length = 0, angle = 0, spacing = 0, prestress = 0;
@@ -164,6 +158,7 @@ void read_anchors(Engine& e, Span& stations) {
     input(e).read(depth, area, modulus, length, angle, spacing);
     keep_anchor(e, ++k, depth, area, modulus, length, angle, spacing, 0.0, stations);
   }
+  e.ANCH.NANCREAD = k;
 }
 
 void read_wales(Engine& e) {

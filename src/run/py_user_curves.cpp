@@ -5,6 +5,8 @@
 // curves are generated reads the same depth, and hands the generation the station nearest to it.
 // The multipliers are applied as the points are read; the echo shows the curve as read with the
 // multiplied points.
+#include <cmath>
+
 #include "io/format.hpp"
 #include "io/reader.hpp"
 #include "io/units.hpp"
@@ -58,11 +60,18 @@ struct CurvePoint {
   double p = 0;  // resistance per unit length times the P-MULTIPLIER
 };
 
+// A point whose multiplied values (or the force per station the table keeps) pass the range of
+// reals is refused before it is echoed.
 CurvePoint read_curve_point(Engine& e, const CurveHead& h) {
   double y = 0;
   double p = 0;
   input(e).read(y, p);
-  return CurvePoint{y * h.ymult, p * h.pmult};
+  const CurvePoint pt{y * h.ymult, p * h.pmult};
+  if (!std::isfinite(pt.y) || !std::isfinite(pt.p * e.RUNCTL.HINC)) {
+    error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
+    early_end();
+  }
+  return pt;
 }
 
 void echo_curve_point(Engine& e, const CurvePoint& pt) {

@@ -38,6 +38,8 @@ void print_section_properties(Engine& e);
 
 // Messages of the input errors that end the run.
 inline constexpr std::string_view kNoWallSections = "ERROR STOP -- NO WALL SECTIONS DEFINED";
+inline constexpr std::string_view kAnchorsNotRead =
+    "ERROR STOP -- TIE BACKS OR STRUTS WITHOUT RECORDS";
 inline constexpr std::string_view kSectionOutsideTable =
     "ERROR STOP -- CROSS SECTION NUMBER OUTSIDE TABLE";
 // These two name the cross section after the text.

@@ -3,6 +3,7 @@
 // over from an earlier problem, while the wall-section rows themselves stay in force for a problem
 // that has none of its own. Depths are kept as read (feet English, metres SI); the stiffness table
 // and the station rule turn them into stations.
+#include <algorithm>
 #include <string>
 
 #include "io/format.hpp"
@@ -84,6 +85,10 @@ void RDWALL(Engine& e) {
     out.line(std::string(20, ' '));
     // The problem reuses the wall of the problem before it; with none, it has no wall to solve.
     if (w.NWROWS <= 0) refuse_section_input(out, kNoWallSections);
+    // Its tie backs and struts are those of that problem too: the results have no others.
+    if (std::max(e.CTRL.NTIE, 0) + std::max(e.CTRL.NSTRUT, 0) > e.ANCH.NANCREAD) {
+      refuse_section_input(out, kAnchorsNotRead);
+    }
     return;
   }
   if (count > kMaxWallSections) refuse_too_much_data(out);

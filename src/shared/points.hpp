@@ -67,6 +67,7 @@ struct AnchorRecord {
   FArray<double, 1, kMaxSprings> SPRROT{"SPRROT"};    // ROTATIONAL SPRING: force * length / radian
 
   // Tie backs 1..NTIE, then struts NTIE+1..NTIE+NSTRUT (NTIE, NSTRUT of the control record).
+  I32 NANCREAD = 0;  // tie backs and struts read by the last problem with wall records
   FArray<I32, 1, kMaxAnchors> ANCSTA{"ANCSTA"};        // station of the anchor
   FArray<double, 1, kMaxAnchors> ANCDEPTH{"ANCDEPTH"};  // DEPTH as read
   FArray<double, 1, kMaxAnchors> ANCAREA{"ANCAREA"};   // AREA: in**2 or m**2

@@ -65,6 +65,7 @@ struct EchoCase {
   const char* what;
   std::vector<DeckProblem> problems;
   std::vector<std::string> want;  // consecutive lines of the report
+  OutcomeKind kind = OutcomeKind::Normal;
 };
 
 DeckProblem with_control(std::vector<std::pair<int, std::string>> items) {
@@ -138,12 +139,15 @@ TEST(ControlRecords, Echoes) {
         "      NO OF CROSS SECTIONS                               =  1",
         "      GENERATE EARTH PRESSURE INTERNALLY                 =  0",
         "      GENERATE SOIL RESISTANCE (P-Y) CURVES INTERNALLY   =  0"}},
+      // The wall reused has no tie backs or struts of its own: the run ends after the echo.
       {"tie backs with the hinge model",
        after_a_wall({{11, "2"}, {12, "1"}}),
-       {ties + " 2", struts + "0", hinge1, hinge2, "", "", grid + "    40.000 FT"}},
+       {ties + " 2", struts + "0", hinge1, hinge2, "", "", grid + "    40.000 FT"},
+       OutcomeKind::EarlyEnd},
       {"struts without the hinge model: no hinge lines, no empty line",
        after_a_wall({{15, "3"}, {12, "0"}}),
-       {struts + "3", "", grid + "    40.000 FT"}},
+       {struts + "3", "", grid + "    40.000 FT"},
+       OutcomeKind::EarlyEnd},
       {"SI lengths in metres",
        {with_control({{1, "2"}})},
        {"", grid + "   480.000  M", incs + "        40", hinc + "    12.000  M"}},
@@ -154,7 +158,7 @@ TEST(ControlRecords, Echoes) {
   for (const EchoCase& c : cases) {
     SCOPED_TRACE(c.what);
     RunResult r = run_deck(deck_of(c.problems));
-    EXPECT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
+    EXPECT_EQ(r.outcome.kind, c.kind) << r.outcome.message;
     EXPECT_TRUE(contains_lines(r.report_lines(), c.want)) << r.report;
   }
 }

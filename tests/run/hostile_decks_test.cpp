@@ -328,11 +328,27 @@ std::string load_at(const std::string& depth, const std::string& load = "100.0")
   return deck_of(with_wall(w));
 }
 
-std::string curve_at(const std::string& depth) {
-  DeckProblem p;
-  p.set_control(7, "0").set_control(8, "1");
-  p.wall += depth + " 2 1.0 1.0\n-1.0 100.0\n1.0 -100.0\n";
-  return deck_of(p);
+// One user p-y curve at `depth`, its resistance `p` times the P-MULTIPLIER `pmult`.
+std::string curve_at(const std::string& depth, const std::string& pmult = "1.0",
+                     const std::string& p = "100.0") {
+  DeckProblem d;
+  d.set_control(7, "0").set_control(8, "1");
+  d.wall += depth + " 2 " + pmult + " 1.0\n-1.0 " + p + "\n1.0 -" + p + "\n";
+  return deck_of(d);
+}
+
+// A problem with one tie back, then a problem that reuses its wall with `ties` tie backs on a
+// wall of anchor width `width`.
+std::string reused_wall_deck(int ties, const std::string& width) {
+  DeckProblem first;
+  first.set_control(11, "1");
+  Wall w;
+  w.springs = "0\n10.0 1.0 29000000.0 20.0 15.0 8.0 1000.0\n";
+  first.wall = w.text();
+  first.continuation = "1";
+  DeckProblem second = DeckProblem().without_wall();
+  second.set_control(11, std::to_string(ties)).set_solution(6, width);
+  return deck_of(std::vector<DeckProblem>{first, second});
 }
 
 std::string names_with(int line, const std::string& name) {
@@ -473,6 +489,13 @@ std::vector<Case> cases() {
        },
        K::EarlyEnd, kNotFinite},
       {"SecantOfSmallCurvature", [] { return first_curvature_deck("1.0E-7"); }, K::Normal, ""},
+      {"CurvePointBeyondReals", [] { return curve_at("10.0", "1.0E300", "1.0E300"); }, K::EarlyEnd,
+       "     ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER"},
+      {"ReusedWallWithItsTieBack", [] { return reused_wall_deck(1, "12.0"); }, K::Normal, ""},
+      {"ReusedWallWithMoreTieBacks", [] { return reused_wall_deck(2, "12.0"); }, K::EarlyEnd,
+       "     ERROR STOP -- TIE BACKS OR STRUTS WITHOUT RECORDS"},
+      {"ReusedWallOfZeroAnchorWidth", [] { return reused_wall_deck(1, "0.0"); }, K::EarlyEnd,
+       "     ERROR STOP -- ANCHOR WIDTH IS ZERO"},
       {"CurveOfZeroOverZero", [] { return fixture("hostile_curve_zero_over_zero.dat"); }, K::Normal,
        ""},
       {"SoftClay", [] { return soft_clay_deck("10.0"); }, K::Normal, ""},
