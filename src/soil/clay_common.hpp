@@ -1,7 +1,7 @@
 // What the four clay models share: the depths of a node on each side of the wall, the slope
 // reduction of the excavation side, the continuous-wall resistance, the net active shift, the
 // default strain factor and subgrade modulus of stiff clay, and the lines every clay curve prints.
-// Only the clay models include this header.
+// Only the clay models and the equivalent depth of layered soil include this header.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,16 @@ double net_active_shift(const Engine& e, double db, double C, double b);
 // Strain factor and subgrade modulus of a stiff clay whose input gives none, by its strength.
 double stiff_clay_e50_default(I32 iunit, double C);
 double stiff_clay_k_default(I32 iunit, double C);
+
+// The width over which depth is made dimensionless in the charts: the width of the wall-width
+// model in force (WWALL for a continuous wall with its width flag set, blended with WWALL under
+// the transition option). The stepped equivalent depths of sand and silt take the same width.
+double chart_width(const Engine& e);
+
+// AS and AC of stiff clay below free water against depth over width: linear between the chart
+// points, the first segment extended to negative ratios, the last one beyond the chart.
+double as_chart(double ratio);
+double ac_chart(double ratio);
 
 // The coefficients of stiff clay below free water at a node depth below the excavation level:
 // AS of the static curve and AC of the cyclic one, from their charts against depth over width.
