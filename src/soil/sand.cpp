@@ -92,16 +92,7 @@ void sand_points(const SandSide& s, SidePoints& pts) {
       yk = ym / 10;
     }
   }
-  const double y0 = yk <= ym / 5 ? yk : ym / 10;
-  y(1) = 0;
-  y(2) = y0 / 2;
-  y(3) = y0;
-  for (int j = 1; j <= 9; ++j) y(3 + j) = y0 + (ym - y0) * j / 10;
-  y(13) = ym;
-  y(14) = (yu + 2 * ym) / 3;
-  y(15) = (2 * yu + ym) / 3;
-  y(16) = yu;
-  y(17) = sp(1.2f) * yu;
+  parabola_deflections(y, yk, ym, yu);
   for (int i = 1; i <= 17; ++i) {
     const double v = y(i);
     double r;
@@ -182,13 +173,7 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   const double xb = ps.XEXC - ps.XREF + node;
   const double x = side == 1 ? node : xb;
   SandSide s;
-  if (side == 1) {
-    carry.b = CRVWIDTH(e, ISIDE, 0.0);
-    GAMAVG(e, x);
-    s.gamma = GAMAVGE(e, x);
-  } else {
-    s.gamma = GAMAVGB(e, x);
-  }
+  s.gamma = side_unit_weight(e, ISIDE, side, x, carry.b);
   s.pa = PACTIVE(e, xb) / e.CTLPAR.WAWP;
   if (s.pa < sp(1e-5f)) s.pa = 0;
   if (side == 1) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shared/records.hpp"
+#include "soil/side_points.hpp"
 
 namespace tobrin {
 
@@ -54,6 +55,16 @@ double wedge_sloping(const FrictionTerms& f, double ka, double gamma, double z, 
                      double theta);
 // Flow-around resistance of a pile of width b at depth z.
 double flow_around(const FrictionTerms& f, double ka, double gamma, double z, double b);
+
+// The average effective unit weight of one side of a node at look-up depth x: side 1 first looks
+// up the width of the node into `b` (side 2 reuses it), checks x against the unit-weight points
+// and takes the excavation-side average; side 2 takes the backfill-side average.
+double side_unit_weight(Engine& e, I32 ISIDE, int side, double x, double& b);
+
+// The deflections of the 17 points of a curve with a parabola from yk to ym and a straight line
+// to yu: 0, then y0 / 2 and y0 (y0 = yk, or ym / 10 where yk passes ym / 5), nine steps to ym,
+// two to yu, and 1.2 yu for the constant tail.
+void parabola_deflections(FArray<double, 1, kSidePoints>& y, double yk, double ym, double yu);
 
 // The reference width of a continuous wall (program-control item 16). A curve that scales its
 // deflections by it refuses a width that is not positive, as the clay curves do.
