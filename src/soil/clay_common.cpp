@@ -59,6 +59,14 @@ double chart_value(const ChartPoint (&chart)[N], double x) {
 
 }  // namespace
 
+double node_width(Engine& e) {
+  CrvWorkRecord& w = e.CRVWORK;
+  const double b = CRVWIDTH(e, w.ISIDE, 0.0);
+  require_positive_width(e, b);
+  w.DIAM = b;
+  return b;
+}
+
 double chart_width(const Engine& e) {
   const CtlParRecord& c = e.CTLPAR;
   double bw = e.PYWORK.PYWIDTH;

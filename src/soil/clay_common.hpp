@@ -32,6 +32,10 @@ NodeDepths node_depths(const Engine& e, I32 node, int side);
 // resistance they offer.
 double formula_depth(const Engine& e, I32 L, const NodeDepths& d);
 
+// The width of the element at the node in CRVWORK.ISIDE, refused as an input error when it is
+// not positive, and kept in CRVWORK.DIAM for the equivalent depth.
+double node_width(Engine& e);
+
 // Reduction of the excavation-side resistance by the slope of the excavation ground,
 // 1 / (1 + tan|slope|); 1 on the backfill side and for level ground.
 double slope_factor(const Engine& e, int side);

@@ -176,9 +176,7 @@ void SOFTCLAY(Engine& e, I32 /*ISIDE*/, I32 L) {
       const clay::NodeDepths d = clay::node_depths(e, node, side);
       Curve c{};
       c.z0 = d.z0;
-      c.b = CRVWIDTH(e, w.ISIDE, 0.0);
-      require_positive_width(e, c.b);
-      w.DIAM = c.b;
+      c.b = clay::node_width(e);
       if (side == kExcavationSide) {
         C = STRCURVE(e, d.ds);
         w.CZ = C;

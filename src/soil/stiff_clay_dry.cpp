@@ -154,9 +154,7 @@ struct NodeSoil {
 NodeSoil excavation_side_soil(Engine& e, I32 L, double ds, bool modified) {
   CrvWorkRecord& w = e.CRVWORK;
   NodeSoil n;
-  n.b = CRVWIDTH(e, w.ISIDE, 0.0);
-  require_positive_width(e, n.b);
-  w.DIAM = n.b;
+  n.b = clay::node_width(e);
   GAMAVG(e, ds);  // the extent check of the unit-weight points: beyond them the run stops
   w.GAVG = GAMAVGE(e, ds);
   n.ca = CAVGLAY(e, ds, L);

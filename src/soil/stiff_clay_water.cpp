@@ -192,9 +192,7 @@ struct NodeSoil {
 NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds, LayerStrength& strength) {
   CrvWorkRecord& w = e.CRVWORK;
   NodeSoil n;
-  n.b = CRVWIDTH(e, w.ISIDE, 0.0);
-  require_positive_width(e, n.b);
-  w.DIAM = n.b;
+  n.b = clay::node_width(e);
   n.C = STRCURVE(e, ds);
   w.CZ = n.C;
   n.ca = L == 1 ? CAVGLAY(e, ds, L) : strength.at(e, node, n.C);
