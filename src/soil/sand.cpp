@@ -205,10 +205,7 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   s.A = ABCOEF(e, x, is_static ? AbColumn::AStatic : AbColumn::ACyclic);
   s.B = ABCOEF(e, x, is_static ? AbColumn::BStatic : AbColumn::BCyclic);
   apply_wall_width(e, s, std::min(s.pct, s.pcd), x, xb, side, sloping ? theta : 0.0);
-  if (e.CTLPAR.WAWP < kRowRatioLimit && carry.k_default) {
-    s.esi = carry.k * s.z * s.b / s.bw;
-    s.kpy = carry.k * s.b / s.bw;
-  }
+  scale_default_modulus(e, carry.k_default, carry.k, s);
   if (side == 1) add_to_integral(e, L, k, node, s.pu, carry.integral);
   return s;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shared/records.hpp"
+#include "soil/models.hpp"
 #include "soil/side_points.hpp"
 
 namespace tobrin {
@@ -60,6 +61,17 @@ double flow_around(const FrictionTerms& f, double ka, double gamma, double z, do
 // up the width of the node into `b` (side 2 reuses it), checks x against the unit-weight points
 // and takes the excavation-side average; side 2 takes the backfill-side average.
 double side_unit_weight(Engine& e, I32 ISIDE, int side, double x, double& b);
+
+// A continuous wall without an input subgrade modulus (k is the model's default): the printed
+// modulus and the initial modulus k z of the side `s` scaled from the element width b to the
+// deflection width bw.
+template <class Side>
+void scale_default_modulus(const Engine& e, bool k_default, double k, Side& s) {
+  if (e.CTLPAR.WAWP < kRowRatioLimit && k_default) {
+    s.esi = k * s.z * s.b / s.bw;
+    s.kpy = k * s.b / s.bw;
+  }
+}
 
 // The deflections of the 17 points of a curve with a parabola from yk to ym and a straight line
 // to yu: 0, then y0 / 2 and y0 (y0 = yk, or ym / 10 where yk passes ym / 5), nine steps to ym,

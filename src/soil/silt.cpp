@@ -261,10 +261,7 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   s.B = ABCOEF(e, s.z, is_static ? AbColumn::BStatic : AbColumn::BCyclic);
   s.pu = s.A * s.psf;
   s.pm = 1.5 * s.psf + s.puc;
-  if (e.CTLPAR.WAWP < kRowRatioLimit && carry.k_scaled) {
-    s.esi = carry.k * s.z * s.b / s.bw;
-    s.kpy = carry.k * s.b / s.bw;
-  }
+  scale_default_modulus(e, carry.k_scaled, carry.k, s);
   if (side == 1) add_to_integral(e, L, k, node, s.pu, carry.integral);
   return s;
 }
