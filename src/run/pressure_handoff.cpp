@@ -25,6 +25,7 @@
 #include "io/reader.hpp"
 #include "io/units.hpp"
 #include "pressure/pressure.hpp"
+#include "soil/models.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
 #include "run/pressure_handoff.hpp"
@@ -261,6 +262,12 @@ void movement_curve(Engine& e, int s, double& kpy) {
   const double stiffening = kpy * z * e.CTRL.ANCHW / 10667.0;
   const bool continuous = c.WAWP < 1.100000023841858 && c.KWWALL == 1;
   const double d = continuous ? c.WWALL : e.CTRL.ANCHW;
+  // The movements scale by this width: without it the curve's points would fall together.
+  if (continuous) require_positive_deflection_width(e, d);
+  if (!(d > 0)) {
+    error_end_message(e.io->out6, "ERROR STOP -- ANCHOR WIDTH NOT POSITIVE");
+    early_end();
+  }
   double px = stiffening + rest;
   if (px > passive || px <= rest) px = 1.5 * rest;
   const double Y = e.RUNCTL.IUNIT == 1 ? 40.0 : 1.0;

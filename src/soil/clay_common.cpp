@@ -5,6 +5,7 @@
 #include "soil/clay_common.hpp"
 
 #include <cmath>
+#include <cstddef>
 
 #include "io/format.hpp"
 #include "io/units.hpp"
@@ -34,7 +35,58 @@ int stiff_class(I32 iunit, double C) {
   return 3;
 }
 
+// The charts of stiff clay below free water: coefficient against depth over width,
+// single-precision values.
+struct ChartPoint {
+  double x, v;
+};
+constexpr ChartPoint kAs[] = {{0, 0.22300000488758087}, {1, 0.46000000834465027},
+                              {2, 0.550000011920929},   {3, 0.5899999737739563},
+                              {4, 0.6000000238418579},  {5, 0.6000000238418579}};
+constexpr ChartPoint kAc[] = {{0, 0.20000000298023224}, {1, 0.28999999165534973},
+                              {2, 0.30000001192092896}, {3, 0.30000001192092896}};
+
+// Linear interpolation on the segment whose upper breakpoint is the first beyond x (the last
+// segment when none is): negative ratios extend the first segment, large ones stay on the last.
+template <size_t N>
+double chart_value(const ChartPoint (&chart)[N], double x) {
+  size_t j = 1;
+  while (j < N - 1 && !(chart[j].x > x)) ++j;
+  const ChartPoint& lo = chart[j - 1];
+  const ChartPoint& hi = chart[j];
+  return lo.v + (hi.v - lo.v) * (x - lo.x) / (hi.x - lo.x);
+}
+
 }  // namespace
+
+double node_width(Engine& e) {
+  CrvWorkRecord& w = e.CRVWORK;
+  const double b = CRVWIDTH(e, w.ISIDE, 0.0);
+  require_positive_width(e, b);
+  w.DIAM = b;
+  return b;
+}
+
+double chart_width(const Engine& e) {
+  const CtlParRecord& c = e.CTLPAR;
+  double bw = e.PYWORK.PYWIDTH;
+  if (c.WAWP < kRowRatioLimit && c.KWWALL == 1) bw = c.WWALL;
+  if (c.KTRANS == 1) {
+    const double w = wall_width_model(e).w;
+    bw = w * bw + (1 - w) * c.WWALL;
+  }
+  return bw;
+}
+
+double as_chart(double ratio) { return chart_value(kAs, ratio); }
+double ac_chart(double ratio) { return chart_value(kAc, ratio); }
+
+double ASCHART(const Engine& e, double depth) {
+  return as_chart((depth - e.PYSOIL.XREFD) / chart_width(e));
+}
+double ACCHART(const Engine& e, double depth) {
+  return ac_chart((depth - e.PYSOIL.XREFD) / chart_width(e));
+}
 
 NodeDepths node_depths(const Engine& e, I32 node, int side) {
   const PySoilRecord& s = e.PYSOIL;
@@ -78,18 +130,6 @@ double stiff_clay_k_default(I32 iunit, double C) {
   const int j = stiff_class(iunit, C);
   if (j < 0) return 2000;
   return iunit == 2 ? kSi[j] : kEnglish[j];
-}
-
-void require_positive_width(Engine& e, double b) {
-  if (b > 0) return;
-  error_end_message(e.io->out6, "ERROR STOP -- WIDTH FOR SOIL RESISTANCE NOT POSITIVE");
-  early_end();
-}
-
-void require_positive_deflection_width(Engine& e, double by) {
-  if (by > 0) return;
-  error_end_message(e.io->out6, "ERROR STOP -- REFERENCE WIDTH OF CONTINUOUS WALL NOT POSITIVE");
-  early_end();
 }
 
 double cycles_for_laws(double ncycle) { return ncycle < 1 ? 1.0 : ncycle; }

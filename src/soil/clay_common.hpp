@@ -1,7 +1,7 @@
 // What the four clay models share: the depths of a node on each side of the wall, the slope
 // reduction of the excavation side, the continuous-wall resistance, the net active shift, the
 // default strain factor and subgrade modulus of stiff clay, and the lines every clay curve prints.
-// Only the clay models include this header.
+// Only the clay models and the equivalent depth of layered soil include this header.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,10 @@ NodeDepths node_depths(const Engine& e, I32 node, int side);
 // resistance they offer.
 double formula_depth(const Engine& e, I32 L, const NodeDepths& d);
 
+// The width of the element at the node in CRVWORK.ISIDE, refused as an input error when it is
+// not positive, and kept in CRVWORK.DIAM for the equivalent depth.
+double node_width(Engine& e);
+
 // Reduction of the excavation-side resistance by the slope of the excavation ground,
 // 1 / (1 + tan|slope|); 1 on the backfill side and for level ground.
 double slope_factor(const Engine& e, int side);
@@ -49,16 +53,21 @@ double net_active_shift(const Engine& e, double db, double C, double b);
 double stiff_clay_e50_default(I32 iunit, double C);
 double stiff_clay_k_default(I32 iunit, double C);
 
+// The width over which depth is made dimensionless in the charts: the width of the wall-width
+// model in force (WWALL for a continuous wall with its width flag set, blended with WWALL under
+// the transition option). The stepped equivalent depths of sand and silt take the same width.
+double chart_width(const Engine& e);
+
+// AS and AC of stiff clay below free water against depth over width: linear between the chart
+// points, the first segment extended to negative ratios, the last one beyond the chart.
+double as_chart(double ratio);
+double ac_chart(double ratio);
+
 // The coefficients of stiff clay below free water at a node depth below the excavation level:
 // AS of the static curve and AC of the cyclic one, from their charts against depth over width.
 double ASCHART(const Engine& e, double depth);
 double ACCHART(const Engine& e, double depth);
 
-// Refuse a curve whose widths are not positive: its deflections and resistances would be
-// divisions by zero. The element width is WP; the deflection width of a continuous wall comes
-// from its reference width (program-control item 16), which a deck may leave at zero.
-void require_positive_width(Engine& e, double b);
-void require_positive_deflection_width(Engine& e, double by);
 
 // Number of cycles for the cyclic laws of stiff clay without free water: fewer than one cycle
 // degrades nothing and counts as one (its logarithm would otherwise make the curve undefined).

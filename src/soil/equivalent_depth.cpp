@@ -7,9 +7,9 @@
 // Divisions by a zero width, strength or unit weight would give an infinite or undefined depth;
 // such a layer is given the equivalent depth 0, that is its own depth below its top.
 #include <cmath>
-#include <span>
 
 #include "shared/records.hpp"
+#include "soil/clay_common.hpp"
 #include "soil/models.hpp"
 
 namespace tobrin {
@@ -23,27 +23,11 @@ constexpr int kStiffClaySteps = 40;
 constexpr int kSandSteps = 100;
 constexpr int kSiltSteps = 50;
 
-struct ChartPoint {
-  double x, v;
-};
-
-// AS and AC of stiff clay with free water against depth over width.
-constexpr ChartPoint kAsChart[] = {{0, double(0.223f)}, {1, double(0.46f)}, {2, double(0.55f)},
-                                   {3, double(0.59f)},  {4, double(0.6f)},  {5, double(0.6f)}};
-constexpr ChartPoint kAcChart[] = {{0, double(0.2f)}, {1, double(0.29f)}, {2, double(0.3f)},
-                                   {3, double(0.3f)}};
 // A of sand, static and cyclic, at the points of the depth-over-width grid.
 constexpr double kSandAStatic[kAbGridPoints] = {2.83f, 2.48f, 2.11f, 1.76f, 1.48f,
                                                 1.23f, 1.06f, 0.90f, 0.88f, 0.88f};
 constexpr double kSandACyclic[kAbGridPoints] = {0.75f, 0.93f, 1.07f, 1.11f, 1.03f,
                                                 0.98f, 0.94f, 0.90f, 0.88f, 0.88f};
-
-// Linear between chart points; the first interval extended above, the last one below.
-double chart(std::span<const ChartPoint> c, double q) {
-  size_t j = 1;
-  while (j + 1 < c.size() && c[j].x <= q) ++j;
-  return c[j - 1].v + (c[j].v - c[j - 1].v) * (q - c[j - 1].x) / (c[j].x - c[j - 1].x);
-}
 
 double sand_a(const Engine& e, double q) {
   const FArray<double, 1, kAbGridPoints>& g = e.PYCTRL.ABGRID;
@@ -51,18 +35,6 @@ double sand_a(const Engine& e, double q) {
   int i = 2;
   while (i < kAbGridPoints && g(i) <= q) ++i;
   return a[i - 2] + (a[i - 1] - a[i - 2]) * (q - g(i - 1)) / (g(i) - g(i - 1));
-}
-
-// The width over which depth is made dimensionless in the charts.
-double chart_width(const Engine& e) {
-  const CtlParRecord& c = e.CTLPAR;
-  double bw = e.PYWORK.PYWIDTH;
-  if (c.WAWP < kRowRatioLimit && c.KWWALL == 1) bw = c.WWALL;
-  if (c.KTRANS == 1) {
-    const double w = wall_width_model(e).w;
-    bw = w * bw + (1 - w) * c.WWALL;
-  }
-  return bw;
 }
 
 // Closed form of a clay whose resistance 3Cb + (gamma b + C/2) z reaches its deep value at zr.
@@ -100,13 +72,13 @@ struct Steps {
 double stiff_clay_free_water(const Engine& e, double F) {
   const CrvWorkRecord& w = e.CRVWORK;
   const double b = w.DIAM, C = w.CZ, Ca = w.CAVG, g = w.GAVG;
-  const double bw = chart_width(e);
+  const double bw = clay::chart_width(e);
   const double zr = (11 * C - 2 * Ca) * b / (g * b + k283 * Ca);
   const double dz = zr / kStiffClaySteps;
   double sum = 0, f = 0;
   for (int i = 1; i <= kStiffClaySteps; ++i) {
     const double z = i * dz;
-    const double as = chart(kAsChart, z / bw), ac = chart(kAcChart, z / bw);
+    const double as = clay::as_chart(z / bw), ac = clay::ac_chart(z / bw);
     f = 0;
     if (e.PYCTRL.KSTAT == 1) f = 1.225000023841858 * std::sqrt(as) - 0.41100001335144043 - 0.75 * as;
     if (e.PYCTRL.KSTAT == 0) f = 0.9359999895095825 * ac - 0.4180000126361847 * as;
@@ -127,7 +99,7 @@ double sand_or_silt(const Engine& e, double F, bool silt) {
   const double D1 = Kp * Kp * (Kp + K0 * tphi) - Ka;
   const double zt = (D1 - (Kp - Ka)) * b / T;
   const double G = g * b * b;
-  const double bw = chart_width(e);
+  const double bw = clay::chart_width(e);
   const int steps = silt ? kSiltSteps : kSandSteps;
   const double dz = zt / steps;
   double sum = 0;

@@ -114,4 +114,11 @@ void write_curve_header(Engine& e, double depth);
 // Point i (1..17 on each side) of a generated curve: p, then y.
 void write_curve_point(Engine& e, PointLayout layout, I32 i, double p, double y);
 
+// Refuse a curve whose widths are not positive: its deflections and resistances would be
+// divisions by zero. The element width is WP; the deflection width of a continuous wall comes
+// from its reference width (program-control item 16), which a deck may leave at zero. Every soil
+// model refuses the same input the same way, so that no curve is built on a substituted width.
+void require_positive_width(Engine& e, double b);
+void require_positive_deflection_width(Engine& e, double by);
+
 }  // namespace tobrin

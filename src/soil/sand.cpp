@@ -92,16 +92,7 @@ void sand_points(const SandSide& s, SidePoints& pts) {
       yk = ym / 10;
     }
   }
-  const double y0 = yk <= ym / 5 ? yk : ym / 10;
-  y(1) = 0;
-  y(2) = y0 / 2;
-  y(3) = y0;
-  for (int j = 1; j <= 9; ++j) y(3 + j) = y0 + (ym - y0) * j / 10;
-  y(13) = ym;
-  y(14) = (yu + 2 * ym) / 3;
-  y(15) = (2 * yu + ym) / 3;
-  y(16) = yu;
-  y(17) = sp(1.2f) * yu;
+  parabola_deflections(y, yk, ym, yu);
   for (int i = 1; i <= 17; ++i) {
     const double v = y(i);
     double r;
@@ -170,6 +161,7 @@ void apply_wall_width(Engine& e, SandSide& s, double pile, double x, double xb, 
     s.bw = reference_wall_width(e);
     s.pc = pc;
   }
+  require_positive_deflection_width(e, s.bw);
   s.pm = s.B * s.pu / s.A;
 }
 
@@ -181,13 +173,7 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   const double xb = ps.XEXC - ps.XREF + node;
   const double x = side == 1 ? node : xb;
   SandSide s;
-  if (side == 1) {
-    carry.b = CRVWIDTH(e, ISIDE, 0.0);
-    GAMAVG(e, x);
-    s.gamma = GAMAVGE(e, x);
-  } else {
-    s.gamma = GAMAVGB(e, x);
-  }
+  s.gamma = side_unit_weight(e, ISIDE, side, x, carry.b);
   s.pa = PACTIVE(e, xb) / e.CTLPAR.WAWP;
   if (s.pa < sp(1e-5f)) s.pa = 0;
   if (side == 1) {
@@ -219,10 +205,7 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   s.A = ABCOEF(e, x, is_static ? AbColumn::AStatic : AbColumn::ACyclic);
   s.B = ABCOEF(e, x, is_static ? AbColumn::BStatic : AbColumn::BCyclic);
   apply_wall_width(e, s, std::min(s.pct, s.pcd), x, xb, side, sloping ? theta : 0.0);
-  if (e.CTLPAR.WAWP < kRowRatioLimit && carry.k_default) {
-    s.esi = carry.k * s.z * s.b / s.bw;
-    s.kpy = carry.k * s.b / s.bw;
-  }
+  scale_default_modulus(e, carry.k_default, carry.k, s);
   if (side == 1) add_to_integral(e, L, k, node, s.pu, carry.integral);
   return s;
 }

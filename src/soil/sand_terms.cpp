@@ -41,8 +41,26 @@ double ratio_width(const Engine& e) {
 
 }  // namespace
 
-double reference_wall_width(const Engine& e) {
-  return e.CTLPAR.WWALL > 0 ? e.CTLPAR.WWALL : e.PYWORK.PYWIDTH;
+double reference_wall_width(const Engine& e) { return e.CTLPAR.WWALL; }
+
+double side_unit_weight(Engine& e, I32 ISIDE, int side, double x, double& b) {
+  if (side != 1) return GAMAVGB(e, x);
+  b = CRVWIDTH(e, ISIDE, 0.0);
+  GAMAVG(e, x);
+  return GAMAVGE(e, x);
+}
+
+void parabola_deflections(FArray<double, 1, kSidePoints>& y, double yk, double ym, double yu) {
+  const double y0 = yk <= ym / 5 ? yk : ym / 10;
+  y(1) = 0;
+  y(2) = y0 / 2;
+  y(3) = y0;
+  for (int j = 1; j <= 9; ++j) y(3 + j) = y0 + (ym - y0) * j / 10;
+  y(13) = ym;
+  y(14) = (yu + 2 * ym) / 3;
+  y(15) = (2 * yu + ym) / 3;
+  y(16) = yu;
+  y(17) = double(1.2f) * yu;
 }
 
 void set_ab_grid(Engine& e) {

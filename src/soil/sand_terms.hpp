@@ -5,6 +5,8 @@
 #pragma once
 
 #include "shared/records.hpp"
+#include "soil/models.hpp"
+#include "soil/side_points.hpp"
 
 namespace tobrin {
 
@@ -55,9 +57,29 @@ double wedge_sloping(const FrictionTerms& f, double ka, double gamma, double z, 
 // Flow-around resistance of a pile of width b at depth z.
 double flow_around(const FrictionTerms& f, double ka, double gamma, double z, double b);
 
-// The reference width of a continuous wall: WWALL, or the width WP when the input gives no
-// positive reference width, which would leave the continuous-wall curves without a deflection
-// scale (every deflection 0 and every coefficient undefined).
+// The average effective unit weight of one side of a node at look-up depth x: side 1 first looks
+// up the width of the node into `b` (side 2 reuses it), checks x against the unit-weight points
+// and takes the excavation-side average; side 2 takes the backfill-side average.
+double side_unit_weight(Engine& e, I32 ISIDE, int side, double x, double& b);
+
+// A continuous wall without an input subgrade modulus (k is the model's default): the printed
+// modulus and the initial modulus k z of the side `s` scaled from the element width b to the
+// deflection width bw.
+template <class Side>
+void scale_default_modulus(const Engine& e, bool k_default, double k, Side& s) {
+  if (e.CTLPAR.WAWP < kRowRatioLimit && k_default) {
+    s.esi = k * s.z * s.b / s.bw;
+    s.kpy = k * s.b / s.bw;
+  }
+}
+
+// The deflections of the 17 points of a curve with a parabola from yk to ym and a straight line
+// to yu: 0, then y0 / 2 and y0 (y0 = yk, or ym / 10 where yk passes ym / 5), nine steps to ym,
+// two to yu, and 1.2 yu for the constant tail.
+void parabola_deflections(FArray<double, 1, kSidePoints>& y, double yk, double ym, double yu);
+
+// The reference width of a continuous wall (program-control item 16). A curve that scales its
+// deflections by it refuses a width that is not positive, as the clay curves do.
 double reference_wall_width(const Engine& e);
 
 // Passive coefficient of a wall with wall friction delta (cosdelta its cosine, as the model

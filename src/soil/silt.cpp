@@ -109,16 +109,7 @@ void silt_points(const SiltSide& s, SidePoints& pts) {
       yu = pu / esi;
       yk = ym / 10;
     }
-    const double y0 = yk <= ym / 5 ? yk : ym / 10;
-    y(1) = 0;
-    y(2) = y0 / 2;
-    y(3) = y0;
-    for (int j = 1; j <= 9; ++j) y(3 + j) = y0 + (ym - y0) * j / 10;
-    y(13) = ym;
-    y(14) = (yu + 2 * ym) / 3;
-    y(15) = (2 * yu + ym) / 3;
-    y(16) = yu;
-    y(17) = sp(1.2f) * yu;
+    parabola_deflections(y, yk, ym, yu);
   } else if (shape == 2) {
     y(1) = 0;
     for (int j = 1; j <= 8; ++j) y(1 + j) = yint * j / 8;
@@ -214,6 +205,7 @@ void apply_wall_width(Engine& e, SiltSide& s, double pile, double pg, double c, 
     s.puc = pcc;
     s.bw = reference_wall_width(e);
   }
+  require_positive_deflection_width(e, s.bw);
 }
 
 SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry& carry) {
@@ -223,13 +215,7 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   const double xb = ps.XEXC - ps.XREF + node;
   const double x = side == 1 ? node : xb;
   SiltSide s;
-  if (side == 1) {
-    carry.b = CRVWIDTH(e, ISIDE, 0.0);
-    GAMAVG(e, x);
-    s.gamma = GAMAVGE(e, x);
-  } else {
-    s.gamma = GAMAVGB(e, x);
-  }
+  s.gamma = side_unit_weight(e, ISIDE, side, x, carry.b);
   const double active = std::max(0.0, PACTIVE(e, xb) / e.CTLPAR.WAWP);
   if (side == 1) {
     carry.phi = PHICURVE(e, x);
@@ -275,10 +261,7 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   s.B = ABCOEF(e, s.z, is_static ? AbColumn::BStatic : AbColumn::BCyclic);
   s.pu = s.A * s.psf;
   s.pm = 1.5 * s.psf + s.puc;
-  if (e.CTLPAR.WAWP < kRowRatioLimit && carry.k_scaled) {
-    s.esi = carry.k * s.z * s.b / s.bw;
-    s.kpy = carry.k * s.b / s.bw;
-  }
+  scale_default_modulus(e, carry.k_scaled, carry.k, s);
   if (side == 1) add_to_integral(e, L, k, node, s.pu, carry.integral);
   return s;
 }

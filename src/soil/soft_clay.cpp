@@ -176,9 +176,7 @@ void SOFTCLAY(Engine& e, I32 /*ISIDE*/, I32 L) {
       const clay::NodeDepths d = clay::node_depths(e, node, side);
       Curve c{};
       c.z0 = d.z0;
-      c.b = CRVWIDTH(e, w.ISIDE, 0.0);
-      clay::require_positive_width(e, c.b);
-      w.DIAM = c.b;
+      c.b = clay::node_width(e);
       if (side == kExcavationSide) {
         C = STRCURVE(e, d.ds);
         w.CZ = C;
@@ -200,7 +198,7 @@ void SOFTCLAY(Engine& e, I32 /*ISIDE*/, I32 L) {
       c.z = clay::formula_depth(e, L, d);
       if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
       apply_wall_width(e, side, d, c);
-      clay::require_positive_deflection_width(e, c.by);
+      require_positive_deflection_width(e, c.by);
       derive_curve_constants(e, c);
       if (side == kExcavationSide && node > s.NODE1) add_to_layer_integral(e, L, node, c);
 

@@ -154,9 +154,7 @@ struct NodeSoil {
 NodeSoil excavation_side_soil(Engine& e, I32 L, double ds, bool modified) {
   CrvWorkRecord& w = e.CRVWORK;
   NodeSoil n;
-  n.b = CRVWIDTH(e, w.ISIDE, 0.0);
-  clay::require_positive_width(e, n.b);
-  w.DIAM = n.b;
+  n.b = clay::node_width(e);
   GAMAVG(e, ds);  // the extent check of the unit-weight points: beyond them the run stops
   w.GAVG = GAMAVGE(e, ds);
   n.ca = CAVGLAY(e, ds, L);
@@ -202,7 +200,7 @@ void stiff_clay_layer(Engine& e, I32 L, bool modified) {
       c.z = clay::formula_depth(e, L, d);
       if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
       apply_wall_width(e, side, d, c);
-      clay::require_positive_deflection_width(e, c.by);
+      require_positive_deflection_width(e, c.by);
       // The modulus of a continuous wall without an input value is the default scaled from the
       // element width to the deflection width, once per node.
       if (modified && side == kExcavationSide && e.CTLPAR.WAWP < kRowRatioLimit &&

@@ -21,39 +21,6 @@ namespace {
 using clay::kExcavationSide;
 using clay::kSidePoints;
 
-// The charts: coefficient against depth over width, single-precision values.
-struct ChartPoint {
-  double x, v;
-};
-constexpr ChartPoint kAs[] = {{0, 0.22300000488758087}, {1, 0.46000000834465027},
-                              {2, 0.550000011920929},   {3, 0.5899999737739563},
-                              {4, 0.6000000238418579},  {5, 0.6000000238418579}};
-constexpr ChartPoint kAc[] = {{0, 0.20000000298023224}, {1, 0.28999999165534973},
-                              {2, 0.30000001192092896}, {3, 0.30000001192092896}};
-
-// Linear interpolation on the segment whose upper breakpoint is the first beyond x (the last
-// segment when none is): negative ratios extend the first segment, large ones stay on the last.
-template <size_t N>
-double chart_value(const ChartPoint (&chart)[N], double x) {
-  size_t j = 1;
-  while (j < N - 1 && !(chart[j].x > x)) ++j;
-  const ChartPoint& lo = chart[j - 1];
-  const ChartPoint& hi = chart[j];
-  return lo.v + (hi.v - lo.v) * (x - lo.x) / (hi.x - lo.x);
-}
-
-// Depth over width for the charts: the width of the wall-width model in force.
-double chart_ratio(const Engine& e, double depth) {
-  const CtlParRecord& c = e.CTLPAR;
-  double bw = e.PYWORK.PYWIDTH;
-  if (c.WAWP < kRowRatioLimit && c.KWWALL == 1) bw = c.WWALL;
-  if (c.KTRANS == 1) {
-    const double w = wall_width_model(e).w;
-    bw = w * bw + (1 - w) * c.WWALL;
-  }
-  return (depth - e.PYSOIL.XREFD) / bw;
-}
-
 constexpr double kStaticA = 1.225000023841858;     // residual ratio, static: 1.225 sqrt(AS) - 0.411 - 0.75 AS
 constexpr double kStaticB = 0.41100001335144043;
 constexpr double kCyclicA = 0.9359999895095825;    // residual ratio, cyclic: 0.936 AC - 0.418 AS
@@ -116,7 +83,7 @@ void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) 
     w = m.w;
     c.by = ctl.WWALL * (1 - w) + w * c.b;
   }
-  clay::require_positive_deflection_width(e, c.by);
+  require_positive_deflection_width(e, c.by);
   c.y50 = c.E50 * c.by;
 
   double wedge = kWedge * c.ca * c.z;
@@ -225,9 +192,7 @@ struct NodeSoil {
 NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds, LayerStrength& strength) {
   CrvWorkRecord& w = e.CRVWORK;
   NodeSoil n;
-  n.b = CRVWIDTH(e, w.ISIDE, 0.0);
-  clay::require_positive_width(e, n.b);
-  w.DIAM = n.b;
+  n.b = clay::node_width(e);
   n.C = STRCURVE(e, ds);
   w.CZ = n.C;
   n.ca = L == 1 ? CAVGLAY(e, ds, L) : strength.at(e, node, n.C);
@@ -241,9 +206,6 @@ NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds, LayerStreng
 }
 
 }  // namespace
-
-double clay::ASCHART(const Engine& e, double depth) { return chart_value(kAs, chart_ratio(e, depth)); }
-double clay::ACCHART(const Engine& e, double depth) { return chart_value(kAc, chart_ratio(e, depth)); }
 
 void STCLAYW(Engine& e, I32 /*ISIDE*/, I32 L) {
   e.CRVWORK.ISIDE = 1;

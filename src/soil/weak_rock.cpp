@@ -113,9 +113,9 @@ void weak_rock_side(Engine& e, I32 ISIDE, I32 L, int k, int side, WeakRockCarry&
   s.wm = wall_width_model(e);
   const double r = cp.WAWP;
   if (cp.KTRANS == 1) {
-    s.rdiam = s.wm.w * c.b + (1 - s.wm.w) * reference_wall_width(e);
+    s.rdiam = s.wm.w * c.b + (1 - s.wm.w) * cp.WWALL;
   } else if (r < kRowRatioLimit) {
-    s.rdiam = reference_wall_width(e);
+    s.rdiam = cp.WWALL;  // printed only
   }
   // The stresses are taken only for the stop of a depth beyond the unit-weight profile.
   if (cp.KTRANS == 1 || r < kRowRatioLimit) {

@@ -283,7 +283,8 @@ std::string soil_deck(int surcharges, int layers) {
                "\n0.07 0.0 35.0 0.0 100.0 0.0\n0.07 0.0 35.0 0.0 100.0 0.0\n";
       });
   DeckProblem p = with_wall(w);
-  p.set_control(7, "2");
+  // A continuous wall (WA = WP) with its reference width, which its sand curves scale by.
+  p.set_control(7, "2").set_control(16, "12.0");
   return deck_of(p);
 }
 

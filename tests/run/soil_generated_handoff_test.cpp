@@ -3,6 +3,8 @@
 // pressure-movement curves of the soil-movement option.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -218,6 +220,7 @@ TEST(GeneratedHandoff, HeadingNamesTheOptionAndItsDiagram) {
     e.CTLPAR.KTPSOFT = c.ktpsoft;
     e.CTLPAR.KMAX = 0.4;
     e.CTLPAR.DFAIL = 120;  // inches, printed in feet
+    e.CTRL.ANCHW = 12;     // the soil-movement curves scale by it
     testing::PhaseRun r = hand_off(bench);
     ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
     EXPECT_EQ(r.report, with(with(box, c.want), columns));
@@ -269,6 +272,40 @@ TEST(GeneratedHandoff, SoilMovementGivesCurvesAboveTheExcavationAndLoadsBelow) {
     EXPECT_EQ(e.CTLPAR.UPYNP(s), 6);
   }
   EXPECT_EQ(e.CRV.CRVNPT(6), 0);
+}
+
+// The movements of the pressure-movement curves scale by the reference width of a continuous
+// wall, or by the anchor width of spaced piles: without it the curve's points would fall together.
+TEST(GeneratedHandoff, SoilMovementWithoutItsWidthIsRefused) {
+  struct Case {
+    double wawp_width;  // WA (WP = 1): below 1.1 a continuous wall
+    double wwall, anchw;
+    const char* want;
+  };
+  const Case cases[] = {
+      {1, 0, 10667, "     ERROR STOP -- REFERENCE WIDTH OF CONTINUOUS WALL NOT POSITIVE"},
+      {3, 80, 0, "     ERROR STOP -- ANCHOR WIDTH NOT POSITIVE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    testing::PhaseBench bench;
+    Engine& e = bench.e();
+    std::vector<FileRow> rows;
+    for (int i = 0; i <= 12; ++i) rows.push_back({double(i), 0, 0.5, 0.25, 10, 2, 0, 0, 0, 0, 0, 1, 0});
+    prepare(bench, 4, 2, rows);
+    e.RUNCTL.HINC = 1;
+    e.CTRL.NINC = 20;
+    e.CTRL.ANCHW = c.anchw;
+    e.PYSOIL.XEXC = 5;
+    e.SOILWALL.WA = c.wawp_width;
+    e.SOILWALL.WP = 1;
+    e.RUNCTL.WPRES = 1;
+    e.CTLPAR.KWWALL = 1;
+    e.CTLPAR.WWALL = c.wwall;
+    testing::PhaseRun r = hand_off(bench);
+    EXPECT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd);
+    EXPECT_NE(std::find(r.report.begin(), r.report.end(), c.want), r.report.end());
+  }
 }
 
 TEST(GeneratedHandoff, AMissingTableFileIsAFatalInputError) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,15 @@ class ClayEngine {
 
   Engine& engine() { return *e_; }
 
+  // The transition option between WA/WP = 1.5 and 3, with a continuous-wall width of 24 in.
+  void use_transition() {
+    CtlParRecord& c = e_->CTLPAR;
+    c.KTRANS = 1;
+    c.RTLOW = 1.5;
+    c.RTUP = 3;
+    c.WWALL = 24;
+  }
+
   // A pressure table whose active pressure per increment length is `per_length` at every depth.
   void uniform_active_pressure(double per_length) {
     Engine& e = *e_;
@@ -177,5 +187,23 @@ class ClayEngine {
   std::unique_ptr<Engine> e_;
   I32 layer_ = 1;
 };
+
+// One point the report should hold: index 1..17 side 1, 18..34 side 2 of a single node.
+struct ExpectedPoint {
+  int index;
+  double y, p;
+};
+
+// The report holds the 34 points of one node, and the points `want` within `tol`.
+inline void expect_points_near(const ClayEngine& run, double tol,
+                               std::initializer_list<ExpectedPoint> want) {
+  const auto got = run.points();
+  ASSERT_EQ(got.size(), 34u);
+  for (const ExpectedPoint& w : want) {
+    SCOPED_TRACE(::testing::Message() << "point " << w.index);
+    EXPECT_NEAR(got[static_cast<size_t>(w.index - 1)].first, w.y, tol);
+    EXPECT_NEAR(got[static_cast<size_t>(w.index - 1)].second, w.p, tol);
+  }
+}
 
 }  // namespace tobrin::testing

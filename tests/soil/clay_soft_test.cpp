@@ -17,21 +17,9 @@ namespace {
 
 using testing::ClayEngine;
 using testing::ClayLayer;
+using testing::expect_points_near;
 
-struct Point {
-  int index;  // 1..17 side 1, 18..34 side 2
-  double y, p;
-};
-
-void expect_points(const ClayEngine& run, std::initializer_list<Point> want) {
-  const auto got = run.points();
-  ASSERT_EQ(got.size(), 34u);
-  for (const Point& w : want) {
-    SCOPED_TRACE(::testing::Message() << "point " << w.index);
-    EXPECT_NEAR(got[static_cast<size_t>(w.index - 1)].first, w.y, 5e-4);
-    EXPECT_NEAR(got[static_cast<size_t>(w.index - 1)].second, w.p, 5e-4);
-  }
-}
+constexpr double kPointTolerance = 5e-4;  // of the printed y and p
 
 // Single piles in a row (WA/WP = 4, row factor 1). Side 1, z = 24: Np = 3 + 0.04*24/5 + 0.5*24/12
 // = 4.192, pu = 4.192*5*12 = 251.52. Side 2, z = 144: Np = 10.152, capped at 9: pu = 540.
@@ -39,7 +27,7 @@ void expect_points(const ClayEngine& run, std::initializer_list<Point> want) {
 TEST(ClaySoft, StaticPointsAtTwoDepths) {
   ClayEngine run(ClayLayer{});
   ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
-  expect_points(run, {{1, 0, 0},
+  expect_points_near(run, kPointTolerance, {{1, 0, 0},
                       {2, 0.0006, 15.845},     // 0.5 pu (0.002)^(1/3)
                       {9, 0.360, 133.640},     // 1.2 y50
                       {12, 0.960, 185.322},    // beyond 3 y50, still the cube-root law
@@ -58,7 +46,7 @@ TEST(ClaySoft, CyclicPointsAboveAndBelowTheCriticalDepth) {
   ClayEngine run(ClayLayer{});
   run.engine().PYCTRL.KSTAT = 0;
   ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
-  expect_points(run, {{11, 0.720, 168.376},   // 2.4 y50: the cube-root law
+  expect_points_near(run, kPointTolerance, {{11, 0.720, 168.376},   // 2.4 y50: the cube-root law
                       {12, 0.960, 178.676},   // pc + (0.96 - 0.9)(pr - pc)/3.6
                       {16, 2.400, 120.629},
                       {17, 2.880, 101.280},
@@ -176,13 +164,13 @@ TEST(ClaySoft, WallWidthModelWithoutTransition) {
                       "         DEPTH BELOW GS       DIAM  RDIAM        C       GAMMA AVG      E50",
                       "               FT             IN     IN     LBS/IN**2  LBS/IN**3",
                       "              2.00          12.000  24.00  5.0000E+00  4.0000E-02   1.0000E-02"}));
-  expect_points(wall, {{16, 4.800, 131.520}, {33, 4.800, 189.120}});
+  expect_points_near(wall, kPointTolerance, {{16, 4.800, 131.520}, {33, 4.800, 189.120}});
 
   layer.wawp = 1.1000001;
   ClayEngine piles(layer);
   ASSERT_EQ(piles.run(SOFTCLAY).kind, OutcomeKind::Normal);
   const double row = 0.6399999856948853 * std::pow(1.1000001, 0.3400000035762787);
-  expect_points(piles, {{16, 2.400, 251.52 * row}});
+  expect_points_near(piles, kPointTolerance, {{16, 2.400, 251.52 * row}});
 }
 
 // Transition between RTLOW = 1.5 and RTUP = 3 at WA/WP = 2: w = 1/3, row factor
@@ -191,17 +179,13 @@ TEST(ClaySoft, TransitionBlendsWallAndPile) {
   ClayLayer layer;
   layer.wawp = 2;
   ClayEngine run(layer);
-  CtlParRecord& c = run.engine().CTLPAR;
-  c.KTRANS = 1;
-  c.RTLOW = 1.5;
-  c.RTUP = 3;
-  c.WWALL = 24;
+  run.use_transition();
   ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
   const double m = 0.6399999856948853 * std::pow(2.0, 0.3400000035762787);
   const double w = 1.0 / 3;
   const double pu = ((1 - w) * 131.52 + w * 251.52 * m) / m;
   // deflection width w*12 + (1 - w)*24 = 20: y50 = 0.5, point 16 at 8 y50.
-  expect_points(run, {{16, 4.0, pu * m}});
+  expect_points_near(run, kPointTolerance, {{16, 4.0, pu * m}});
   EXPECT_TRUE(testing::contains_lines(
       run.report(), {"", "           TRANSITION CONT. WALL - PILE, WA/WP =   2.00"}));
 }
@@ -217,7 +201,7 @@ TEST(ClaySoft, NoStrengthTakesTheWidthAsCriticalDepth) {
   run.engine().PYCTRL.KSTAT = 0;
   ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
   const double pc = 0.7200000286102295 * 2.88;
-  expect_points(run, {{17, 2.880, pc + 1.98 * (pc / 2 - pc) / 3.6}});
+  expect_points_near(run, kPointTolerance, {{17, 2.880, pc + 1.98 * (pc / 2 - pc) / 3.6}});
 }
 
 // A y-multiplier of 0 puts every point at y' = 0: after each point from the second on, the

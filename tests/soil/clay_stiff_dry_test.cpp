@@ -15,21 +15,9 @@ namespace {
 
 using testing::ClayEngine;
 using testing::ClayLayer;
+using testing::expect_points_near;
 
-struct Point {
-  int index;  // 1..17 side 1, 18..34 side 2
-  double y, p;
-};
-
-void expect_points(const ClayEngine& run, std::initializer_list<Point> want) {
-  const auto got = run.points();
-  ASSERT_EQ(got.size(), 34u);
-  for (const Point& w : want) {
-    SCOPED_TRACE(::testing::Message() << "point " << w.index);
-    EXPECT_NEAR(got[static_cast<size_t>(w.index - 1)].first, w.y, 5e-6);
-    EXPECT_NEAR(got[static_cast<size_t>(w.index - 1)].second, w.p, 5e-6);
-  }
-}
+constexpr double kPointTolerance = 5e-6;  // of the printed y and p
 
 // Single piles in a row (row factor 1). Side 1, z = 24: pu = 3*5*12 + 0.04*12*24 + 0.5*5*24
 // = 251.52; side 2, z = 144: 609.12 capped at 9 C b = 540. y50 = 2.5*0.01*12 = 0.3; static
@@ -38,7 +26,7 @@ TEST(ClayStiffDry, StaticPointsAtTwoDepths) {
   ClayEngine run(ClayLayer{});
   run.engine().PYCTRL.NCYCLE = 50;
   ASSERT_EQ(run.run(STCLAY).kind, OutcomeKind::Normal);
-  expect_points(run, {{2, 0.00005, 14.14401},   // 0.5 pu 0.00016^0.25 = 0.0562 pu
+  expect_points_near(run, kPointTolerance, {{2, 0.00005, 14.14401},   // 0.5 pu 0.00016^0.25 = 0.0562 pu
                       {9, 0.12000, 100.01325},
                       {15, 4.80000, 251.52},
                       {16, 5.40000, 251.52},
@@ -55,7 +43,7 @@ TEST(ClayStiffDry, CyclicPointsAfterHundredCycles) {
   run.engine().PYCTRL.KSTAT = 0;
   run.engine().PYCTRL.NCYCLE = 100;
   ASSERT_EQ(run.run(STCLAY).kind, OutcomeKind::Normal);
-  expect_points(run, {{2, 0.00005, 11.61360},
+  expect_points_near(run, kPointTolerance, {{2, 0.00005, 11.61360},
                       {15, 4.80000, 206.52225},
                       {16, 9.00000, 241.66690},
                       {17, 13.20000, 251.52}});
@@ -81,7 +69,7 @@ TEST(ClayStiffDry, ModifiedModelCapsTheFirstPoints) {
   layer.kpy = 100;
   ClayEngine run(layer);
   ASSERT_EQ(run.run(STCLAYK).kind, OutcomeKind::Normal);
-  expect_points(run, {{2, 0.00005, 0.11520},
+  expect_points_near(run, kPointTolerance, {{2, 0.00005, 0.11520},
                       {7, 0.02400, 57.6},
                       {8, 0.04800, 79.53761},   // the quarter-power law again
                       {17, 6.00000, 251.52},
@@ -109,7 +97,7 @@ TEST(ClayStiffDry, ModifiedDefaultModulusOfAContinuousWall) {
               "                                  0.00010             0.28800"}));
   EXPECT_TRUE(testing::contains_lines(
       lines, {"               12.00         12.000  5.00E+00  5.00E+00  4.00E-02  1.0000E-02 1.25000E+02"}));
-  expect_points(run, {{5, 0.00480, 14.4}, {6, 0.00960, 23.38793}, {17, 12.0, 131.52}});
+  expect_points_near(run, kPointTolerance, {{5, 0.00480, 14.4}, {6, 0.00960, 23.38793}, {17, 12.0, 131.52}});
 }
 
 // A lower layer (C = 10 + (x - 60)/18 from 60 in) below a layer of side-1 integral 5000: the
@@ -137,11 +125,7 @@ TEST(ClayStiffDry, TransitionModelLineAndTable) {
   ClayLayer layer;
   layer.wawp = 2;
   ClayEngine run(layer);
-  CtlParRecord& c = run.engine().CTLPAR;
-  c.KTRANS = 1;
-  c.RTLOW = 1.5;
-  c.RTUP = 3;
-  c.WWALL = 24;
+  run.use_transition();
   ASSERT_EQ(run.run(STCLAY).kind, OutcomeKind::Normal);
   EXPECT_TRUE(testing::contains_lines(
       run.report(),

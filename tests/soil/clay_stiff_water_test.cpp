@@ -13,21 +13,9 @@ namespace {
 
 using testing::ClayEngine;
 using testing::ClayLayer;
+using testing::expect_points_near;
 
-struct Point {
-  int index;  // 1..17 side 1, 18..34 side 2
-  double y, p;
-};
-
-void expect_points(const ClayEngine& run, std::initializer_list<Point> want) {
-  const auto got = run.points();
-  ASSERT_EQ(got.size(), 34u);
-  for (const Point& w : want) {
-    SCOPED_TRACE(::testing::Message() << "point " << w.index);
-    EXPECT_NEAR(got[static_cast<size_t>(w.index - 1)].first, w.y, 5e-4);
-    EXPECT_NEAR(got[static_cast<size_t>(w.index - 1)].second, w.p, 5e-4);
-  }
-}
+constexpr double kPointTolerance = 5e-4;  // of the printed y and p
 
 // Depth over width 12 in: the breakpoints, a point between two, and the flat ends.
 TEST(ClayStiffWater, ChartsAgainstDepthOverWidth) {
@@ -57,7 +45,7 @@ TEST(ClayStiffWater, ChartsAgainstDepthOverWidth) {
 TEST(ClayStiffWater, StaticPointsAtTwoDepths) {
   ClayEngine run(ClayLayer{});
   ASSERT_EQ(run.run(STCLAYW).kind, OutcomeKind::Normal);
-  expect_points(run, {{2, 0.033, 123.529},    // 0.5 pu sqrt(0.275)
+  expect_points_near(run, kPointTolerance, {{2, 0.033, 123.529},    // 0.5 pu sqrt(0.275)
                       {9, 0.264, 247.087},    // the softening branch
                       {13, 0.396, 234.182},   // 6 AS y50
                       {14, 0.660, 169.507},   // the linear fall
@@ -73,7 +61,7 @@ TEST(ClayStiffWater, CyclicPointsAtTwoDepths) {
   ClayEngine run(ClayLayer{});
   run.engine().PYCTRL.KSTAT = 0;
   ASSERT_EQ(run.run(STCLAYW).kind, OutcomeKind::Normal);
-  expect_points(run, {{2, 0.014, 36.050},
+  expect_points_near(run, kPointTolerance, {{2, 0.014, 36.050},
                       {10, 0.122, 141.336},
                       {14, 0.271, 96.170},
                       {17, 5.412, 23.928},
@@ -85,7 +73,7 @@ TEST(ClayStiffWater, CyclicPointsAtTwoDepths) {
 TEST(ClayStiffWater, InitialModulusCapsAShallowCurve) {
   ClayEngine run(ClayLayer{}, {0.1});
   ASSERT_EQ(run.run(STCLAYW).kind, OutcomeKind::Normal);
-  expect_points(run, {{2, 0.013, 0.337}, {13, 0.162, 4.050}, {14, 0.270, 6.749}, {15, 0.378, 6.975}});
+  expect_points_near(run, kPointTolerance, {{2, 0.013, 0.337}, {13, 0.162, 4.050}, {14, 0.270, 6.749}, {15, 0.378, 6.975}});
 }
 
 TEST(ClayStiffWater, PrintedTableWithTheSubgradeModulus) {

@@ -164,16 +164,17 @@ TEST(SandCurve, ContinuousWallWithoutTransition) {
                std::string(" 7.95E+01")}));
 }
 
-TEST(SandCurve, ContinuousWallWithoutReferenceWidthScalesByTheWidth) {
-  // No reference width in the input: the deflections take the width b instead of a zero scale.
+TEST(SandCurve, ContinuousWallWithoutReferenceWidthIsRefused) {
+  // No reference width in the input: the deflections of a continuous wall have no scale, and the
+  // curve is refused as the clay curves refuse it, not built on a substituted width.
   ModelBench bench(2, 2.0, 18.0, 0.6, 1.0);
   bench.e().CTLPAR.WWALL = 0;
-  run_sand(bench);
-  const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
-  expect_near_rel(r[12].y, 0.6 / 60);
-  expect_near_rel(r[16].y, 1.2 * 3 * 0.6 / 80);
-  expect_near_rel(r[16].p, 79.4528);  // b Kp sigma'v at 1 m
-  for (const PrintedPoint& q : r) EXPECT_TRUE(std::isfinite(q.y) && std::isfinite(q.p));
+  try {
+    run_sand(bench);
+    FAIL() << "a continuous wall without reference width was not refused";
+  } catch (const RunEnd& end) {
+    EXPECT_EQ(end.outcome().kind, OutcomeKind::EarlyEnd);
+  }
 }
 
 TEST(SandCurve, ActivePressureShiftsBothSides) {

@@ -1,0 +1,23 @@
+// The refusals of widths that are not positive, shared by every soil model: a zero element width
+// or a continuous wall without its reference width would make every curve a division by zero.
+#include "io/units.hpp"
+#include "report/report.hpp"
+#include "shared/outcome.hpp"
+#include "shared/records.hpp"
+#include "soil/models.hpp"
+
+namespace tobrin {
+
+void require_positive_width(Engine& e, double b) {
+  if (b > 0) return;
+  error_end_message(e.io->out6, "ERROR STOP -- WIDTH FOR SOIL RESISTANCE NOT POSITIVE");
+  early_end();
+}
+
+void require_positive_deflection_width(Engine& e, double by) {
+  if (by > 0) return;
+  error_end_message(e.io->out6, "ERROR STOP -- REFERENCE WIDTH OF CONTINUOUS WALL NOT POSITIVE");
+  early_end();
+}
+
+}  // namespace tobrin
