@@ -77,9 +77,10 @@ void sand_points(const SandSide& s, SidePoints& pts) {
   double yu = 3 * s.bw / 80;
   double ym = s.bw / 60;
   const double pu = s.pu, pm = s.pm, esi = s.esi;
-  // Without depth or initial modulus there is no resistance to describe: the points lie on the
-  // deflection grid with p = 0.
-  const bool degenerate = !(s.z > 0) || !(esi > 0);
+  // Without depth, initial modulus or ultimate resistance (no overburden, as with a zero
+  // effective unit weight) there is no resistance to describe: the points lie on the deflection
+  // grid with p = 0.
+  const bool degenerate = !(s.z > 0) || !(esi > 0) || !(pu > 0);
   double m = 0, n = 0, c = 0, yk = 2 * s.bw;
   if (!degenerate) {
     m = (pu - pm) / (yu - ym);

@@ -269,18 +269,18 @@ std::string pressure_deck(int rows) {
 }
 
 // The soil records of generated curves: wall and water, surcharge pressure, `surcharges` strip
-// loads and `layers` sand layers.
-std::string soil_deck(int surcharges, int layers) {
+// loads and `layers` sand layers of unit weight `gamma`.
+std::string soil_deck(int surcharges, int layers, const std::string& gamma = "0.07") {
   Wall w;
   w.soil =
       "120.0 12.0 12.0 0.0 1000.0 0 0 0.0 0.0\n"
       "0.0 0.0 0.0 0.0 0.0 0.0 0.0\n" +
       std::to_string(surcharges) + "\n" +
       repeat(surcharges, [](int) { return std::string("3 100.0 12.0 0.0 12.0 1.0\n"); }) +
-      std::to_string(layers) + " 1 0\n" + repeat(layers, [layers](int i) {
+      std::to_string(layers) + " 1 0\n" + repeat(layers, [&](int i) {
         const std::string top = num(480.0 * (i - 1) / layers), bot = num(480.0 * i / layers);
-        return "5 " + top + " " + bot +
-               "\n0.07 0.0 35.0 0.0 100.0 0.0\n0.07 0.0 35.0 0.0 100.0 0.0\n";
+        const std::string values = gamma + " 0.0 35.0 0.0 100.0 0.0\n";
+        return "5 " + top + " " + bot + "\n" + values + values;
       });
   DeckProblem p = with_wall(w);
   // A continuous wall (WA = WP) with its reference width, which its sand curves scale by.
@@ -510,6 +510,7 @@ std::vector<Case> cases() {
        "     ERROR STOP -- ANCHOR WIDTH IS ZERO"},
       {"CurveOfZeroOverZero", [] { return fixture("hostile_curve_zero_over_zero.dat"); }, K::Normal,
        ""},
+      {"SandWithoutUnitWeight", [] { return soil_deck(0, 1, "0.0"); }, K::Normal, ""},
       {"SoftClay", [] { return soft_clay_deck("10.0"); }, K::Normal, ""},
       {"SoftClayOfHugeStrength", [] { return soft_clay_deck("1.0E300"); }, K::EarlyEnd,
        "     ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER"},
