@@ -148,11 +148,7 @@ CurvePoint shifted_point(int side, double y, double p, const Multipliers& m, dou
   return {y * m.y, side == kExcavationSide ? pm - shift : pm + shift};
 }
 
-void require_finite(Engine& e, const CurvePoint& pt) {
-  if (std::isfinite(pt.y) && std::isfinite(pt.p)) return;
-  error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
-  early_end();
-}
+void require_finite(Engine& e, const CurvePoint& pt) { require_finite_point(e, pt.p, pt.y); }
 
 void finish_point(Engine& e, I32 i, const CurvePoint& pt, const Multipliers& m) {
   if (i == kSidePoints) write_multiplier_line(e, m.p, m.y);

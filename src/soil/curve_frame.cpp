@@ -3,10 +3,13 @@
 // out their wall-width line, their multiplier line and their p-y curve file records alike. Soft
 // clay and both stiff clays without free water make the solution damp its iterations: their
 // curves soften or stiffen steeply enough to make the deflections oscillate.
+#include <cmath>
 #include <string>
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "report/report.hpp"
+#include "shared/outcome.hpp"
 #include "shared/records.hpp"
 #include "soil/models.hpp"
 #include "soil/setup.hpp"
@@ -87,6 +90,12 @@ void write_multiplier_line(Engine& e, double pmult, double ymult) {
 
 void write_curve_header(Engine& e, double depth) {
   e.io->out9.line(free_real(depth) + " " + std::to_string(kGeneratedPoints));
+}
+
+void require_finite_point(Engine& e, double p, double y) {
+  if (std::isfinite(p) && std::isfinite(y)) return;
+  error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
+  early_end();
 }
 
 void write_curve_point(Engine& e, PointLayout layout, I32 i, double p, double y) {

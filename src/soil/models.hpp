@@ -114,6 +114,11 @@ void write_curve_header(Engine& e, double depth);
 // Point i (1..17 on each side) of a generated curve: p, then y.
 void write_curve_point(Engine& e, PointLayout layout, I32 i, double p, double y);
 
+// Refuses a point that is no pair of finite numbers (soil values whose products pass the range of
+// reals, or a degenerate curve that divides by zero) before it is printed or written to the p-y
+// curve file: the run ends with its message in the output file.
+void require_finite_point(Engine& e, double p, double y);
+
 // Refuse a curve whose widths are not positive: its deflections and resistances would be
 // divisions by zero. The element width is WP; the deflection width of a continuous wall comes
 // from its reference width (program-control item 16), which a deck may leave at zero. Every soil

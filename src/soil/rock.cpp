@@ -81,6 +81,7 @@ void STRGROCK(Engine& e, I32 ISIDE, I32 L) {
         else if (y < y2) p = (p1 + 100 * su * (y - y1)) * PMULT(e, xb);
         else p = 0.5 * gamma * b * X;
         const double yo = y * YMULT(e, xb);
+        require_finite_point(e, p, yo);
         e.io->out6.line(std::string(21, ' ') + fmt_e(20, 3, yo, 0, 'D') + fmt_e(20, 3, p, 0, 'D'));
         write_curve_point(e, PointLayout::Rock, i, p, yo);
       }

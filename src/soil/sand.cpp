@@ -80,7 +80,7 @@ void sand_points(const SandSide& s, SidePoints& pts) {
   // Without depth, initial modulus or ultimate resistance (no overburden, as with a zero
   // effective unit weight) there is no resistance to describe: the points lie on the deflection
   // grid with p = 0.
-  const bool degenerate = !(s.z > 0) || !(esi > 0) || !(pu > 0);
+  const bool degenerate = !(s.z > 0) || !(esi > 0) || pu == 0;
   double m = 0, n = 0, c = 0, yk = 2 * s.bw;
   if (!degenerate) {
     m = (pu - pm) / (yu - ym);
@@ -231,6 +231,7 @@ void sand_side(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry& carry) {
     const double pmult = PMULT(e, xb), ymult = YMULT(e, xb);
     const double yo = pts.y(i) * ymult;
     const double po = pts.p(i) * pmult + shift;
+    require_finite_point(e, po, yo);
     out.line(std::string(21, ' ') + fmt_f(20, 3, yo) + fmt_f(20, 3, po));
     if (i == 17) write_multiplier_line(e, pmult, ymult);
     write_curve_point(e, PointLayout::Standard, i, po, yo);

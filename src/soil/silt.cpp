@@ -286,6 +286,7 @@ void silt_side(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry& carry) {
     const double pmult = PMULT(e, xb), ymult = YMULT(e, xb);
     const double yo = pts.y(i) * ymult;
     const double po = pts.p(i) * pmult + shift;
+    require_finite_point(e, po, yo);
     out.line(std::string(21, ' ') + fmt_e(20, 3, yo) + fmt_e(20, 3, po));
     if (i == kSidePoints) write_multiplier_line(e, pmult, ymult);
     write_curve_point(e, PointLayout::ZeroPoint, i, po, yo);

@@ -154,6 +154,7 @@ void weak_rock_side(Engine& e, I32 ISIDE, I32 L, int k, int side, WeakRockCarry&
     const double p = y < ya ? kir * y : std::min(pur / 2 * std::pow(y / yrm, 0.25), pur);
     const double yo = y * YMULT(e, xb);
     const double po = p * PMULT(e, xb);
+    require_finite_point(e, po, yo);
     out.line(std::string(21, ' ') + fmt_e(20, 3, yo) + fmt_e(20, 3, po));
     write_curve_point(e, PointLayout::ZeroPoint, i, po, yo);
   }

@@ -288,13 +288,14 @@ std::string soil_deck(int surcharges, int layers, const std::string& gamma = "0.
   return deck_of(p);
 }
 
-// Curves generated from two soft-clay layers of the given undrained strength.
-std::string soft_clay_deck(const std::string& strength) {
+// Curves generated from two layers of soil code `code` with the six values `values` (unit weight,
+// strength, friction angle, strain factor, modulus, sixth value) at their tops and bottoms.
+std::string layers_deck(const std::string& code, const std::string& values) {
   Wall w;
-  const std::string values = "0.07 " + strength + " 0.0 0.01 100.0 0.0\n";
   w.soil = "120.0 12.0 12.0 0.0 1000.0 0 0 0.0 0.0\n0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n2 1 0\n" +
            repeat(2, [&](int i) {
-             return "1 " + num(240.0 * (i - 1)) + " " + num(240.0 * i) + "\n" + values + values;
+             return code + " " + num(240.0 * (i - 1)) + " " + num(240.0 * i) + "\n" + values +
+                    "\n" + values + "\n";
            });
   DeckProblem p = with_wall(w);
   p.set_control(7, "2").set_control(16, "12.0");
@@ -390,6 +391,7 @@ const std::string kOutOfRange = "     ERROR STOP -- STATION OUT OF RANGE";
 const std::string kNotInOrder = "     ERROR STOP -- STATIONS NOT IN ORDER";
 const std::string kAnchorNotFinite =
     "     ERROR STOP -- STIFFNESS NOT A FINITE NUMBER FOR ANCHOR    1";
+const std::string kCurveNotFinite = "     ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER";
 const std::string kNotFinite = "     ERROR STOP -- DEFLECTIONS NOT FINITE NUMBERS";
 const std::string kStiffnessNotFinite =
     "     ERROR STOP -- STIFFNESS NOT A FINITE NUMBER FOR CROSS SECTION    1";
@@ -502,7 +504,7 @@ std::vector<Case> cases() {
        K::EarlyEnd, kNotFinite},
       {"SecantOfSmallCurvature", [] { return first_curvature_deck("1.0E-7"); }, K::Normal, ""},
       {"CurvePointBeyondReals", [] { return curve_at("10.0", "1.0E300", "1.0E300"); }, K::EarlyEnd,
-       "     ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER"},
+       kCurveNotFinite},
       {"ReusedWallWithItsTieBack", [] { return reused_wall_deck(1, "12.0"); }, K::Normal, ""},
       {"ReusedWallWithMoreTieBacks", [] { return reused_wall_deck(2, "12.0"); }, K::EarlyEnd,
        "     ERROR STOP -- TIE BACKS OR STRUTS WITHOUT RECORDS"},
@@ -511,9 +513,13 @@ std::vector<Case> cases() {
       {"CurveOfZeroOverZero", [] { return fixture("hostile_curve_zero_over_zero.dat"); }, K::Normal,
        ""},
       {"SandWithoutUnitWeight", [] { return soil_deck(0, 1, "0.0"); }, K::Normal, ""},
-      {"SoftClay", [] { return soft_clay_deck("10.0"); }, K::Normal, ""},
-      {"SoftClayOfHugeStrength", [] { return soft_clay_deck("1.0E300"); }, K::EarlyEnd,
-       "     ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER"},
+      {"SoftClay", [] { return layers_deck("1", "0.07 10.0 0.0 0.01 100.0 0.0"); }, K::Normal, ""},
+      {"SoftClayOfHugeStrength", [] { return layers_deck("1", "0.07 1.0E300 0.0 0.01 100.0 0.0"); },
+       K::EarlyEnd, kCurveNotFinite},
+      {"SiltWithoutUnitWeight", [] { return layers_deck("6", "0.0 10.0 30.0 0.01 100.0 50.0"); },
+       K::EarlyEnd, kCurveNotFinite},
+      {"WeakRockWithoutStrainFactor", [] { return layers_deck("8", "0.07 0.0 0.0 0.0 0.0 0.0"); },
+       K::EarlyEnd, kCurveNotFinite},
       // Broken files.
       {"EndInsideARecord", [] { return fixture("hostile_end_inside_record.dat"); }, K::FatalInput,
        "end of file"},
