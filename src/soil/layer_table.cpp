@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "io/units.hpp"
-#include "run/point_stations.hpp"
+#include "run/points/point_stations.hpp"
 #include "shared/records.hpp"
 #include "soil/setup.hpp"
 

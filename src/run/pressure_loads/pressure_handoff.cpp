@@ -28,7 +28,7 @@
 #include "soil/models.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
-#include "run/pressure_handoff.hpp"
+#include "run/pressure_loads/pressure_handoff.hpp"
 
 namespace tobrin {
 
