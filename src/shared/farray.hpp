@@ -61,6 +61,9 @@ class FArray2 {
 
   // Row i, entries Lo2..Hi2, as one view.
   std::span<T> row(int i) { return std::span<T>(data_.data() + offset(i, Lo2), kSize2); }
+  std::span<const T> row(int i) const {
+    return std::span<const T>(data_.data() + offset(i, Lo2), kSize2);
+  }
   void fill(const T& v) { data_.fill(v); }
   const char* name() const { return name_; }
 

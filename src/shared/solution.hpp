@@ -24,6 +24,30 @@ enum class SolveOutcome : I32 {
   DeflectionExceeded = 3,  // some station beyond the maximum allowable deflection
 };
 
+// The curve table as the iterations of one problem evaluate it, prepared by the solution from the
+// table before its first iteration. Every segment's slope and intercept are computed once here,
+// by the very expressions the evaluation of a curve gives them, so they are the same numbers.
+struct CurveSegments {
+  struct Curve {
+    // Points taking part: CRVNPT when it lies in 2..kMaxPyPoints; 0 for a curve of fewer than two
+    // points or of more than a curve row holds, which is evaluated point by point from the table.
+    I32 points = 0;
+    // The deflections never descend along the curve (no NaN either): the first point at or beyond
+    // a deflection can be found by starting from any point, such as the one used last.
+    bool ascending = false;
+    // Every deflection, force and slope of the curve is at most 2^500 in magnitude, so that at any
+    // deflection within 2^500 its stiffness, intercept and force are finite numbers.
+    bool bounded = false;
+    I32 last = 2;  // the point that ended the segment used last, 2..points
+  };
+  FArray<Curve, 1, kMaxPyCurves> curves{"SEGCURVE"};
+  I32 ncrv = 0;  // curves prepared: the NCRV of the table they were prepared from
+  // Per segment, by the point that ends it (2..points): slope and intercept of its line, zero for
+  // a segment of zero length in deflection.
+  FArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> slope{"SEGSLOPE"};
+  FArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> intercept{"SEGINTERCEPT"};
+};
+
 struct SolutionRecord {
   // Deflections, length unit, + toward the excavation side.
   StationArray YSTA{"YSTA"};    // current solution, stations -3..n+3 (-3, -2, n+2, n+3 stay 0)
@@ -46,6 +70,7 @@ struct SolutionRecord {
   // The last row of kind 3 (the row above a specified slope), before its replacement; all zero
   // until such a row is met in an elimination.
   double ESAVE = 0, BSAVE = 0, CSAVE = 0, DSAVE = 0;
+  CurveSegments segments;  // the curve table prepared for the iterations of the problem
   SolveOutcome OUTCOME = SolveOutcome::NoIteration;
   I32 NITPRT = 0;   // NUMBER OF ITERATIONS printed under RESULTS, >= 0
 
