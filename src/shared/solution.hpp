@@ -44,8 +44,8 @@ struct CurveSegments {
   I32 ncrv = 0;  // curves prepared: the NCRV of the table they were prepared from
   // Per segment, by the point that ends it (2..points): slope and intercept of its line, zero for
   // a segment of zero length in deflection.
-  FArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> slope{"SEGSLOPE"};
-  FArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> intercept{"SEGINTERCEPT"};
+  LazyFArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> slope{"SEGSLOPE"};
+  LazyFArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> intercept{"SEGINTERCEPT"};
 };
 
 struct SolutionRecord {
@@ -86,13 +86,13 @@ struct SolutionRecord {
 // Station results for the plot output file: entry i for station i - 1, entries 1..NINC+1. They are
 // replaced only when the result tables are printed.
 struct PlotStaRecord {
-  FArray<double, 1, kPlotStations> PSHEAR{"PSHEAR"};  // shear, force
-  FArray<double, 1, kPlotStations> PMOM{"PMOM"};      // moment, force * length
-  FArray<double, 1, kPlotStations> PDEPTH{"PDEPTH"};  // station times HINC, length unit (not feet)
-  FArray<double, 1, kPlotStations> PDEFL{"PDEFL"};    // deflection, length unit
-  FArray<double, 1, kPlotStations> PNETF{"PNETF"};    // net force per station, force
-  FArray<double, 1, kPlotStations> PEI{"PEI"};        // bending stiffness, force * length^2
-  FArray<double, 1, kPlotStations> PSOILR{"PSOILR"};  // soil reaction, force per unit length
+  LazyFArray<double, 1, kPlotStations> PSHEAR{"PSHEAR"};  // shear, force
+  LazyFArray<double, 1, kPlotStations> PMOM{"PMOM"};      // moment, force * length
+  LazyFArray<double, 1, kPlotStations> PDEPTH{"PDEPTH"};  // station times HINC, length unit (not feet)
+  LazyFArray<double, 1, kPlotStations> PDEFL{"PDEFL"};    // deflection, length unit
+  LazyFArray<double, 1, kPlotStations> PNETF{"PNETF"};    // net force per station, force
+  LazyFArray<double, 1, kPlotStations> PEI{"PEI"};        // bending stiffness, force * length^2
+  LazyFArray<double, 1, kPlotStations> PSOILR{"PSOILR"};  // soil reaction, force per unit length
 };
 
 }  // namespace tobrin

@@ -73,7 +73,7 @@ void read_elastic(Engine& e, int k) {
 }
 
 // `count` records of five reals into the table of row k, refused beyond its capacity.
-void read_records(Engine& e, FArray3<double, kMaxCrossSections, kMaxBars, 5>& table, int k,
+void read_records(Engine& e, SectionRecordTable& table, int k,
                   I32 count, int capacity) {
   if (count > capacity) refuse_too_much_data(e.io->out6);
   for (int j = 1; j <= count; ++j) {
@@ -82,7 +82,7 @@ void read_records(Engine& e, FArray3<double, kMaxCrossSections, kMaxBars, 5>& ta
 }
 
 // `count` records of one real each into the list of row k.
-void read_list(Engine& e, FArray2<double, 1, kMaxCrossSections, 1, kMaxListValues>& list, int k,
+void read_list(Engine& e, SectionListTable& list, int k,
                I32 count) {
   if (count > kMaxListValues) refuse_too_much_data(e.io->out6);
   for (int j = 1; j <= count; ++j) input(e).read(list(k, j));
