@@ -36,6 +36,26 @@ class TextUnit {
     put(text);
     end_line();
   }
+  // A statement of one or more lines: appends to the current line what `write` appends to the
+  // text it is given (a line end between lines), then ends the line. When `write` fails, the
+  // current line is left as it was before it and nothing of the statement is written.
+  template <class Write>
+  void write_lines(Write&& write) {
+    const size_t mark = current_.size();
+    try {
+      write(current_);
+    } catch (...) {
+      current_.resize(mark);
+      throw;
+    }
+    end_line();
+  }
+  // Appends to the current line what `write` appends to the text it is given (one field, say).
+  template <class Write>
+  void put_with(Write&& write) {
+    write(current_);
+    pending_ = true;
+  }
   // n empty lines (after ending a pending line, if any).
   void empty_lines(int n);
   // True while a line has been started and not ended.

@@ -9,11 +9,15 @@
 // the point of every later E and D field and multiplies the value of every later F field by 10 to
 // the k, as the report's layouts were written for. nX always writes n blanks, at the end of a line
 // too, so that the trailing blanks of a report line fall out of its fields.
+//
+// A statement costs no storage of its own: the tree is a fixed array of nodes on the stack (a
+// group's nodes follow it), texts are views of the edit list, and the fields are appended straight
+// to the unit's line, whose buffer keeps its length from line to line.
 #include "io/format.hpp"
 
-#include <cctype>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "io/channel.hpp"
 #include "shared/outcome.hpp"
@@ -21,26 +25,39 @@
 namespace tobrin {
 namespace {
 
-enum class Edit { Group, Int, Fixed, Expo, DExpo, Text, Space, Literal, Slash, Scale };
+enum class Edit : unsigned char { Group, Int, Fixed, Expo, DExpo, Text, Space, Literal, Slash, Scale };
 
+// One node of the tree. Every field is set when the node is added.
 struct Node {
-  Edit edit = Edit::Literal;
-  int repeat = 1;
-  int w = -1;  // field width; -1 for A without a width
-  int d = 0;   // decimals (F, E, D), minimum digits (I), scale factor (P)
-  int e = 0;   // exponent digits of Ew.dEe; 0 when not given
-  std::string text;
-  std::vector<Node> children;
+  Edit edit;
+  int repeat;
+  int w;  // field width; -1 for A without a width
+  int d;  // decimals (F, E, D), minimum digits (I), scale factor (P)
+  int e;  // exponent digits of Ew.dEe; 0 when not given
+  // A literal as written between its quotes, in which a doubled quote stands for one.
+  std::string_view text;
+  char quote;
+  int end;  // a group: the index one past its last node
 };
+
+// The edit lists of the report have at most a few dozen nodes.
+constexpr int kMaxNodes = 128;
+
+struct EditList {
+  Node nodes[kMaxNodes];  // left without values: only the first `count` are ever read
+  int count = 0;
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 class Parser {
  public:
-  explicit Parser(std::string_view format) : s_(format) {}
+  Parser(std::string_view format, EditList& list) : s_(format), list_(list) {}
 
-  std::vector<Node> parse() {
-    std::vector<Node> list = parse_list();
+  void parse() {
+    parse_list();
     if (more()) fail("unbalanced parenthesis");
-    return list;
   }
 
  private:
@@ -54,8 +71,8 @@ class Parser {
     skip_blanks();
     return pos_ < s_.size();
   }
-  char peek() { return more() ? static_cast<char>(std::toupper(static_cast<unsigned char>(s_[pos_]))) : '\0'; }
-  bool digit_next() { return more() && std::isdigit(static_cast<unsigned char>(s_[pos_])); }
+  char peek() { return more() ? upper(s_[pos_]) : '\0'; }
+  bool digit_next() { return more() && is_digit(s_[pos_]); }
 
   // An unsigned number, or -1 when none stands here.
   int number() {
@@ -73,19 +90,24 @@ class Parser {
     return n;
   }
 
-  std::vector<Node> parse_list() {
-    std::vector<Node> list;
+  Node& add() {
+    if (list_.count == kMaxNodes) fail("too many fields");
+    Node& node = list_.nodes[list_.count++];
+    node = Node{Edit::Literal, 1, -1, 0, 0, {}, 0, 0};
+    return node;
+  }
+
+  void parse_list() {
     while (more() && peek() != ')') {
       if (peek() == ',') {
         ++pos_;
         continue;
       }
-      list.push_back(parse_item());
+      parse_item();
     }
-    return list;
   }
 
-  Node parse_item() {
+  void parse_item() {
     int sign = 1;
     if (peek() == '-' || peek() == '+') {
       sign = peek() == '-' ? -1 : 1;
@@ -97,55 +119,55 @@ class Parser {
     if (sign < 0 && c != 'P') fail("negative repeat count");
     if (count == 0 && c != 'P') fail("zero repeat count");
     ++pos_;
-    Node node;
+    Node& node = add();
     node.repeat = count < 0 ? 1 : count;
     switch (c) {
-      case '(':
+      case '(': {
         node.edit = Edit::Group;
-        node.children = parse_list();
+        parse_list();
         if (peek() != ')') fail("group not closed");
         ++pos_;
-        return node;
+        node.end = list_.count;
+        return;
+      }
       case '\'':
       case '"':
         if (count >= 0) fail("repeat count before a text");
+        node.quote = c;
         node.text = quoted(c);
-        return node;
+        return;
       case 'X':
         node.edit = Edit::Space;
-        return node;
+        return;
       case '/':
         node.edit = Edit::Slash;
-        return node;
+        return;
       case 'P':
         if (count < 0) fail("scale factor without a value");
         node.edit = Edit::Scale;
         node.repeat = 1;
         node.d = sign * count;
-        return node;
+        return;
       default:
-        return parse_data(c, node);
+        parse_data(c, node);
     }
   }
 
-  std::string quoted(char quote) {
-    std::string text;
+  // The text up to the closing quote, as written.
+  std::string_view quoted(char quote) {
+    const size_t start = pos_;
     for (;;) {
       if (pos_ >= s_.size()) fail("text not closed");
-      char ch = s_[pos_++];
-      if (ch == quote) {
-        if (pos_ < s_.size() && s_[pos_] == quote) {
-          text.push_back(quote);
-          ++pos_;
-          continue;
-        }
-        return text;
+      if (s_[pos_++] != quote) continue;
+      if (pos_ < s_.size() && s_[pos_] == quote) {
+        ++pos_;
+        continue;
       }
-      text.push_back(ch);
+      return s_.substr(start, pos_ - 1 - start);
     }
   }
 
-  Node parse_data(char c, Node node) {
+  void parse_data(char c, Node& node) {
     switch (c) {
       case 'I':
         node.edit = Edit::Int;
@@ -177,10 +199,10 @@ class Parser {
         fail("unknown edit descriptor");
     }
     if (node.w == 0) fail("zero width");
-    return node;
   }
 
   std::string_view s_;
+  EditList& list_;
   size_t pos_ = 0;
 };
 
@@ -210,54 +232,73 @@ std::string_view inner_list(std::string_view format) {
   return format.substr(first + 1, last - first - 1);
 }
 
+// Where the lines of a statement go: appended to one text with a line end between them, or, for
+// format_lines, one string per line.
+struct LineSink {
+  std::string& line;
+  std::vector<std::string>* lines = nullptr;
+
+  void new_line() {
+    if (lines == nullptr) {
+      line.push_back('\n');
+      return;
+    }
+    lines->push_back(line);
+    line.clear();
+  }
+};
+
 class Statement {
  public:
-  Statement(std::string_view format, std::span<const FValue> items)
-      : format_(format), items_(items) {}
+  Statement(std::string_view format, const EditList& list, std::span<const FValue> items,
+            LineSink sink)
+      : format_(format), list_(list), items_(items), sink_(sink) {}
 
-  std::vector<std::string> run(const std::vector<Node>& list) {
-    run_list(list, 0);
-    size_t restart = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-      if (list[i].edit == Edit::Group) restart = i;
+  void run() {
+    const int count = list_.count;
+    run_nodes(0, count);
+    int restart = 0;
+    for (int i = 0; i < count; i = after(i)) {
+      if (list_.nodes[i].edit == Edit::Group) restart = i;
     }
     while (!stopped_ && next_ < items_.size()) {
       if (!took_item_) internal_error("items left over for an edit list without fields: " +
                                       std::string(format_));
       took_item_ = false;
-      new_line();
-      run_list(list, restart);
+      sink_.new_line();
+      run_nodes(restart, count);
     }
-    lines_.push_back(line_);
-    return std::move(lines_);
   }
 
  private:
-  void new_line() {
-    lines_.push_back(line_);
-    line_.clear();
+  // The index of the node that follows node i and the nodes of its group.
+  int after(int i) const {
+    const Node& node = list_.nodes[i];
+    return node.edit == Edit::Group ? node.end : i + 1;
   }
 
-  void run_list(const std::vector<Node>& list, size_t from) {
-    for (size_t i = from; i < list.size() && !stopped_; ++i) {
-      const Node& node = list[i];
-      for (int r = 0; r < node.repeat && !stopped_; ++r) run_node(node);
+  void run_nodes(int from, int to) {
+    for (int i = from; i < to && !stopped_; i = after(i)) {
+      const Node& node = list_.nodes[i];
+      for (int r = 0; r < node.repeat && !stopped_; ++r) run_node(i);
     }
   }
 
-  void run_node(const Node& node) {
+  void run_node(int i) {
+    const Node& node = list_.nodes[i];
+    std::string& out = sink_.line;
     switch (node.edit) {
       case Edit::Group:
-        run_list(node.children, 0);
+        run_nodes(i + 1, node.end);
         return;
       case Edit::Literal:
-        line_ += node.text;
+        put_literal(out, node);
         return;
       case Edit::Space:
-        line_.push_back(' ');
+        out.push_back(' ');
         return;
       case Edit::Slash:
-        new_line();
+        sink_.new_line();
         return;
       case Edit::Scale:
         scale_ = node.d;
@@ -269,46 +310,64 @@ class Statement {
       stopped_ = true;
       return;
     }
-    line_ += edit_item(node, items_[next_++]);
+    edit_item(out, node, items_[next_++]);
     took_item_ = true;
+  }
+
+  static void put_literal(std::string& out, const Node& node) {
+    const std::string_view t = node.text;
+    for (size_t from = 0;;) {
+      const size_t quote = t.find(node.quote, from);
+      if (quote == std::string_view::npos) {
+        out.append(t.substr(from));
+        return;
+      }
+      out.append(t.substr(from, quote + 1 - from));  // the first of a doubled quote
+      from = quote + 2;
+    }
   }
 
   [[noreturn]] void mismatch() const {
     internal_error("item does not fit its edit descriptor: " + std::string(format_));
   }
 
-  std::string edit_item(const Node& node, const FValue& item) const {
+  void edit_item(std::string& out, const Node& node, const FValue& item) const {
     if (node.edit == Edit::Int) {
       const std::int32_t* v = std::get_if<std::int32_t>(&item);
       if (v == nullptr) mismatch();
-      return fmt_i(node.w, *v, node.d);
+      return append_i(out, node.w, *v, node.d);
     }
     if (node.edit == Edit::Text) {
       const std::string_view* t = std::get_if<std::string_view>(&item);
       if (t == nullptr) mismatch();
-      return fmt_a(*t, node.w);
+      return append_a(out, *t, node.w);
     }
     const double* v = std::get_if<double>(&item);
     if (v == nullptr) mismatch();
-    if (node.edit == Edit::Fixed) return fmt_f_scaled(node.w, node.d, *v, scale_);
-    return fmt_e_exp(node.w, node.d, node.e, *v, scale_, node.edit == Edit::DExpo ? 'D' : 'E');
+    if (node.edit == Edit::Fixed) return append_f(out, node.w, node.d, *v, scale_);
+    append_e(out, node.w, node.d, node.e, *v, scale_, node.edit == Edit::DExpo ? 'D' : 'E');
   }
 
   std::string_view format_;
+  const EditList& list_;
   std::span<const FValue> items_;
+  LineSink sink_;
   size_t next_ = 0;
   bool stopped_ = false;
   bool took_item_ = false;
   int scale_ = 0;
-  std::string line_;
-  std::vector<std::string> lines_;
 };
 
 }  // namespace
 
 std::vector<std::string> format_lines(std::string_view format, std::span<const FValue> items) {
-  std::vector<Node> list = Parser(inner_list(format)).parse();
-  return Statement(format, items).run(list);
+  EditList list;
+  Parser(inner_list(format), list).parse();
+  std::string line;
+  std::vector<std::string> lines;
+  Statement(format, list, items, LineSink{line, &lines}).run();
+  lines.push_back(line);
+  return lines;
 }
 
 void write_fmt(TextUnit& unit, std::string_view format, std::initializer_list<FValue> items) {
@@ -316,21 +375,23 @@ void write_fmt(TextUnit& unit, std::string_view format, std::initializer_list<FV
 }
 
 void write_fmt(TextUnit& unit, std::string_view format, std::span<const FValue> items) {
-  for (const std::string& l : format_lines(format, items)) unit.line(l);
+  EditList list;
+  Parser(inner_list(format), list).parse();
+  unit.write_lines([&](std::string& text) { Statement(format, list, items, LineSink{text}).run(); });
 }
 
 void write_plot_record(TextUnit& unit, std::initializer_list<FValue> items) {
-  std::string record;
-  for (const FValue& item : items) {
-    if (const std::int32_t* i = std::get_if<std::int32_t>(&item)) {
-      record += plot_int(*i);
-    } else if (const double* v = std::get_if<double>(&item)) {
-      record += plot_real(*v);
-    } else {
-      internal_error("a text item in a free-format record of the plot output file");
+  unit.write_lines([&](std::string& record) {
+    for (const FValue& item : items) {
+      if (const std::int32_t* i = std::get_if<std::int32_t>(&item)) {
+        append_i(record, 12, *i, 1);
+      } else if (const double* v = std::get_if<double>(&item)) {
+        append_plot_real(record, *v);
+      } else {
+        internal_error("a text item in a free-format record of the plot output file");
+      }
     }
-  }
-  unit.line(record);
+  });
 }
 
 }  // namespace tobrin
