@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -88,15 +89,25 @@ class InputUnit {
   Status next_line(std::string& line);
   // Number of the last line handed out (1 for the first).
   int line_number() const { return line_number_; }
+  // A line buffer for the reads of the unit, kept with its length from read to read.
+  std::string& line_buffer() { return line_buffer_; }
   // The file's description in error reports, such as "input data file".
   const std::string& label() const { return label_; }
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  // Refills the buffer from the file; false at its end or at a read error.
+  bool fill();
+
   std::FILE* file_ = nullptr;
   int line_number_ = 0;
   std::string label_;
   std::filesystem::path path_;
+  std::string line_buffer_;
+  // The file is read in blocks; the lines are cut out of the block in hand.
+  std::unique_ptr<char[]> block_;
+  size_t block_pos_ = 0;
+  size_t block_end_ = 0;
 };
 
 }  // namespace tobrin
