@@ -94,11 +94,13 @@ class Body {
     for (int i = 0; i < count_; ++i) n += static_cast<int>(pieces_[i].text.size()) + pieces_[i].zeros;
     return n;
   }
-  void put(std::string& out) const {
+  // Writes the body from `p`; returns the end of what it wrote.
+  char* copy_to(char* p) const {
     for (int i = 0; i < count_; ++i) {
-      out.append(pieces_[i].text);
-      out.append(static_cast<size_t>(pieces_[i].zeros), '0');
+      p = std::copy(pieces_[i].text.begin(), pieces_[i].text.end(), p);
+      p = std::fill_n(p, pieces_[i].zeros, '0');
     }
+    return p;
   }
 
  private:
@@ -136,21 +138,22 @@ bool exponent_part(Body& body, int x, int e, char letter, char* prefix, char* di
 }
 
 // Lays out a number field: its sign, the optional zero before the point (kept when the field has
-// room for it) and its body, right-justified, or asterisks when it does not fit.
+// room for it) and its body, right-justified, or asterisks when it does not fit. The field is
+// written in place at the end of the line.
 void fit(std::string& out, bool neg, bool optional_zero, const Body& body, int w) {
-  const int with_zero = (neg ? 1 : 0) + (optional_zero ? 1 : 0) + body.size();
-  if (with_zero <= w) {
-    blanks(out, w - with_zero);
-    if (neg) out.push_back('-');
-    if (optional_zero) out.push_back('0');
-    return body.put(out);
+  const int sign = neg ? 1 : 0;
+  bool zero = optional_zero;
+  if (sign + (zero ? 1 : 0) + body.size() > w) {
+    if (!zero || sign + body.size() > w) return stars(out, w);
+    zero = false;
   }
-  if (!optional_zero) return stars(out, w);
-  const int without = (neg ? 1 : 0) + body.size();
-  if (without > w) return stars(out, w);
-  blanks(out, w - without);
-  if (neg) out.push_back('-');
-  body.put(out);
+  const int used = sign + (zero ? 1 : 0) + body.size();
+  const size_t at = out.size();
+  out.resize(at + static_cast<size_t>(w));
+  char* p = std::fill_n(out.data() + at, w - used, ' ');
+  if (neg) *p++ = '-';
+  if (zero) *p++ = '0';
+  body.copy_to(p);
 }
 
 }  // namespace
@@ -246,10 +249,20 @@ void append_plot_real(std::string& out, double v) {
   constexpr int kDigits = 15;
   if (!std::isfinite(v)) return non_finite(out, kWidth, v);
   if (v != 0) {
-    char digits[kMaxDigits + 16];
-    const int x = significand(v, kDigits, digits);
+    char buf[kMaxDigits + 16];
+    const int x = significand(v, kDigits, buf);
     if (x >= -1 && x < kDigits) {
-      append_f(out, kWidth - 5, kDigits - 1 - x, v, 0);
+      // F19.(14 - x): its digits are those of the 15 significant digits just found. The point
+      // falls after the first x + 1 of them, where the fixed form rounds at the same place; when
+      // that rounding carried into a new leading digit, x is the exponent after the carry and the
+      // fixed form's coarser rounding gives the same 1 and zeros.
+      const std::string_view digits(buf, kDigits);
+      const size_t whole = static_cast<size_t>(x + 1);
+      Body body;
+      body.text(digits.substr(0, whole));
+      body.text(".");
+      body.text(digits.substr(whole));
+      fit(out, std::signbit(v), whole == 0, body, kWidth - 5);
       return blanks(out, 5);
     }
   }

@@ -10,11 +10,13 @@
 // the k, as the report's layouts were written for. nX always writes n blanks, at the end of a line
 // too, so that the trailing blanks of a report line fall out of its fields.
 //
-// A statement costs no storage of its own: the tree is a fixed array of nodes on the stack (a
-// group's nodes follow it), texts are views of the edit list, and the fields are appended straight
-// to the unit's line, whose buffer keeps its length from line to line.
+// A statement costs no storage of its own: the tree is an array of nodes (a group's nodes follow
+// it) whose texts are views of the edit list, parsed once per unit and list, and the fields are
+// appended straight to the unit's line, whose buffer keeps its length from line to line.
 #include "io/format.hpp"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -250,16 +252,16 @@ struct LineSink {
 
 class Statement {
  public:
-  Statement(std::string_view format, const EditList& list, std::span<const FValue> items,
+  Statement(std::string_view format, std::span<const Node> list, std::span<const FValue> items,
             LineSink sink)
       : format_(format), list_(list), items_(items), sink_(sink) {}
 
   void run() {
-    const int count = list_.count;
+    const int count = static_cast<int>(list_.size());
     run_nodes(0, count);
     int restart = 0;
     for (int i = 0; i < count; i = after(i)) {
-      if (list_.nodes[i].edit == Edit::Group) restart = i;
+      if (list_[static_cast<size_t>(i)].edit == Edit::Group) restart = i;
     }
     while (!stopped_ && next_ < items_.size()) {
       if (!took_item_) internal_error("items left over for an edit list without fields: " +
@@ -273,19 +275,19 @@ class Statement {
  private:
   // The index of the node that follows node i and the nodes of its group.
   int after(int i) const {
-    const Node& node = list_.nodes[i];
+    const Node& node = list_[static_cast<size_t>(i)];
     return node.edit == Edit::Group ? node.end : i + 1;
   }
 
   void run_nodes(int from, int to) {
     for (int i = from; i < to && !stopped_; i = after(i)) {
-      const Node& node = list_.nodes[i];
+      const Node& node = list_[static_cast<size_t>(i)];
       for (int r = 0; r < node.repeat && !stopped_; ++r) run_node(i);
     }
   }
 
   void run_node(int i) {
-    const Node& node = list_.nodes[i];
+    const Node& node = list_[static_cast<size_t>(i)];
     std::string& out = sink_.line;
     switch (node.edit) {
       case Edit::Group:
@@ -349,7 +351,7 @@ class Statement {
   }
 
   std::string_view format_;
-  const EditList& list_;
+  std::span<const Node> list_;
   std::span<const FValue> items_;
   LineSink sink_;
   size_t next_ = 0;
@@ -358,14 +360,69 @@ class Statement {
   int scale_ = 0;
 };
 
+// The nodes of an edit list: its first `count`.
+std::span<const Node> nodes_of(const EditList& list) {
+  return std::span<const Node>(list.nodes, static_cast<size_t>(list.count));
+}
+
 }  // namespace
+
+// The edit lists of one unit, each parsed once: a table of entries found by a hash of the list's
+// text and compared in full, so that two lists of the same text share one entry whatever their
+// storage. Entries are taken as lists are first met, up to a bound beyond which lists are parsed
+// at every statement (the report has a few hundred lists in all).
+class EditListCache {
+ public:
+  // The parsed list of `format`, parsed now when it is met for the first time.
+  std::span<const Node> find(std::string_view format) {
+    const std::uint64_t hash = hash_of(format);
+    size_t i = hash & (kSlots - 1);
+    for (; slots_[i] != nullptr; i = (i + 1) & (kSlots - 1)) {
+      const Entry& entry = *slots_[i];
+      if (entry.hash == hash && entry.text == format) return entry.nodes;
+    }
+    if (entries_ == kMaxEntries) return {};
+    auto entry = std::make_unique<Entry>();
+    entry->hash = hash;
+    entry->text = format;
+    // Parsed from the entry's own copy of the text, which its nodes' literals view.
+    EditList list;
+    Parser(inner_list(entry->text), list).parse();
+    entry->nodes.assign(list.nodes, list.nodes + list.count);
+    slots_[i] = std::move(entry);
+    ++entries_;
+    return slots_[i]->nodes;
+  }
+
+ private:
+  static constexpr size_t kSlots = 1024;
+  static constexpr size_t kMaxEntries = kSlots / 2;
+
+  struct Entry {
+    std::uint64_t hash = 0;
+    std::string text;
+    std::vector<Node> nodes;
+  };
+
+  // FNV-1a.
+  static std::uint64_t hash_of(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return h;
+  }
+
+  std::vector<std::unique_ptr<Entry>> slots_ = std::vector<std::unique_ptr<Entry>>(kSlots);
+  size_t entries_ = 0;
+};
+
+void EditListCacheDeleter::operator()(EditListCache* cache) const { delete cache; }
 
 std::vector<std::string> format_lines(std::string_view format, std::span<const FValue> items) {
   EditList list;
   Parser(inner_list(format), list).parse();
   std::string line;
   std::vector<std::string> lines;
-  Statement(format, list, items, LineSink{line, &lines}).run();
+  Statement(format, nodes_of(list), items, LineSink{line, &lines}).run();
   lines.push_back(line);
   return lines;
 }
@@ -375,9 +432,14 @@ void write_fmt(TextUnit& unit, std::string_view format, std::initializer_list<FV
 }
 
 void write_fmt(TextUnit& unit, std::string_view format, std::span<const FValue> items) {
+  if (!unit.edit_lists()) unit.edit_lists().reset(new EditListCache);
+  std::span<const Node> nodes = unit.edit_lists()->find(format);
   EditList list;
-  Parser(inner_list(format), list).parse();
-  unit.write_lines([&](std::string& text) { Statement(format, list, items, LineSink{text}).run(); });
+  if (nodes.data() == nullptr) {  // the table is full: parsed for this statement alone
+    Parser(inner_list(format), list).parse();
+    nodes = nodes_of(list);
+  }
+  unit.write_lines([&](std::string& text) { Statement(format, nodes, items, LineSink{text}).run(); });
 }
 
 void write_plot_record(TextUnit& unit, std::initializer_list<FValue> items) {
