@@ -12,8 +12,8 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
-#include "run/point_stations.hpp"
-#include "run/py_handoff.hpp"
+#include "run/points/point_stations.hpp"
+#include "run/curves/py_handoff.hpp"
 
 namespace tobrin {
 

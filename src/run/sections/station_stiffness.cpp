@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "run/phases.hpp"
-#include "run/sections.hpp"
+#include "run/sections/sections.hpp"
 
 namespace tobrin {
 

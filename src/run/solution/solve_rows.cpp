@@ -16,7 +16,7 @@
 
 #include "io/units.hpp"
 #include "report/report.hpp"
-#include "run/solve.hpp"
+#include "run/solution/solve.hpp"
 #include "shared/outcome.hpp"
 
 namespace tobrin {

@@ -7,8 +7,8 @@
 #include "io/reader.hpp"
 #include "io/units.hpp"
 #include "run/phases.hpp"
-#include "run/point_stations.hpp"
-#include "run/sections.hpp"
+#include "run/points/point_stations.hpp"
+#include "run/sections/sections.hpp"
 
 namespace tobrin {
 

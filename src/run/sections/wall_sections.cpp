@@ -11,8 +11,8 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
-#include "run/point_stations.hpp"
-#include "run/sections.hpp"
+#include "run/points/point_stations.hpp"
+#include "run/sections/sections.hpp"
 
 namespace tobrin {
 

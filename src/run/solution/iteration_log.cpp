@@ -8,7 +8,7 @@
 
 #include "io/format.hpp"
 #include "io/units.hpp"
-#include "run/solve.hpp"
+#include "run/solution/solve.hpp"
 
 namespace tobrin {
 

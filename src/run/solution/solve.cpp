@@ -15,8 +15,8 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
-#include "run/sections.hpp"
-#include "run/solve.hpp"
+#include "run/sections/sections.hpp"
+#include "run/solution/solve.hpp"
 
 namespace tobrin {
 

@@ -15,14 +15,13 @@
 #include "io/reader.hpp"
 #include "io/units.hpp"
 #include "run/phases.hpp"
-#include "run/point_stations.hpp"
-#include "run/py_handoff.hpp"
+#include "run/points/point_stations.hpp"
+#include "run/curves/py_handoff.hpp"
 
 namespace tobrin {
 
 namespace {
 
-constexpr I32 kSoilMovement = 4;   // EPOPT whose pressure-movement curves stay out of the plot
 constexpr int kSidePoints = 17;    // points of one side of a generated curve in the file
 constexpr int kFilePoints = 2 * kSidePoints;
 constexpr int kTableRows = kFilePoints - 1;  // the two origins become one row

@@ -18,7 +18,7 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
-#include "run/point_stations.hpp"
+#include "run/points/point_stations.hpp"
 
 namespace tobrin {
 

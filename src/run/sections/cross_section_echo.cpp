@@ -12,7 +12,7 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
-#include "run/sections.hpp"
+#include "run/sections/sections.hpp"
 
 namespace tobrin {
 
