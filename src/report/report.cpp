@@ -5,6 +5,7 @@
 #include "report/report.hpp"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "io/channel.hpp"
@@ -112,6 +113,13 @@ void warning_log(TextUnit& unit, std::initializer_list<std::string_view> lines) 
 void error_end_message(TextUnit& unit, std::string_view message) {
   unit.empty_lines(2);
   unit.line("     " + std::string(message));
+}
+
+std::string_view first_non_finite(std::initializer_list<ShownValue> values) {
+  for (const ShownValue& v : values) {
+    if (!std::isfinite(v.value)) return v.name;
+  }
+  return {};
 }
 
 std::string echo_label(std::string_view label, int width) {

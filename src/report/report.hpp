@@ -37,6 +37,16 @@ void warning_log(TextUnit& unit, std::initializer_list<std::string_view> lines);
 // The message of an error that ends the run: two empty lines, five blanks, the message.
 void error_end_message(TextUnit& unit, std::string_view message);
 
+// A value that a report line or a file record is about to show, under the name its heading gives
+// it. The generators check every such value before the line is written, so that a value that is
+// no number is refused with its name instead of being printed.
+struct ShownValue {
+  std::string_view name;
+  double value;
+};
+// The name of the first of `values` that is no finite number; empty when every one is finite.
+std::string_view first_non_finite(std::initializer_list<ShownValue> values);
+
 // The front of an echo line: six blanks, the label padded with blanks to `width` characters, "= ".
 // The value and its unit words follow it on the same line.
 std::string echo_label(std::string_view label, int width);
