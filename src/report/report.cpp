@@ -9,6 +9,7 @@
 #include <string>
 
 #include "io/channel.hpp"
+#include "io/format.hpp"
 #include "shared/outcome.hpp"
 
 namespace tobrin {
@@ -119,6 +120,21 @@ std::string_view first_non_finite(std::initializer_list<ShownValue> values) {
   for (const ShownValue& v : values) {
     if (!std::isfinite(v.value)) return v.name;
   }
+  return {};
+}
+
+std::string non_finite_message(std::string_view name, std::string_view where) {
+  return "ERROR STOP -- " + std::string(name) + " NOT A FINITE NUMBER" + std::string(where);
+}
+
+std::string in_layer(int layer) { return " IN LAYER" + fmt_i(5, layer); }
+
+std::string out_of_range_soil(int layer, double phi_degrees, double strength) {
+  // The tolerance lets a right angle that went through radians and back count as one.
+  if (!(phi_degrees >= 0 && phi_degrees <= 90 + 1e-9)) {
+    return "ERROR STOP -- FRICTION ANGLE OUTSIDE 0 TO 90 DEGREES" + in_layer(layer);
+  }
+  if (strength < 0) return "ERROR STOP -- NEGATIVE STRENGTH" + in_layer(layer);
   return {};
 }
 

@@ -145,7 +145,7 @@ void set_wall_width_ratio(Engine& e) {
   // A width for soil resistance so small against the width for earth pressure that their ratio
   // passes the range of reals selects no wall-width model.
   if (!std::isfinite(r)) {
-    error_end_message(e.io->out6, "ERROR STOP -- WA/WP NOT A FINITE NUMBER");
+    error_end_message(e.io->out6, non_finite_message("WA/WP"));
     early_end();
   }
   e.CTLPAR.WAWP = std::max(1.0, r);

@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 #include "report/report.hpp"
 
@@ -131,6 +132,10 @@ void require_finite_values(Engine& e, I32 L, std::initializer_list<ShownValue> v
 // from its reference width (program-control item 16), which a deck may leave at zero. Every soil
 // model refuses the same input the same way, so that no curve is built on a substituted width.
 void require_positive_width(Engine& e, double b);
+inline constexpr std::string_view kWidthNotPositive =
+    "ERROR STOP -- WIDTH FOR SOIL RESISTANCE NOT POSITIVE";
+inline constexpr std::string_view kReferenceWidthNotPositive =
+    "ERROR STOP -- REFERENCE WIDTH OF CONTINUOUS WALL NOT POSITIVE";
 void require_positive_deflection_width(Engine& e, double by);
 
 }  // namespace tobrin

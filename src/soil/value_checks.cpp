@@ -13,7 +13,6 @@
 #include <cmath>
 #include <string>
 
-#include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "shared/outcome.hpp"
@@ -25,7 +24,6 @@ namespace tobrin {
 namespace {
 
 constexpr double kPointTablePi = 3.1415998935699463;  // of the friction angles in radians
-constexpr double kRightAngle = 90;
 
 // Sand and silt: the other codes carry no friction angle into their curves.
 bool takes_friction_angle(I32 code) { return code == 5 || code == 6; }
@@ -39,19 +37,16 @@ bool uses_reference_width(const CtlParRecord& c) {
 // range, or an empty text when there is none.
 std::string out_of_range_input(const Engine& e, I32 L) {
   const PySoilRecord& s = e.PYSOIL;
-  if (!(e.PYWORK.PYWIDTH > 0)) return "ERROR STOP -- WIDTH FOR SOIL RESISTANCE NOT POSITIVE";
+  if (!(e.PYWORK.PYWIDTH > 0)) return std::string(kWidthNotPositive);
   if (uses_reference_width(e.CTLPAR) && !(e.CTLPAR.WWALL > 0)) {
-    return "ERROR STOP -- REFERENCE WIDTH OF CONTINUOUS WALL NOT POSITIVE";
+    return std::string(kReferenceWidthNotPositive);
   }
   for (I32 j = 1; j <= L && j <= s.NLP; ++j) {
     for (I32 row = 2 * j - 1; row <= 2 * j; ++row) {
-      const double phi = s.PHSTR(row) * 180 / kPointTablePi;
-      if (takes_friction_angle(s.ISOILP(j)) && !(phi >= 0 && phi <= kRightAngle)) {
-        return "ERROR STOP -- FRICTION ANGLE OUTSIDE 0 TO 90 DEGREES IN LAYER" + fmt_i(5, j);
-      }
-      if (s.CSTR(row) < 0) {
-        return "ERROR STOP -- NEGATIVE STRENGTH IN LAYER" + fmt_i(5, j);
-      }
+      const double phi =
+          takes_friction_angle(s.ISOILP(j)) ? s.PHSTR(row) * 180 / kPointTablePi : 0.0;
+      std::string refusal = out_of_range_soil(j, phi, s.CSTR(row));
+      if (!refusal.empty()) return refusal;
     }
   }
   return {};
@@ -68,7 +63,7 @@ std::string out_of_range_input(const Engine& e, I32 L) {
 void require_finite_values(Engine& e, I32 L, std::initializer_list<ShownValue> values) {
   const std::string_view bad = first_non_finite(values);
   if (bad.empty()) return;
-  refuse(e, L, "ERROR STOP -- " + std::string(bad) + " NOT A FINITE NUMBER IN LAYER" + fmt_i(5, L));
+  refuse(e, L, non_finite_message(bad, in_layer(L)));
 }
 
 void require_finite_point(Engine& e, I32 L, double p, double y) {
