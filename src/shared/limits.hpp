@@ -34,6 +34,14 @@ inline constexpr int kNodeRows = 20;           // node depth table: columns of t
 inline constexpr int kNodeCols = 107;          // node depth table: rows
 inline constexpr int kPlotStations = 2000;     // station results kept for the plot output file
 inline constexpr int kSpecPressureRows = 2000; // rows allocated for a specified pressure table
+// Rows of a generated pressure table, which counts them from the depths of the soil and the water
+// rather than reading them: one row per inch (English) or twenty per metre (SI) from the top of
+// the soil or water down to the bottom of the last layer. 50000 rows are 1270 m (4166 ft) of
+// ground in English units and 2500 m in SI, far deeper than the ground under any retaining wall
+// needs describing, even with the last layer's bottom written as a round "very deep" value; the
+// table of 50000 rows (25 columns, 10 MB) is built, written and read back in about a third of a
+// second. A deeper table is refused before anything is allocated.
+inline constexpr int kMaxPressureRows = 50000;
 inline constexpr int kPressureColumns = 25;    // columns of the pressure table
 inline constexpr int kNameLength = 255;        // file names of "NAMES.dat"
 inline constexpr int kTitleLength = 80;        // problem title, first 70 characters read
@@ -41,5 +49,6 @@ inline constexpr int kTitleLength = 80;        // problem title, first 70 charac
 static_assert(kMaxIncrements + 3 == kStationHi, "station n+3 must be the last slot");
 static_assert(kPlotStations >= kMaxIncrements + 1, "plot results hold every station 0..n");
 static_assert(kMaxSpecPoints <= kMaxIncrements, "every specified point can have its own station");
+static_assert(kMaxPressureRows >= kSpecPressureRows, "a generated table holds what a specified one holds");
 
 }  // namespace tobrin
