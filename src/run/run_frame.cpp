@@ -95,6 +95,11 @@ void ENDRUN(Engine& e, bool at_continuation) {
   io.out3.close();
   io.in2.close();
   io.out4.close();
+  // A scratch file is closed right after its pass; an input error found during the pass ends the
+  // run with the file still open.
+  io.out9.close();
+  io.out2.close();
+  io.in8.close();
   int status = 0;
   FREEW(e, status);
 }
