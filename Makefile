@@ -1,13 +1,16 @@
 # Thin wrapper over CMake: `make test` builds and runs every test (a plain build, an
 # AddressSanitizer + UndefinedBehaviorSanitizer build, and the fuzz targets: their saved corpus
 # replayed, then FUZZ_SECONDS of fuzzing the reader and RUN_FUZZ_SECONDS of the whole run);
-# `make example` runs the host program on the example deck.
+# `make example` runs the host program on the example deck; `make windows` builds the 32-bit
+# Windows library TOBRIN2025_DLL.dll (with tobrin.exe and its test host) in build-win32/, and
+# `make test-windows` runs them under wine against the Linux build (both are part of `make test`;
+# the cross compiler and wine are installed with apt-get when they are missing).
 JOBS ?= $(shell nproc)
 FUZZ_CXX ?= clang++
 FUZZ_SECONDS ?= 30
 RUN_FUZZ_SECONDS ?= 60
 
-.PHONY: all build test test-plain test-asan test-fuzz example clean
+.PHONY: all build test test-plain test-asan test-fuzz windows test-windows example clean
 
 all: build
 
@@ -44,7 +47,17 @@ test-fuzz:
 	  || { tail -n 40 build-fuzz/run_fuzz.log; exit 1; }
 	@grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec)' build-fuzz/run_fuzz.log
 
-test: test-plain test-asan test-fuzz
+# The 32-bit Windows build, cross compiled with mingw-w64 and run under wine.
+windows:
+	tests/windows/ensure_windows_tools.sh
+	cmake -S . -B build-win32 --toolchain cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTOBRIN_TESTS=OFF -DTOBRIN_BENCH=OFF
+	cmake --build build-win32 -j $(JOBS)
+
+test-windows: build windows
+	JOBS=$(JOBS) tests/windows/run_wine_tests.sh build-win32 build
+
+test: test-plain test-asan test-fuzz test-windows
 
 example: build
 	@cd examples && ../build/tobrin . ; status=$$?; \
@@ -54,4 +67,4 @@ example: build
 	exit $$status
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-win32
