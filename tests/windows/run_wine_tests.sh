@@ -5,12 +5,14 @@
 #    alone, undecorated;
 # 2. the test host (tests/windows/dll_test.c): the calling convention, the guard, a whole run and
 #    the names of the heading;
-# 3. whole runs of tobrin.exe against the Linux build's tobrin on the same decks (the example
-#    deck, the fixture decks and the saved whole-run fuzz inputs): the same exit status and, byte
-#    for byte, the same report, iteration log, plot output file and scratch files, apart from the
-#    date and time of the heading and its path line, which must be the Windows form of the same
-#    directory;
-# 4. a name of "NAMES.dat" that is not UTF-8 text is a fatal input error.
+# 3. the regression table of whole runs (tests/regression/, the example deck among them) with
+#    tobrin.exe: every file compared with the expected files, byte for byte, apart from the date
+#    and time of the headings and the run directory of their path line, which must show the
+#    Windows form of the run directory;
+# 4. whole runs of tobrin.exe against the Linux build's tobrin on the fixture decks and the saved
+#    whole-run fuzz inputs: the same exit status and, byte for byte, the same report, iteration
+#    log, plot output file and scratch files, with the same masking;
+# 5. a name of "NAMES.dat" that is not UTF-8 text is a fatal input error.
 # The wine prefix lives in the Windows build directory; it is made once and then reused.
 set -uo pipefail
 
@@ -68,7 +70,19 @@ cp "$src/examples/example.dat" "$work/host/run/deck.dat"
 (cd "$work/host" && wine "$win/tobrin_dll_test.exe" "$(winepath -w "$win/TOBRIN2025_DLL.dll")" \
   "$(winepath -w "$work/host")") || fail "the test host (exit status $?)"
 
-# ---- 3. whole runs against the Linux build ----
+# ---- 3. the regression table, its cases run side by side ----
+table=$(ls "$src"/tests/regression/*/NAMES.dat | xargs -n1 dirname | xargs -n1 basename |
+  xargs -P "$jobs" -I{} bash "$src/tests/regression/run_table.sh" --windows-host --case {} -- \
+    wine "$win/tobrin.exe" 2>&1)
+same=$(printf '%s\n' "$table" | grep -c ': same$')
+total=$(ls -d "$src"/tests/regression/*/ | wc -l)
+if [ "$same" != "$total" ]; then
+  printf '%s\n' "$table" | grep -v ': same$' >&2
+  fail "the regression table under wine: $same of $total cases the same"
+fi
+echo "regression table under wine: $same of $total cases the same"
+
+# ---- 4. whole runs against the Linux build ----
 # The Windows form of a Linux path line: the wine run's directory in place of the Linux run's,
 # on the drive that wine maps to the root of the host's file system.
 windows_path_line() {  # LINE LINUX_DIR WINE_DIR
@@ -91,7 +105,7 @@ compare_runs() {  # LINUX_DIR WINE_DIR
     echo "$w: exit status $(cat "$w/status"), on Linux $(cat "$l/status")"
   for f in "$l"/* "$w"/*; do
     b=$(basename "$f")
-    case $b in NAMES.dat | deck.dat | example.dat | status | console) continue ;; esac
+    case $b in NAMES.dat | deck.dat | status | console) continue ;; esac
     [ -f "$l/$b" ] && [ -f "$w/$b" ] || { echo "$w: $b is written by one build only"; continue; }
     [ "$f" = "$w/$b" ] && continue
     cmp -s <(masked "$l/$b") <(masked "$w/$b") || echo "$w/$b differs from the Linux run"
@@ -123,7 +137,6 @@ prepare_case() {  # NAME NAMES_FILE DECK_FILE DECK_NAME
   done
 }
 standard_names >"$work/standard_names"
-prepare_case example "$src/examples/NAMES.dat" "$src/examples/example.dat" example.dat
 for deck in "$src"/tests/fixtures/*.dat "$src"/fuzz/corpus/run/*; do
   prepare_case "$(basename "$deck" .dat)" "$work/standard_names" "$deck" deck.dat
 done
@@ -135,7 +148,7 @@ if [ -n "$faults" ]; then
 fi
 echo "whole runs compared with the Linux build: $cases decks"
 
-# ---- 4. a name that is not UTF-8 text ----
+# ---- 5. a name that is not UTF-8 text ----
 mkdir -p "$work/not_utf8"
 standard_names | sed '9s/.*/deck\xff.out/' >"$work/not_utf8/NAMES.dat"
 cp "$src/examples/example.dat" "$work/not_utf8/deck.dat"
