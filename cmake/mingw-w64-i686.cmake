@@ -16,12 +16,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Programs of the build run under wine where one is asked for (tests, try_run).
-find_program(TOBRIN_WINE wine)
-if(TOBRIN_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${TOBRIN_WINE})
-endif()
-
 # Double arithmetic in the SSE2 unit, rounded to double at every step as on x86-64, never in the
 # extended precision of the x87 unit: the numbers of the report do not depend on the build.
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
