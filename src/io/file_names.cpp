@@ -6,8 +6,8 @@
 // of the directory's own drive or share; a drive without a separator means that drive's current
 // directory, which is the directory of the run on its own drive and is shown as the drive's root on
 // any other (the directory a process may remember for another drive is not looked up); anything
-// else is appended to the directory. The root of a share is "\\server\share": ".." never climbs above it, as it never
-// climbs above the root of a drive.
+// else is appended to the directory. The root of a share is "\\server\share": ".." never climbs
+// above it, as it never climbs above the root of a drive.
 #include "io/file_names.hpp"
 
 #include <vector>
