@@ -4,6 +4,7 @@
 // generated curve into the p-y curve file, which the wall run reads back into its curve table.
 // Each call rewrites the file from its start. The unit words are set again because the curve
 // report always uses SI words for SI input and English words otherwise.
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -30,7 +31,12 @@ void open_curve_file(Engine& e) {
   }
 }
 
-std::string free_int(I32 v) { return " " + std::to_string(v); }
+// Appended, not added to a literal: g++ 12 at -O3 warns of an overlap there that cannot occur.
+std::string free_int(I32 v) {
+  std::string field = " ";
+  field += std::to_string(v);
+  return field;
+}
 
 }  // namespace
 
@@ -48,7 +54,12 @@ void start_generation(Engine& e) {
   c.KPYOP = 1;
 }
 
-std::string free_real(double v) { return " " + fmt_e(21, 14, v, 1); }
+// Appended, as free_int.
+std::string free_real(double v) {
+  std::string field = " ";
+  field += fmt_e(21, 14, v, 1);
+  return field;
+}
 
 void write_user_curves(Engine& e) {
   TextUnit& file = e.io->out9;
@@ -57,6 +68,10 @@ void write_user_curves(Engine& e) {
   for (I32 k = 1; k <= c.NUPY; ++k) {
     file.line(free_int(c.UPYSTA(k)) + free_int(c.UPYNP(k)));
     for (I32 j = 1; j <= c.UPYNP(k); ++j) {
+      if (!std::isfinite(c.UPYP(k, j)) || !std::isfinite(c.UPYY(k, j))) {
+        error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
+        early_end();
+      }
       file.line(free_int(j) + free_real(c.UPYP(k, j)) + free_real(c.UPYY(k, j)));
     }
   }
