@@ -9,7 +9,7 @@
 //
 // "Startup" builds the aggregate of records as the library does when it is loaded; "WholeRun"
 // runs a deck of the regression table in process, from a fresh aggregate to the last file closed,
-// in a temporary directory.
+// in a temporary directory from which the files of the run before are removed (untimed).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
 #include <unistd.h>
 
 #include "bare_solution_loop.h"
@@ -199,7 +201,17 @@ class CaseDir {
     if (mkdtemp(pattern.data()) == nullptr) return;
     path_ = pattern;
     for (const auto& f : std::filesystem::directory_iterator(from)) {
-      if (f.is_regular_file()) std::filesystem::copy_file(f.path(), path_ / f.path().filename());
+      if (!f.is_regular_file()) continue;
+      std::filesystem::copy_file(f.path(), path_ / f.path().filename());
+      inputs_.push_back(f.path().filename());
+    }
+  }
+  // Removes the files a run wrote, so that the next run creates its files anew.
+  void clean() const {
+    for (const auto& f : std::filesystem::directory_iterator(path_)) {
+      bool input = false;
+      for (const auto& name : inputs_) input = input || f.path().filename() == name;
+      if (!input) std::filesystem::remove(f.path());
     }
   }
   ~CaseDir() {
@@ -212,6 +224,7 @@ class CaseDir {
 
  private:
   std::filesystem::path path_;
+  std::vector<std::filesystem::path> inputs_;
 };
 
 void WholeRun(benchmark::State& state, const char* name) {
@@ -222,6 +235,9 @@ void WholeRun(benchmark::State& state, const char* name) {
   }
   const RunOptions options{dir.path(), [] { return DateTime{}; }};
   for (auto _ : state) {
+    state.PauseTiming();
+    dir.clean();
+    state.ResumeTiming();
     auto e = std::make_unique<Engine>();
     const Outcome o = run_analysis(*e, options);
     if (o.kind != OutcomeKind::Normal) {
@@ -230,7 +246,12 @@ void WholeRun(benchmark::State& state, const char* name) {
     }
   }
 }
+// The decks of the goals of whole runs: the README's example, 409 increments with p-y curves
+// generated from nine soft-clay layers, and twenty such stages in one input data file.
 BENCHMARK_CAPTURE(WholeRun, example, "example_anchored_wall")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeRun, increments409, "perf_409_increments_soft_clay_si")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeRun, stages20, "perf_20_stages_soft_clay_si")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tobrin

@@ -312,16 +312,36 @@ class Canonical {
   std::string long_;
 };
 
+// True when a real that split_real accepted is already in the spelling of from_chars: no plus
+// sign, no D exponent and no exponent sign without its letter. from_chars then reads the same
+// decimal number as from the canonical spelling, so the same double.
+bool spelled_for_from_chars(std::string_view s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '+' || c == 'D' || c == 'd') return false;
+    if (c == '-' && i > 0 && s[i - 1] != 'E' && s[i - 1] != 'e') return false;
+  }
+  return true;
+}
+
 Parsed parse_real(std::string_view s, double& out) {
   RealParts p;
   if (!split_real(s, p)) return Parsed::Bad;
-  const Canonical canonical(p);
   double value = 0.0;
-  auto [end, ec] = std::from_chars(canonical.begin(), canonical.end(), value);
-  if (ec == std::errc::result_out_of_range) {
+  std::from_chars_result r;
+  bool whole = false;
+  if (spelled_for_from_chars(s)) {
+    r = std::from_chars(s.data(), s.data() + s.size(), value);
+    whole = r.ptr == s.data() + s.size();
+  } else {
+    const Canonical canonical(p);
+    r = std::from_chars(canonical.begin(), canonical.end(), value);
+    whole = r.ptr == canonical.end();
+  }
+  if (r.ec == std::errc::result_out_of_range) {
     if (decimal_magnitude(p) > 0) return Parsed::OutOfRange;
     value = p.negative ? -0.0 : 0.0;  // below the smallest double: zero
-  } else if (ec != std::errc() || end != canonical.end()) {
+  } else if (r.ec != std::errc() || !whole) {
     return Parsed::Bad;
   }
   out = value;
