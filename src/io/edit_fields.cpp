@@ -10,8 +10,10 @@
 // and the field is laid out straight into the line, so that writing a field takes no storage of
 // its own once the line has grown to its length.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -39,10 +41,109 @@ void right_justify(std::string& out, std::string_view text, int w) {
   out.append(text);
 }
 
+// Exact decimal rounding in integers, for the common fields. A double is m 2^e with m an integer
+// below 2^53, so |a| 10^k for 0 <= k <= 19 is the integer m 10^k (below 2^117) times 2^e, and its
+// rounding to an integer, half to even, is a shift of that integer with its remainder weighed
+// against the half: every step exact, the same digits as the conversion of the library gives.
+// Values outside these bounds are left to the library (ExactRounding::none).
+struct U128 {
+  std::uint64_t hi = 0, lo = 0;
+};
+
+U128 multiply(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t a0 = a & 0xffffffffU, a1 = a >> 32, b0 = b & 0xffffffffU, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xffffffffU) + (p10 & 0xffffffffU);
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xffffffffU)};
+}
+
+// v >> s, v mod 2^s and 2^s, for 0 <= s < 128.
+U128 shift_right(U128 v, int s) {
+  if (s == 0) return v;
+  if (s >= 64) return {0, v.hi >> (s - 64)};
+  return {v.hi >> s, (v.lo >> s) | (v.hi << (64 - s))};
+}
+U128 low_bits(U128 v, int s) {
+  if (s >= 64) return {s == 64 ? 0 : v.hi & ((1ULL << (s - 64)) - 1), v.lo};
+  return {0, s == 0 ? 0 : v.lo & ((1ULL << s) - 1)};
+}
+U128 power_of_two(int s) { return s >= 64 ? U128{1ULL << (s - 64), 0} : U128{0, 1ULL << s}; }
+
+constexpr std::uint64_t kPowersOfTen[20] = {1ULL,
+                                            10ULL,
+                                            100ULL,
+                                            1000ULL,
+                                            10000ULL,
+                                            100000ULL,
+                                            1000000ULL,
+                                            10000000ULL,
+                                            100000000ULL,
+                                            1000000000ULL,
+                                            10000000000ULL,
+                                            100000000000ULL,
+                                            1000000000000ULL,
+                                            10000000000000ULL,
+                                            100000000000000ULL,
+                                            1000000000000000ULL,
+                                            10000000000000000ULL,
+                                            100000000000000000ULL,
+                                            1000000000000000000ULL,
+                                            10000000000000000000ULL};
+
+// |a| 10^k rounded to an integer, half to even, when 0 <= k <= 19 and the result is below 2^63;
+// false otherwise (and for zero, infinities and NaN).
+// |a| as m 2^e, m an integer below 2^53, from the bits of the double; false for zero, subnormal
+// and non-finite values.
+bool integer_and_exponent(double a, std::uint64_t& m, int& e) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  if (biased == 0 || biased == 0x7ff) return false;
+  m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+  e = biased - 1075;
+  return true;
+}
+
+bool scaled_integer(double a, int k, std::uint64_t& n) {
+  std::uint64_t m = 0;
+  int e = 0;
+  if (k < 0 || k > 19 || !integer_and_exponent(a, m, e)) return false;
+  const U128 p = multiply(m, kPowersOfTen[k]);
+  if (e >= 0) {
+    if (p.hi != 0 || e >= 63 || (p.lo >> (63 - e)) != 0) return false;
+    n = p.lo << e;
+    return true;
+  }
+  const int sh = -e;
+  if (sh >= 127) return false;
+  const U128 q = shift_right(p, sh);
+  if (q.hi != 0) return false;
+  std::uint64_t r = q.lo;
+  if (sh > 0) {
+    // The remainder p mod 2^sh against the half, 2^(sh - 1).
+    const U128 rem = low_bits(p, sh);
+    const U128 half = power_of_two(sh - 1);
+    const bool above = rem.hi > half.hi || (rem.hi == half.hi && rem.lo > half.lo);
+    const bool tie = rem.hi == half.hi && rem.lo == half.lo;
+    if (above || (tie && (r & 1) != 0)) ++r;
+  }
+  if (r >> 63 != 0) return false;
+  n = r;
+  return true;
+}
+
 // The digits of |a| with `decimals` digits after the point, the point itself removed, in `buf`;
 // returns their count (at least decimals + 1).
 int fixed_digits(double a, int decimals, char* buf, size_t size) {
   if (decimals < 0 || decimals > kMaxDigits) internal_error("fixed field with unusable decimals");
+  std::uint64_t n = 0;
+  if (scaled_integer(a, decimals, n)) {
+    char digits[24];
+    const int len = static_cast<int>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    const int pad = len < decimals + 1 ? decimals + 1 - len : 0;
+    std::fill_n(buf, pad, '0');
+    std::copy_n(digits, len, buf + pad);
+    return pad + len;
+  }
   std::to_chars_result r =
       std::to_chars(buf, buf + size, std::fabs(a), std::chars_format::fixed, decimals);
   if (r.ec != std::errc()) internal_error("fixed field does not fit its buffer");
@@ -56,6 +157,37 @@ int significand(double a, int count, char* digits) {
   if (a == 0) {
     std::fill(digits, digits + count, '0');
     return 0;
+  }
+  if (count <= 18 && std::isfinite(a)) {
+    // The decimal exponent x of |a| is floor(log10 |a|), within one of the estimate from the
+    // binary exponent; the count digits are |a| 10^(count - 1 - x) rounded, which lies in
+    // [10^(count-1), 10^count) for the right x, or is 10^count when the rounding carried into a
+    // new leading digit (then 1 and zeros with exponent x + 1, the rounding at the coarser place
+    // giving the same). The estimate is corrected before the digits are taken.
+    // |a| lies in [2^(b-1), 2^b) with b the binary exponent of frexp; x is at most one above
+    // floor((b - 1) log10 2).
+    const int b = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1022;
+    int x = static_cast<int>(std::floor((b - 1) * 0.30102999566398120));
+    const std::uint64_t low = kPowersOfTen[count - 1], high = kPowersOfTen[count];
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      std::uint64_t n = 0;
+      if (!scaled_integer(a, count - 1 - x, n)) break;
+      if (n > high) {
+        ++x;
+        continue;
+      }
+      if (n < low) {
+        --x;
+        continue;
+      }
+      if (n == high) {
+        digits[0] = '1';
+        std::fill(digits + 1, digits + count, '0');
+        return x + 1;
+      }
+      std::to_chars(digits, digits + count, n);
+      return x;
+    }
   }
   char buf[kMaxDigits + 16];
   std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, std::fabs(a),
@@ -148,12 +280,16 @@ void fit(std::string& out, bool neg, bool optional_zero, const Body& body, int w
     zero = false;
   }
   const int used = sign + (zero ? 1 : 0) + body.size();
+  char field[64];
+  const bool small = w <= static_cast<int>(sizeof field);
   const size_t at = out.size();
-  out.resize(at + static_cast<size_t>(w));
-  char* p = std::fill_n(out.data() + at, w - used, ' ');
+  if (!small) out.resize(at + static_cast<size_t>(w));
+  char* start = small ? field : out.data() + at;
+  char* p = std::fill_n(start, w - used, ' ');
   if (neg) *p++ = '-';
   if (zero) *p++ = '0';
   body.copy_to(p);
+  if (small) out.append(field, static_cast<size_t>(w));
 }
 
 }  // namespace

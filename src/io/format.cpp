@@ -431,15 +431,22 @@ void write_fmt(TextUnit& unit, std::string_view format, std::initializer_list<FV
   write_fmt(unit, format, std::span<const FValue>(items.begin(), items.size()));
 }
 
+namespace {
+
+void write_statement(TextUnit& unit, std::string_view format, std::span<const Node> nodes,
+                     std::span<const FValue> items) {
+  unit.write_lines([&](std::string& text) { Statement(format, nodes, items, LineSink{text}).run(); });
+}
+
+}  // namespace
+
 void write_fmt(TextUnit& unit, std::string_view format, std::span<const FValue> items) {
   if (!unit.edit_lists()) unit.edit_lists().reset(new EditListCache);
-  std::span<const Node> nodes = unit.edit_lists()->find(format);
-  EditList list;
-  if (nodes.data() == nullptr) {  // the table is full: parsed for this statement alone
-    Parser(inner_list(format), list).parse();
-    nodes = nodes_of(list);
-  }
-  unit.write_lines([&](std::string& text) { Statement(format, nodes, items, LineSink{text}).run(); });
+  const std::span<const Node> nodes = unit.edit_lists()->find(format);
+  if (nodes.data() != nullptr) return write_statement(unit, format, nodes, items);
+  EditList list;  // the table is full: parsed for this statement alone
+  Parser(inner_list(format), list).parse();
+  write_statement(unit, format, nodes_of(list), items);
 }
 
 void write_plot_record(TextUnit& unit, std::initializer_list<FValue> items) {

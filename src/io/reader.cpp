@@ -234,6 +234,8 @@ Parsed parse_integer(std::string_view s, std::int32_t& out) {
 // The pieces of a real as written: sign, digits before and after the point, exponent.
 struct RealParts {
   bool negative = false;
+  // Spelled as from_chars reads it: no leading plus sign, an exponent only after E or e.
+  bool direct = true;
   std::string_view whole, fraction;
   bool exponent_negative = false;
   std::string_view exponent;
@@ -247,7 +249,11 @@ size_t digits_at(std::string_view s, size_t i) {
 
 bool split_real(std::string_view s, RealParts& p) {
   size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) p.negative = s[i++] == '-';
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    p.negative = s[i] == '-';
+    p.direct = s[i] == '-';
+    ++i;
+  }
   p.whole = s.substr(i, digits_at(s, i));
   i += p.whole.size();
   if (i < s.size() && s[i] == '.') {
@@ -260,6 +266,7 @@ bool split_real(std::string_view s, RealParts& p) {
   char letter = s[i];
   if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') ++i;
   else if (letter != '+' && letter != '-') return false;
+  if (letter != 'E' && letter != 'e') p.direct = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) p.exponent_negative = s[i++] == '-';
   p.exponent = s.substr(i, digits_at(s, i));
   return !p.exponent.empty() && i + p.exponent.size() == s.size();
@@ -312,25 +319,15 @@ class Canonical {
   std::string long_;
 };
 
-// True when a real that split_real accepted is already in the spelling of from_chars: no plus
-// sign, no D exponent and no exponent sign without its letter. from_chars then reads the same
-// decimal number as from the canonical spelling, so the same double.
-bool spelled_for_from_chars(std::string_view s) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '+' || c == 'D' || c == 'd') return false;
-    if (c == '-' && i > 0 && s[i - 1] != 'E' && s[i - 1] != 'e') return false;
-  }
-  return true;
-}
-
 Parsed parse_real(std::string_view s, double& out) {
   RealParts p;
   if (!split_real(s, p)) return Parsed::Bad;
   double value = 0.0;
   std::from_chars_result r;
   bool whole = false;
-  if (spelled_for_from_chars(s)) {
+  // from_chars reads a direct spelling as the same decimal number as the canonical one, so as the
+  // same double.
+  if (p.direct) {
     r = std::from_chars(s.data(), s.data() + s.size(), value);
     whole = r.ptr == s.data() + s.size();
   } else {
