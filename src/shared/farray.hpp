@@ -179,6 +179,14 @@ class LazyFArray2 {
 
   // Row i, entries Lo2..Hi2, as one view (its storage taken).
   std::span<T> row(int i) { return std::span<T>(storage_.take(row_index(i)), kSize2); }
+  // Entries first..last of row i set to zero; a row never written is zero already and takes no
+  // storage for it.
+  void clear(int i, int first, int last) {
+    const size_t r = row_index(i);
+    for (int j = first; j <= last; ++j) column(j);
+    if (storage_.find(r) == nullptr) return;
+    for (int j = first; j <= last; ++j) (*this)(i, j) = T{};
+  }
   const char* name() const { return name_; }
 
  private:
@@ -204,6 +212,14 @@ class LazyFArray3 {
   explicit LazyFArray3(const char* name) : name_(name) {}
 
   T& operator()(int i, int j, int k) { return storage_.take(row_index(i, j))[point(k)]; }
+  // Entries 1..Hi3 of (i, j) set to zero; never written, they are zero already and take no
+  // storage for it.
+  void clear(int i, int j) {
+    const size_t r = row_index(i, j);
+    if (storage_.find(r) == nullptr) return;
+    T* row = storage_.take(r);
+    for (int k = 0; k < Hi3; ++k) row[k] = T{};
+  }
   const T& operator()(int i, int j, int k) const {
     const T* row = storage_.find(row_index(i, j));
     const size_t at = point(k);

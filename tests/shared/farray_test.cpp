@@ -75,6 +75,26 @@ TEST(LazyFArray, ReadsZeroUntilWrittenAndKeepsWhatWasWritten) {
   EXPECT_EQ(plot(2000), 1.5);
 }
 
+// Clearing sets the given entries to zero and leaves the others; a row never written stays zero.
+TEST(LazyFArray, ClearZeroesItsEntriesOnly) {
+  LazyFArray2<double, 1, 100, 1, 40> nlv("XSNLV");
+  nlv(1, 5) = 2.0;
+  nlv(1, 40) = 3.0;
+  nlv.clear(1, 1, 38);
+  nlv.clear(2, 1, 38);
+  EXPECT_EQ(nlv(1, 5), 0.0);
+  EXPECT_EQ(nlv(1, 40), 3.0);
+  EXPECT_EQ(nlv(2, 1), 0.0);
+  LazyFArray3<double, 100, 100, 5> bars("XSBAR");
+  bars(3, 7, 5) = 1.0;
+  bars(3, 8, 1) = 4.0;
+  bars.clear(3, 7);
+  bars.clear(4, 1);
+  EXPECT_EQ(bars(3, 7, 5), 0.0);
+  EXPECT_EQ(bars(3, 8, 1), 4.0);
+  EXPECT_THROW(nlv.clear(1, 1, 41), RunEnd);
+}
+
 TEST(LazyFArray, IndexOutsideIsRefusedForReadsAndWrites) {
   struct Case {
     std::function<void()> access;

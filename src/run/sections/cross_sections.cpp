@@ -27,14 +27,10 @@ void clear_row(SecTabRecord& t, int k) {
   t.XSBSPR(k) = 0.0;
   t.XSPIPT(k) = 0.0;
   t.XSWIDTH(k) = 0.0;
-  for (int p = 1; p <= 38; ++p) t.XSNLV(k, p) = 0.0;
-  for (int j = 1; j <= kMaxBars; ++j) {
-    for (int v = 1; v <= 5; ++v) t.XSBAR(k, j, v) = 0.0;
-  }
-  for (int j = 1; j <= kMaxStrands; ++j) {
-    for (int v = 1; v <= 5; ++v) t.XSSTRAND(k, j, v) = 0.0;
-  }
-  for (int j = 1; j <= kMaxListValues; ++j) t.XSLIST11(k, j) = 0.0;
+  t.XSNLV.clear(k, 1, 38);
+  for (int j = 1; j <= kMaxBars; ++j) t.XSBAR.clear(k, j);
+  for (int j = 1; j <= kMaxStrands; ++j) t.XSSTRAND.clear(k, j);
+  t.XSLIST11.clear(k, 1, kMaxListValues);
 }
 
 // Items first..last of row k of a table of top or bottom values, for one read.
