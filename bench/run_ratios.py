@@ -9,7 +9,8 @@ same load of the machine; each run is the wall time from the spawn of the proces
 with the case's own copy in a temporary directory as its current directory, and the files the
 previous run wrote removed (untimed) so that every run creates its files anew. The report gives
 for each the median time of the rounds, that median as a multiple of the median of /bin/true, and
-the largest peak resident memory of its runs.
+the peak resident memory of one more run under /usr/bin/time (a process started from this script
+would report the script's own memory as its peak).
 """
 import argparse
 import os
@@ -24,7 +25,7 @@ REGRESSION = os.path.join(os.path.dirname(HERE), "tests", "regression")
 
 
 def spawn_timed(argv, cwd):
-    """Runs argv in cwd; returns (seconds, peak resident memory in KiB, exit status)."""
+    """Runs argv in cwd; returns (seconds, exit status)."""
     old = os.getcwd()
     os.chdir(cwd)
     try:
@@ -32,12 +33,12 @@ def spawn_timed(argv, cwd):
         actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
         start = time.perf_counter()
         pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
-        _, status, usage = os.wait4(pid, 0)
+        _, status = os.waitpid(pid, 0)
         elapsed = time.perf_counter() - start
         os.close(devnull)
     finally:
         os.chdir(old)
-    return elapsed, usage.ru_maxrss, os.waitstatus_to_exitcode(status)
+    return elapsed, os.waitstatus_to_exitcode(status)
 
 
 class Case:
@@ -53,17 +54,31 @@ class Case:
                 if os.path.isfile(os.path.join(folder, f)):
                     shutil.copy(os.path.join(folder, f), self.dir)
         self.inputs = set(os.listdir(self.dir))
-        self.times, self.memory = [], 0
+        self.times = []
 
-    def run(self):
+    def clean(self):
         for f in os.listdir(self.dir):
             if f not in self.inputs:
                 os.remove(os.path.join(self.dir, f))
-        elapsed, rss, status = spawn_timed(self.argv, self.dir)
+
+    def run(self):
+        self.clean()
+        elapsed, status = spawn_timed(self.argv, self.dir)
         if status != 0:
             sys.exit(f"{self.name}: exited with status {status}")
         self.times.append(elapsed)
-        self.memory = max(self.memory, rss)
+
+    def peak_memory(self):
+        """Peak resident memory in MiB of one run under /usr/bin/time, or None without it."""
+        if not os.access("/usr/bin/time", os.X_OK):
+            return None
+        self.clean()
+        out = os.path.join(tempfile.gettempdir(), f"tobrin_ratios_rss.{os.getpid()}")
+        spawn_timed(["/usr/bin/time", "-f", "%M", "-o", out] + self.argv, self.dir)
+        with open(out) as f:
+            kib = int(f.read().split()[-1])
+        os.remove(out)
+        return kib / 1024
 
 
 def case_folder(name):
@@ -93,7 +108,9 @@ def main():
         print(f"{'run':<40} {'median':>11} {'ratio':>8} {'peak memory':>12}")
         for c in [bare] + cases:
             m = statistics.median(c.times)
-            print(f"{c.name:<40} {m * 1e3:8.2f} ms {m / base:7.1f}x {c.memory / 1024:8.1f} MiB")
+            peak = c.peak_memory()
+            memory = f"{peak:8.1f} MiB" if peak is not None else "         n/a"
+            print(f"{c.name:<40} {m * 1e3:8.2f} ms {m / base:7.1f}x {memory}")
 
 
 if __name__ == "__main__":

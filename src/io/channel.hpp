@@ -14,9 +14,6 @@ namespace tobrin {
 
 // The edit lists a unit has been written with, each parsed once (io/format.cpp).
 class EditListCache;
-struct EditListCacheDeleter {
-  void operator()(EditListCache* cache) const;
-};
 
 class TextUnit {
  public:
@@ -67,15 +64,16 @@ class TextUnit {
   void empty_lines(int n);
   // True while a line has been started and not ended.
   bool line_pending() const { return pending_; }
-  // The unit's parsed edit lists, taken when the first statement is written.
-  std::unique_ptr<EditListCache, EditListCacheDeleter>& edit_lists() { return edit_lists_; }
+  // The unit's parsed edit lists, taken when the first statement is written (shared only so that
+  // this file need not know their type).
+  std::shared_ptr<EditListCache>& edit_lists() { return edit_lists_; }
 
  private:
   std::FILE* file_ = nullptr;
   bool console_ = false;
   bool pending_ = false;
   std::string current_;
-  std::unique_ptr<EditListCache, EditListCacheDeleter> edit_lists_;
+  std::shared_ptr<EditListCache> edit_lists_;
 };
 
 // A text file read line by line.

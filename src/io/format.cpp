@@ -415,8 +415,6 @@ class EditListCache {
   size_t entries_ = 0;
 };
 
-void EditListCacheDeleter::operator()(EditListCache* cache) const { delete cache; }
-
 std::vector<std::string> format_lines(std::string_view format, std::span<const FValue> items) {
   EditList list;
   Parser(inner_list(format), list).parse();
@@ -441,7 +439,7 @@ void write_statement(TextUnit& unit, std::string_view format, std::span<const No
 }  // namespace
 
 void write_fmt(TextUnit& unit, std::string_view format, std::span<const FValue> items) {
-  if (!unit.edit_lists()) unit.edit_lists().reset(new EditListCache);
+  if (!unit.edit_lists()) unit.edit_lists() = std::make_shared<EditListCache>();
   const std::span<const Node> nodes = unit.edit_lists()->find(format);
   if (nodes.data() != nullptr) return write_statement(unit, format, nodes, items);
   EditList list;  // the table is full: parsed for this statement alone
