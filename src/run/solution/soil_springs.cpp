@@ -127,8 +127,10 @@ bool negative_zero(double v) { return std::bit_cast<std::uint64_t>(v) == 0x80000
 // iteration at +0 and takes one force, and +0 plus a zero of either sign is +0. (The tests are
 // combined without branches: they hold but on the rarest walls.)
 bool weight_one_suffices(const CurvePiece& v, const CurveRows& other, double y) {
-  return other.bounded() & within_bound(y) & !negative_zero(v.stiffness) &
-         !negative_zero(v.intercept);
+  const int holds = static_cast<int>(other.bounded()) & static_cast<int>(within_bound(y)) &
+                    static_cast<int>(!negative_zero(v.stiffness)) &
+                    static_cast<int>(!negative_zero(v.intercept));
+  return holds != 0;
 }
 
 // The walk over the curve table in one pass.
