@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
@@ -39,6 +40,9 @@ struct CurveSegments {
     // deflection within 2^500 its stiffness, intercept and force are finite numbers.
     bool bounded = false;
     I32 last = 2;  // the point that ended the segment used last, 2..points
+    // The curve's rows of the curve table and of the segments below: their storage never moves
+    // once taken, so the views stay good while the table is rebuilt in the same place.
+    std::span<const double> y, p, slope, intercept;
   };
   FArray<Curve, 1, kMaxPyCurves> curves{"SEGCURVE"};
   I32 ncrv = 0;  // curves prepared: the NCRV of the table they were prepared from

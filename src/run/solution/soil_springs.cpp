@@ -59,9 +59,8 @@ class StationView {
 class CurveRows {
  public:
   CurveRows(Engine& e, int c)
-      : c_(c), table_(&e.CRV), prepared_(&e.SOL.segments.curves(c)), y_(e.CRV.CRVY.row(c)),
-        p_(e.CRV.CRVP.row(c)), slope_(e.SOL.segments.slope.row(c)),
-        intercept_(e.SOL.segments.intercept.row(c)) {}
+      : c_(c), table_(&e.CRV), prepared_(&e.SOL.segments.curves(c)), y_(prepared_->y),
+        p_(prepared_->p), slope_(prepared_->slope), intercept_(prepared_->intercept) {}
 
   int curve() const { return c_; }
   bool bounded() const { return prepared_->bounded; }
@@ -304,10 +303,18 @@ CurvePiece curve_at(const CurveTableRecord& crv, int c, double y) {
 }
 
 void prepare_curves(Engine& e) {
-  const CurveTableRecord& t = e.CRV;
+  CurveTableRecord& t = e.CRV;
   CurveSegments& segs = e.SOL.segments;
   segs.ncrv = t.NCRV;
-  for (int c = 1; c <= t.NCRV; ++c) prepare_curve(t, segs, c);
+  for (int c = 1; c <= t.NCRV; ++c) {
+    prepare_curve(t, segs, c);
+    CurveSegments::Curve& curve = segs.curves(c);
+    if (curve.points == 0) continue;  // evaluated from the table itself
+    curve.y = t.CRVY.row(c);
+    curve.p = t.CRVP.row(c);
+    curve.slope = segs.slope.row(c);
+    curve.intercept = segs.intercept.row(c);
+  }
 }
 
 void add_soil_springs(Engine& e) {
