@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -227,10 +228,11 @@ class Body {
     return n;
   }
   // Writes the body from `p`; returns the end of what it wrote.
+  // The pieces are a few characters each: copied character by character.
   char* copy_to(char* p) const {
     for (int i = 0; i < count_; ++i) {
-      p = std::copy(pieces_[i].text.begin(), pieces_[i].text.end(), p);
-      p = std::fill_n(p, pieces_[i].zeros, '0');
+      for (const char c : pieces_[i].text) *p++ = c;
+      for (int k = 0; k < pieces_[i].zeros; ++k) *p++ = '0';
     }
     return p;
   }
@@ -280,12 +282,19 @@ void fit(std::string& out, bool neg, bool optional_zero, const Body& body, int w
     zero = false;
   }
   const int used = sign + (zero ? 1 : 0) + body.size();
-  char field[64];
+  // A field of up to 64 columns is laid out on the stack over a row of blanks and appended whole.
+  constexpr std::string_view kBlanks = "                                                                ";
+  char field[kBlanks.size()];
   const bool small = w <= static_cast<int>(sizeof field);
   const size_t at = out.size();
-  if (!small) out.resize(at + static_cast<size_t>(w));
-  char* start = small ? field : out.data() + at;
-  char* p = std::fill_n(start, w - used, ' ');
+  char* p = nullptr;
+  if (small) {
+    std::memcpy(field, kBlanks.data(), sizeof field);
+    p = field + (w - used);
+  } else {
+    out.resize(at + static_cast<size_t>(w));
+    p = std::fill_n(out.data() + at, w - used, ' ');
+  }
   if (neg) *p++ = '-';
   if (zero) *p++ = '0';
   body.copy_to(p);
