@@ -2,6 +2,7 @@
 // level, those of the backfill side from the top of the first input soil layer; the multipliers
 // and the pressure table take the backfill depth on both sides, so that the two curves of a node
 // are scaled alike.
+#include "shared/constants.hpp"
 #include "soil/clay_common.hpp"
 
 #include <cmath>
@@ -17,7 +18,6 @@ namespace tobrin::clay {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295799255371094;
 constexpr double kShiftFloor = 1.000000013351432e-10;  // a net active pressure not above it is none
 
 // Strength thresholds of the stiff-clay defaults: 1000, 2000 and 4000 lb/ft^2 in the strength
@@ -70,7 +70,7 @@ double node_width(Engine& e) {
 double chart_width(const Engine& e) {
   const CtlParRecord& c = e.CTLPAR;
   double bw = e.PYWORK.PYWIDTH;
-  if (c.WAWP < kRowRatioLimit && c.KWWALL == 1) bw = c.WWALL;
+  if (c.WAWP < kSinglePileRatio && c.KWWALL == 1) bw = c.WWALL;
   if (c.KTRANS == 1) {
     const double w = wall_width_model(e).w;
     bw = w * bw + (1 - w) * c.WWALL;
@@ -133,8 +133,6 @@ double stiff_clay_k_default(I32 iunit, double C) {
 }
 
 double cycles_for_laws(double ncycle) { return ncycle < 1 ? 1.0 : ncycle; }
-
-double report_depth(const Engine& e, double z0) { return e.RUNCTL.IUNIT == 1 ? z0 / 12 : z0; }
 
 void write_side_heading(Engine& e, int side) {
   write_fmt(e.io->out6, side == kExcavationSide ? "(/,/,9X,'AT THE EXCAVATION SIDE')"

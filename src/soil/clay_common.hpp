@@ -73,9 +73,6 @@ double ACCHART(const Engine& e, double depth);
 // degrades nothing and counts as one (its logarithm would otherwise make the curve undefined).
 double cycles_for_laws(double ncycle);
 
-// z0 in the unit of the report: feet for English input, as it is otherwise.
-double report_depth(const Engine& e, double z0);
-
 // The side heading: two empty lines, then the side's name.
 void write_side_heading(Engine& e, int side);
 

@@ -60,7 +60,7 @@ WallWidthModel wall_width_model(const Engine& e) {
     if (r >= c.RTLOW) return {WallWidth::Transition, (r - c.RTLOW) / (c.RTUP - c.RTLOW)};
     return {WallWidth::ContinuousWall, 0.0};
   }
-  if (r < kRowRatioLimit) return {WallWidth::ContinuousWall, 0.0};
+  if (r < kSinglePileRatio) return {WallWidth::ContinuousWall, 0.0};
   return {WallWidth::SinglePiles, 1.0};
 }
 

@@ -9,7 +9,7 @@
 //     below the wall top), XREFD = XLT(1) = 0, KPYLAY, ISOILP and the point tables;
 //   - PYCTRL: NODEX(ISIDE, k), the depth of node k below the excavation level; KSTAT (1 static,
 //     0 cyclic), NCYCLE (100 for cyclic loading without a count), KPYOP = 1, KPRINT = 1, and the
-//     constants PIC = 3.141590118408203, EPS14 = 1e-14, DTOL = 1e-6;
+//     constants PIC = kPiFiveDecimals, EPS14 = 1e-14, DTOL = 1e-6;
 //   - CRVWORK: ICODE = ISOILP(L); PUINT(j) and EQDEP(j) of the layers above, as their models left
 //     them;
 //   - CTLPAR: WAWP (at least 1), KTRANS, RTLOW, RTUP, WWALL, KWWALL, SLOPEE (degrees), the p-y
@@ -35,14 +35,12 @@
 
 #include <cstdint>
 
+#include "shared/constants.hpp"
+
 namespace tobrin {
 
 struct Engine;
 using I32 = std::int32_t;
-
-// Without the transition option, a wall-width ratio WA/WP below this single-precision 1.1 is a
-// continuous wall, and from it on single piles in a row.
-inline constexpr double kRowRatioLimit = 1.100000023841858;
 
 // The soil models, one p-y layer L per call (codes 1 soft clay, 2 stiff clay with free water,
 // 3 stiff clay without free water, 4 modified stiff clay without free water, 5 sand, 6 silt,
@@ -88,7 +86,7 @@ double PMULTROW(const Engine& e, double z);  // row factor alone; 1 when a facto
 
 // The wall-width models. With the transition option (KTRANS = 1) the ratio WA/WP selects the
 // continuous wall (w = 0) below RTLOW, the transition from RTLOW, the group pile (w = 1) from
-// RTUP; without it a continuous wall below kRowRatioLimit and single piles in a row from it on
+// RTUP; without it a continuous wall below kSinglePileRatio and single piles in a row from it on
 // (w is then 0 and 1). w weights the pile resistance against the continuous-wall resistance.
 enum class WallWidth { SinglePiles, ContinuousWall, Transition, GroupPile };
 struct WallWidthModel {

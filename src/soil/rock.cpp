@@ -8,14 +8,13 @@
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "shared/constants.hpp"
 #include "soil/models.hpp"
 #include "soil/sand_terms.hpp"
 #include "soil/side_points.hpp"
 
 namespace tobrin {
 namespace {
-
-constexpr double sp(float v) { return v; }
 
 // Deflection y2 at which the rising lines reach b Su. The quotient does not depend on Su, so a
 // rock without strength keeps the deflections of any other rock and resists with the residual

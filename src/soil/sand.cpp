@@ -11,17 +11,14 @@
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "soil/models.hpp"
 #include "soil/sand_terms.hpp"
 #include "soil/side_points.hpp"
 
 namespace tobrin {
 namespace {
-
-constexpr double sp(float v) { return v; }
-
-constexpr double kPi = sp(3.1416f);
-constexpr double kDegreesPerRadian = sp(57.2958f);
 
 // Values of side 1 that side 2 of the node reuses, and the previous node of the integral.
 struct SandCarry {
@@ -34,7 +31,7 @@ struct SandCarry {
 
 // Subgrade modulus of a sand without an input modulus, by friction angle, above and below water.
 double default_modulus(const Engine& e, double phi, double gamma) {
-  const double d = phi * 180 / kPi;
+  const double d = phi * 180 / kPiFourDecimals;
   const int unit = e.RUNCTL.IUNIT;
   if (unit != 1 && unit != 2) return 0;
   const double scale = unit == 2 ? sp(271.44714f) : 1.0;
@@ -109,7 +106,7 @@ void print_sand_table(Engine& e, const SandSide& s) {
   TextUnit& out = e.io->out6;
   const bool continuous =
       s.wm.model == WallWidth::ContinuousWall || s.wm.model == WallWidth::Transition;
-  const double depth = e.RUNCTL.IUNIT == 1 ? s.X / 12 : s.X;
+  const double depth = report_depth(e, s.X);
   const std::string len = length_word(e), weight = force_per_power(e, '3');
   out.empty_lines(1);
   if (continuous) {
@@ -119,7 +116,7 @@ void print_sand_table(Engine& e, const SandSide& s) {
              std::string(5, ' ') + len + std::string(9, ' ') + weight + " " + weight +
              std::string(15, ' ') + force_per_length(e));
     out.line(std::string(10, ' ') + fmt_f(10, 2, depth) + std::string(4, ' ') + fmt_f(7, 2, s.b) +
-             fmt_f(7, 2, s.bw) + fmt_f(7, 2, s.phi * 180 / kPi) + " " + fmt_e(9, 2, s.gamma, 1) +
+             fmt_f(7, 2, s.bw) + fmt_f(7, 2, s.phi * 180 / kPiFourDecimals) + " " + fmt_e(9, 2, s.gamma, 1) +
              " " + fmt_e(9, 2, s.kpy, 1) + "  " + fmt_f(5, 2, s.A) + " " + fmt_f(5, 2, s.B) +
              fmt_e(9, 2, s.pc, 1));
   } else {
@@ -129,7 +126,7 @@ void print_sand_table(Engine& e, const SandSide& s) {
              std::string(9, ' ') + weight + " " + weight + std::string(15, ' ') +
              force_per_length(e) + std::string(3, ' ') + force_per_length(e));
     out.line(std::string(10, ' ') + fmt_f(10, 2, depth) + std::string(4, ' ') + fmt_f(7, 2, s.b) +
-             fmt_f(7, 2, s.phi * 180 / kPi) + " " + fmt_e(9, 2, s.gamma, 1) + " " +
+             fmt_f(7, 2, s.phi * 180 / kPiFourDecimals) + " " + fmt_e(9, 2, s.gamma, 1) + " " +
              fmt_e(9, 2, s.kpy, 1) + "  " + fmt_f(5, 2, s.A) + " " + fmt_f(5, 2, s.B) +
              fmt_e(9, 2, s.pct, 1) + fmt_e(9, 2, s.pcd, 1));
   }
@@ -143,7 +140,7 @@ void apply_wall_width(Engine& e, SandSide& s, double pile, double x, double xb, 
   s.wm = wall_width_model(e);
   const double w = s.wm.w;
   const bool transition_option = cp.KTRANS == 1;
-  if (!transition_option && cp.WAWP >= kRowRatioLimit) {
+  if (!transition_option && cp.WAWP >= kSinglePileRatio) {
     s.pu = s.A * pile;
     s.pm = s.B * pile;
     s.bw = s.b;
@@ -185,7 +182,7 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   }
   s.b = carry.b;
   s.phi = carry.phi;
-  const FrictionTerms f = friction_terms(s.phi, kPi);
+  const FrictionTerms f = friction_terms(s.phi, kPiFourDecimals);
   store_node_terms(cw, f, s.b, s.gamma, f.Ka0);
   ps.XREFD = ps.XLT(1);
   s.X = x - ps.XLT(1);
@@ -242,7 +239,7 @@ void sand_side(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry& carry) {
 
 void SANDCRV(Engine& e, I32 ISIDE, I32 L) {
   set_ab_grid(e);
-  e.PYCTRL.PIC = kPi;
+  e.PYCTRL.PIC = kPiFourDecimals;
   const PySoilRecord& ps = e.PYSOIL;
   if (ps.NODE2 < ps.NODE1) return;
   SandCarry carry;

@@ -31,7 +31,7 @@ double coefficient(AbColumn column, int i) {
 double ratio_width(const Engine& e) {
   const CtlParRecord& c = e.CTLPAR;
   double width = e.PYWORK.PYWIDTH;
-  if (c.WAWP < kRowRatioLimit) width = reference_wall_width(e);
+  if (c.WAWP < kSinglePileRatio) width = reference_wall_width(e);
   if (c.KTRANS == 1) {
     const double w = wall_width_model(e).w;
     width = w * width + (1 - w) * reference_wall_width(e);

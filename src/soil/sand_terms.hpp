@@ -67,7 +67,7 @@ double side_unit_weight(Engine& e, I32 ISIDE, int side, double x, double& b);
 // deflection width bw.
 template <class Side>
 void scale_default_modulus(const Engine& e, bool k_default, double k, Side& s) {
-  if (e.CTLPAR.WAWP < kRowRatioLimit && k_default) {
+  if (e.CTLPAR.WAWP < kSinglePileRatio && k_default) {
     s.esi = k * s.z * s.b / s.bw;
     s.kpy = k * s.b / s.bw;
   }

@@ -9,10 +9,11 @@
 // its depth in the resistance formulas from the equivalent depth of the layers above.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "soil/models.hpp"
 #include "soil/sand_terms.hpp"
 #include "soil/side_points.hpp"
@@ -20,11 +21,6 @@
 namespace tobrin {
 namespace {
 
-constexpr double sp(float v) { return v; }
-
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegreePi = sp(3.1416f);  // pi of the degrees of the default modulus
-constexpr double kDegreesPerRadian = sp(57.2958f);
 constexpr double kWallFriction = sp(0.17453332f);  // 10 degrees
 constexpr double kCosWallFriction = 0.9848076840296858;
 
@@ -51,7 +47,7 @@ double default_modulus(const Engine& e, double phi, double c, double gamma) {
   } else {
     return 2000;
   }
-  const double d = phi * 180 / kDegreePi;
+  const double d = phi * 180 / kPiFourDecimals;
   const int band = d <= 30 ? 0 : d <= 36 ? 1 : 2;
   constexpr float kEnglish[2][3] = {{25, 90, 225}, {20, 60, 125}};
   constexpr float kSi[2][3] = {{6786.18f, 24430.24f, 61075.6f}, {5428.94f, 16286.83f, 33930.9f}};
@@ -139,7 +135,7 @@ void silt_points(const SiltSide& s, SidePoints& pts) {
 
 void print_silt_table(Engine& e, const SiltSide& s) {
   TextUnit& out = e.io->out6;
-  const double depth = e.RUNCTL.IUNIT == 1 ? s.X / 12 : s.X;
+  const double depth = report_depth(e, s.X);
   const std::string len = length_word(e), weight = force_per_power(e, '3');
   const std::string rdiam = s.continuous_table ? "  RDIAM" : "";
   out.empty_lines(1);
@@ -151,7 +147,7 @@ void print_silt_table(Engine& e, const SiltSide& s) {
            force_per_length(e));
   out.line(fmt_f(10, 2, depth) + fmt_f(10, 2, s.b) +
            (s.continuous_table ? fmt_f(7, 2, s.bw) : std::string()) +
-           fmt_f(10, 1, s.phi * 180 / kPi) + fmt_e(10, 3, s.gamma, 1) + " " +
+           fmt_f(10, 1, s.phi * 180 / kPiDouble) + fmt_e(10, 3, s.gamma, 1) + " " +
            fmt_e(10, 3, s.kpy, 1) + fmt_f(10, 2, s.A) + fmt_f(10, 2, s.B) +
            fmt_e(10, 3, s.puc, 1) + fmt_e(10, 3, s.psf, 1));
 }
@@ -183,7 +179,7 @@ void apply_wall_width(Engine& e, SiltSide& s, double pile, double pg, double c, 
   const bool transition_option = cp.KTRANS == 1;
   s.continuous_table = transition_option && (s.wm.model == WallWidth::ContinuousWall ||
                                              s.wm.model == WallWidth::Transition);
-  if (!transition_option && cp.WAWP >= kRowRatioLimit) {
+  if (!transition_option && cp.WAWP >= kSinglePileRatio) {
     s.psf = pile;
     s.puc = pg;
     s.bw = s.b;
@@ -227,7 +223,7 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   s.b = carry.b;
   s.phi = carry.phi;
   const double c = carry.c;
-  const FrictionTerms f = friction_terms(s.phi, kPi);
+  const FrictionTerms f = friction_terms(s.phi, kPiDouble);
   s.pnet = active - 2 * c * std::sqrt(f.Ka0) * s.b;
   if (s.pnet < sp(1e-5f)) s.pnet = 0;
   const double theta = std::fabs(e.CTLPAR.SLOPEE) / kDegreesPerRadian;
@@ -297,7 +293,7 @@ void silt_side(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry& carry) {
 
 void SILTCRV(Engine& e, I32 ISIDE, I32 L) {
   set_ab_grid(e);
-  e.PYCTRL.PIC = kPi;
+  e.PYCTRL.PIC = kPiDouble;
   e.PYCTRL.EPS14 = 1e-14;
   const PySoilRecord& ps = e.PYSOIL;
   if (ps.NODE2 < ps.NODE1) return;

@@ -11,6 +11,7 @@
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "report/report.hpp"
 #include "shared/records.hpp"
 #include "soil/clay_common.hpp"
 #include "soil/models.hpp"
@@ -121,7 +122,7 @@ void add_to_layer_integral(Engine& e, I32 L, I32 node, const Curve& c) {
 void write_table(Engine& e, const Curve& c) {
   TextUnit& out = e.io->out6;
   const UnitWords& u = e.UNITTXT;
-  const double depth = clay::report_depth(e, c.z0);
+  const double depth = report_depth(e, c.z0);
   const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
   if (with_by) {
     write_fmt(out, "(/,9X,'DEPTH BELOW GS',7X,'DIAM',2X,'RDIAM',8X,'C',7X,'GAMMA AVG',6X,'E50')");

@@ -7,6 +7,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/records.hpp"
 #include "soil/setup.hpp"
 
@@ -30,7 +31,6 @@ std::string_view soil_line(I32 code) {
   }
 }
 
-double shown_depth(const Engine& e, double depth) { return e.RUNCTL.IUNIT == 1 ? depth / 12 : depth; }
 
 std::string_view depth_word(const Engine& e) { return e.UNITTXT.UDEPTH.view().substr(0, 3); }
 std::string_view depth_word2(const Engine& e) { return e.UNITTXT.UDEPTH2.view().substr(0, 2); }
@@ -64,7 +64,7 @@ void print_unit_weights(Engine& e) {
   out.line(std::string(16, ' ') + "X," + std::string(depth_word2(e)) + "   WEIGHT," +
            per_power(e, e.UNITTXT.UTHREE));
   for (I32 j = 1; j <= s.NGAM; ++j) {
-    out.line(std::string(5, ' ') + fmt_f(15, 4, shown_depth(e, s.XGAM(j) + h)) + fmt_e(15, 4, s.GAMV(j), 1));
+    out.line(std::string(5, ' ') + fmt_f(15, 4, report_depth(e, s.XGAM(j) + h)) + fmt_e(15, 4, s.GAMV(j), 1));
   }
 }
 
@@ -78,8 +78,8 @@ void print_strengths(Engine& e) {
            per_power(e, e.UNITTXT.UTWO) + "      PHI,DEGREE       E50      KPY," +
            per_power(e, e.UNITTXT.UTHREE));
   for (I32 j = 1; j <= s.NSTR; ++j) {
-    out.line(std::string(5, ' ') + fmt_f(15, 2, shown_depth(e, s.XSTR(j) + h)) + "  " +
-             fmt_e(13, 4, s.CSTR(j), 1) + "  " + fmt_f(13, 3, s.PHSTR(j) * 180 / 3.1415998935699463) +
+    out.line(std::string(5, ' ') + fmt_f(15, 2, report_depth(e, s.XSTR(j) + h)) + "  " +
+             fmt_e(13, 4, s.CSTR(j), 1) + "  " + fmt_f(13, 3, s.PHSTR(j) * 180 / kPiFourDecimals) +
              fmt_e(15, 4, s.E50STR(j), 1) + "  " + fmt_e(13, 4, s.KSTR(j), 1));
   }
 }
@@ -91,7 +91,7 @@ void print_soil_data(Engine& e) {
   const PySoilRecord& s = e.PYSOIL;
   box_heading(out, "SOIL LAYERS AND STRENGTH DATA");
   write_fmt(out, "(/,9X,'X AT THE SURFACE OF EXCAVATION SIDE     = ',F10.2,A)",
-            {shown_depth(e, s.XLT(1) + e.SOILWALL.FREEHT), depth_word(e)});
+            {report_depth(e, s.XLT(1) + e.SOILWALL.FREEHT), depth_word(e)});
   write_fmt(out, "(/,9X,I1,' LAYER(S) OF SOIL')", {s.NLP});
   print_layers(e);
   print_unit_weights(e);
@@ -111,7 +111,7 @@ void print_factors_and_curve_heading(Engine& e) {
     out.line(std::string(15, ' ') + std::string(depth_word2(e)));
     out.empty_lines(1);
     for (I32 j = 1; j <= c.NPYF; ++j) {
-      out.line(std::string(12, ' ') + fmt_f(7, 2, shown_depth(e, c.PYFDEP(j))) + "    " +
+      out.line(std::string(12, ' ') + fmt_f(7, 2, report_depth(e, c.PYFDEP(j))) + "    " +
                fmt_f(6, 2, c.PYFP(j)) + "      " + fmt_f(6, 2, c.PYFY(j)));
     }
   }

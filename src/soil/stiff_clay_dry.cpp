@@ -14,6 +14,7 @@
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "report/report.hpp"
 #include "shared/records.hpp"
 #include "soil/clay_common.hpp"
 #include "soil/models.hpp"
@@ -61,7 +62,7 @@ void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) 
     const double row = PMULTROW(e, d.db);
     c.pu = ((1 - m.w) * wall + m.w * pile * row) / row;
     c.by = m.w * c.b + (1 - m.w) * ctl.WWALL;
-  } else if (ctl.WAWP < kRowRatioLimit) {
+  } else if (ctl.WAWP < kSinglePileRatio) {
     c.pu = clay::continuous_wall_resistance(e, side, d.ds, c.C, c.b, f);
     c.by = ctl.KWWALL == 1 ? ctl.WWALL : c.b;
   } else {
@@ -94,7 +95,7 @@ void point_grid(const Curve& c, double (&y)[kSidePoints + 1]) {
 void write_table(Engine& e, const Curve& c, bool modified) {
   const UnitWords& u = e.UNITTXT;
   const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
-  const FValue depth = clay::report_depth(e, c.z0);
+  const FValue depth = report_depth(e, c.z0);
   std::vector<FValue> items{u.UDEPTH2.view(), u.ULEN2.view()};
   if (with_by) items.push_back(u.ULEN2.view());
   for (const std::string_view power : {u.UTWO.view(), u.UTWO.view(), u.UTHREE.view()})
@@ -203,7 +204,7 @@ void stiff_clay_layer(Engine& e, I32 L, bool modified) {
       require_positive_deflection_width(e, c.by);
       // The modulus of a continuous wall without an input value is the default scaled from the
       // element width to the deflection width, once per node.
-      if (modified && side == kExcavationSide && e.CTLPAR.WAWP < kRowRatioLimit &&
+      if (modified && side == kExcavationSide && e.CTLPAR.WAWP < kSinglePileRatio &&
           soil.k_in < kModulusFloor)
         soil.k = soil.k * c.b / c.by;
       c.capped = modified;

@@ -10,6 +10,7 @@
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "report/report.hpp"
 #include "shared/records.hpp"
 #include "soil/clay_common.hpp"
 #include "soil/models.hpp"
@@ -72,7 +73,7 @@ double residual_ratio(const Engine& e, const Curve& c) {
 // Deflection width, wall-width model, modulus scaling and ultimate resistance of one side.
 void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) {
   const CtlParRecord& ctl = e.CTLPAR;
-  const bool continuous = ctl.WAWP < kRowRatioLimit;
+  const bool continuous = ctl.WAWP < kSinglePileRatio;
   const double f = clay::slope_factor(e, side);
   double w = 0;
   c.model = WallWidth::SinglePiles;
@@ -118,7 +119,7 @@ void write_table(Engine& e, const Curve& c) {
   const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
   const std::string_view stress[] = {u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view(),
                                      u.UPOW.view()};
-  const FValue depth = clay::report_depth(e, c.z0);
+  const FValue depth = report_depth(e, c.z0);
   if (with_by) {
     write_fmt(e.io->out6,
               "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,"
@@ -242,7 +243,7 @@ void STCLAYW(Engine& e, I32 /*ISIDE*/, I32 L) {
       apply_wall_width(e, side, d, c);
       // The modulus of a continuous wall without an input value is the default scaled from the
       // element width to the deflection width, once per node.
-      if (side == kExcavationSide && e.CTLPAR.WAWP < kRowRatioLimit && soil.k_in < kModulusFloor)
+      if (side == kExcavationSide && e.CTLPAR.WAWP < kSinglePileRatio && soil.k_in < kModulusFloor)
         soil.k = soil.k * c.b / c.by;
       c.k = soil.k;
       if (side == kExcavationSide) {

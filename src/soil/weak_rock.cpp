@@ -13,6 +13,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/outcome.hpp"
 #include "soil/models.hpp"
 #include "soil/sand_terms.hpp"
@@ -21,8 +22,6 @@
 
 namespace tobrin {
 namespace {
-
-constexpr double sp(float v) { return v; }
 
 // Deflections of the 17 points as multiples of the reference deflection krm b.
 constexpr float kGridFactors[kSidePoints] = {0.0005f, 0.001f, 0.003f, 0.006f, 0.009f, 0.02f,
@@ -61,7 +60,7 @@ void print_weak_rock_table(Engine& e, const WeakRockSide& s) {
   out.line(std::string(16, ' ') + depth_word(e) + std::string(7, ' ') + len +
            (continuous ? std::string(5, ' ') + len : std::string()) + "    " + stress + " " + stress +
            " " + force_per_power(e, '3') + " " + std::string(16, ' ') + "%");
-  const double depth = e.RUNCTL.IUNIT == 1 ? s.X / 12 : s.X;
+  const double depth = report_depth(e, s.X);
   out.line(std::string(10, ' ') + fmt_f(10, 2, depth) + fmt_f(10, 3, s.b) +
            (continuous ? fmt_f(7, 2, s.rdiam) : std::string()) + fmt_e(10, 2, s.qu, 1) +
            fmt_e(10, 2, s.er, 1) + fmt_e(10, 2, s.gamma, 1) + fmt_e(12, 3, s.krm, 1) +
@@ -114,11 +113,11 @@ void weak_rock_side(Engine& e, I32 ISIDE, I32 L, int k, int side, WeakRockCarry&
   const double r = cp.WAWP;
   if (cp.KTRANS == 1) {
     s.rdiam = s.wm.w * c.b + (1 - s.wm.w) * cp.WWALL;
-  } else if (r < kRowRatioLimit) {
+  } else if (r < kSinglePileRatio) {
     s.rdiam = cp.WWALL;  // printed only
   }
   // The stresses are taken only for the stop of a depth beyond the unit-weight profile.
-  if (cp.KTRANS == 1 || r < kRowRatioLimit) {
+  if (cp.KTRANS == 1 || r < kSinglePileRatio) {
     if (side == 1) SIGVEXC(e, x);
     else SIGVBACK(e, x);
     if (cp.KTRANS == 1) PMULTROW(e, xb);

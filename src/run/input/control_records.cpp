@@ -23,10 +23,6 @@ namespace tobrin {
 
 namespace {
 
-// Unit system code 1 gives lengths in inches but the total wall length is printed in feet.
-constexpr int kEnglish = 1;
-constexpr int kSI = 2;
-constexpr double kInchesPerFoot = 12.0;
 
 // Characters of the title line that make the title; the rest of its 80-character field is blank.
 constexpr int kTitleRead = 70;
@@ -46,8 +42,8 @@ void read_program_control(Engine& e) {
 }
 
 int units_selector(int iunit) {
-  if (iunit == kSI) return -1;
-  if (iunit == kEnglish) return 1;
+  if (iunit == kUnitsSi) return -1;
+  if (iunit == kUnitsEnglish) return 1;
   return 0;
 }
 
@@ -98,13 +94,11 @@ void echo_grid(Engine& e) {
   const UnitWords& u = e.UNITTXT;
   TextUnit& out = e.io->out6;
   out.empty_lines(1);
-  if (e.RUNCTL.IUNIT == kEnglish) {
-    write_fmt(out, "(6X,'TOTAL WALL LENGTH                                  = ',F10.3,A3)",
-              {c.WALLEN / kInchesPerFoot, u.UDEPTH.view().substr(0, 3)});
-  } else {
-    write_fmt(out, "(6X,'TOTAL WALL LENGTH                                  = ',F10.3,A3)",
-              {c.WALLEN, u.ULEN.view()});
-  }
+  // The total wall length is kept in inches with English units and printed in feet.
+  const std::string_view word =
+      e.RUNCTL.IUNIT == kUnitsEnglish ? u.UDEPTH.view().substr(0, 3) : u.ULEN.view();
+  write_fmt(out, "(6X,'TOTAL WALL LENGTH                                  = ',F10.3,A3)",
+            {report_depth(e, c.WALLEN), word});
   write_fmt(out, "(6X,'NUMBER OF INCREMENTS                               = ',I10)", {c.NINC});
   write_fmt(out, "(6X,'INCREMENT LENGTH                                   = ',F10.3,A3)",
             {e.RUNCTL.HINC, u.ULEN.view()});
