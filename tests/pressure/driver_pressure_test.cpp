@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,21 @@ std::string text_of(const std::vector<std::string>& lines) {
   for (const std::string& l : lines) t += l + "\n";
   return t;
 }
+
+// The generator's steps run on earth-pressure layers that each test sets straight into the
+// records: one problem of option 2 in SI units on a wall of 30 m, the depth tolerance of the split,
+// and the backfill water table far below every layer.
+struct LayerBench {
+  testing::PhaseBench bench;
+  Engine& e = bench.e();
+  EpLayerRecord& ep = e.EPLAYER;
+  LayerBench() {
+    testing::set_problem(e, {2, 2, 30});
+    ep.EPTOL = 9.999999747378752e-06;
+    ep.DWB = 100;
+  }
+  testing::PhaseRun run(const std::function<void(Engine&)>& step) { return bench.run("", step); }
+};
 
 // Sand 0-4 m (18 kN/m3, 30 degrees) over clay 4-10 m (19 kN/m3, c = 40), water table at 2 m,
 // free height 6 m, uniform surface pressure 10: the layers 0-2, 2-4, 4-6, 6-10.
@@ -143,12 +159,11 @@ TEST(Coefficients, ActiveCoefficientByCase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testing::PhaseBench bench;
-    Engine& e = bench.e();
+    LayerBench b;
+    Engine& e = b.e;
     testing::set_problem(e, {2, c.option, 30});
-    EpLayerRecord& ep = e.EPLAYER;
+    EpLayerRecord& ep = b.ep;
     e.SOILWALL.SLOPEB = c.beta;
-    ep.EPTOL = 9.999999747378752e-06;
     ep.NEL = 1;
     ep.ZTOP(1) = 0;
     ep.THICK(1) = 10;
@@ -156,8 +171,7 @@ TEST(Coefficients, ActiveCoefficientByCase) {
     ep.KOPT(1) = c.kopt;
     ep.ISOILEP(1) = c.code;
     ep.FREEH = c.free_height;
-    ep.DWB = 100;
-    testing::PhaseRun r = bench.run("", START);
+    testing::PhaseRun r = b.run(START);
     EXPECT_NEAR(ep.KA(1), c.ka, 1e-14);
     EXPECT_NEAR(ep.SQKA(1), c.sqka, 1e-14);
     const std::string row = "           1" + std::string(9, ' ') + fmt_e(10, 3, c.printed, 1);
@@ -172,15 +186,12 @@ TEST(Coefficients, ActiveCoefficientByCase) {
 }
 
 TEST(Coefficients, PassiveAndAtRest) {
-  testing::PhaseBench bench;
-  Engine& e = bench.e();
-  testing::set_problem(e, {2, 2, 30});
-  EpLayerRecord& ep = e.EPLAYER;
+  LayerBench b;
+  EpLayerRecord& ep = b.ep;
   ep.NEL = 2;
   ep.PHI(1) = 30;
   ep.PHI(2) = 0;
-  ep.DWB = 100;
-  bench.run("", START);
+  b.run(START);
   EXPECT_NEAR(ep.KP(1), 2.9999950001900317, 1e-14);
   EXPECT_NEAR(ep.K0(1), 0.5000001562442324, 1e-14);
   EXPECT_NEAR(ep.KP(2), 0.999998917508847, 1e-14);
@@ -202,10 +213,8 @@ TEST(Coefficients, SlopeSurchargeJoinsAtTheExcavationLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testing::PhaseBench bench;
-    Engine& e = bench.e();
-    testing::set_problem(e, {2, 2, 30});
-    EpLayerRecord& ep = e.EPLAYER;
+    LayerBench b;
+    EpLayerRecord& ep = b.ep;
     ep.NEL = 3;
     for (int i = 1; i <= 3; ++i) {
       ep.ZTOP(i) = 2.0 * (i - 1);
@@ -213,10 +222,9 @@ TEST(Coefficients, SlopeSurchargeJoinsAtTheExcavationLine) {
       ep.GAM(i) = 18;
     }
     ep.FREEH = c.free_height;
-    ep.DWB = 100;
     ep.QU = 1;
     ep.QSLOPE = 5;
-    bench.run("", START);
+    b.run(START);
     for (int i = 1; i <= 3; ++i) {
       EXPECT_EQ(ep.SIGVP(i), c.sigvp[i - 1]) << i;
       EXPECT_EQ(ep.QS(i), c.qs[i - 1]) << i;
@@ -242,15 +250,12 @@ TEST(LayerPressure, SurchargeForcesByForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testing::PhaseBench bench;
-    Engine& e = bench.e();
-    testing::set_problem(e, {2, 2, 30});
-    EpLayerRecord& ep = e.EPLAYER;
-    ep.EPTOL = 9.999999747378752e-06;
+    LayerBench b;
+    Engine& e = b.e;
+    EpLayerRecord& ep = b.ep;
     ep.NEL = 2;
     ep.IFH = 2;
     ep.FREEH = 6;
-    ep.DWB = 100;
     ep.ZTOP(1) = 0;
     ep.ZTOP(2) = 6;
     ep.THICK(1) = 6;
@@ -262,7 +267,7 @@ TEST(LayerPressure, SurchargeForcesByForm) {
     ep.SURST = c.strip;
     ep.SURWD = c.width;
     EPRESET(e);
-    bench.run("", FORCES);
+    b.run(FORCES);
     // No overburden and no weight: the uniform force is the surcharge alone, not scaled by Ka.
     EXPECT_NEAR(ep.PA1(1), c.force, 1e-12);
   }
@@ -270,15 +275,12 @@ TEST(LayerPressure, SurchargeForcesByForm) {
 
 // A layer in tension from top to bottom by the same net pressure has no positive part.
 TEST(LayerPressure, UniformTensionLeavesNoPositivePart) {
-  testing::PhaseBench bench;
-  Engine& e = bench.e();
-  testing::set_problem(e, {2, 2, 30});
-  EpLayerRecord& ep = e.EPLAYER;
-  ep.EPTOL = 9.999999747378752e-06;
+  LayerBench b;
+  Engine& e = b.e;
+  EpLayerRecord& ep = b.ep;
   ep.NEL = 2;
   ep.IFH = 2;
   ep.FREEH = 4;
-  ep.DWB = 100;
   ep.ZTOP(1) = 0;
   ep.ZTOP(2) = 4;
   ep.THICK(1) = 4;
@@ -287,23 +289,20 @@ TEST(LayerPressure, UniformTensionLeavesNoPositivePart) {
   ep.COH(1) = 10;
   ep.SIGVP(1) = ep.SIGVP(2) = 5;  // weightless clay: -15 at top and bottom
   EPRESET(e);
-  bench.run("", FORCES);
+  b.run(FORCES);
   EXPECT_EQ(ep.HPOS(1), 0.0);
   EXPECT_EQ(ep.PA4(1), 0.0);
   EXPECT_EQ(ep.Z3(1), 4.0);
 }
 
 TEST(LayerPressure, NoticeWhenTheNetForceIsNotPositive) {
-  testing::PhaseBench bench;
-  Engine& e = bench.e();
-  testing::set_problem(e, {2, 2, 30});
-  EpLayerRecord& ep = e.EPLAYER;
-  ep.EPTOL = 9.999999747378752e-06;
+  LayerBench b;
+  EpLayerRecord& ep = b.ep;
   ep.NEL = 1;
   ep.IFH = 1;  // the free height at the top of the soil: no layer retained
   ep.IWT = 1;
   ep.KWATER = 3;
-  testing::PhaseRun r = bench.run("", FORCES);
+  testing::PhaseRun r = b.run(FORCES);
   const std::vector<std::string> want = {
       "      *      ACTIVE EARTH PRESSURE OF EACH LAYER       *",
       kRule,

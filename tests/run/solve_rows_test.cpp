@@ -13,20 +13,27 @@
 namespace tobrin::testing {
 namespace {
 
-// Residual of the equation of row s at the solution: left side minus right side.
+// Residual of the equilibrium of station s at the solution, written from the beam-column in the
+// wall's own terms rather than from the rows the solver builds: the second difference of the
+// bending moments M = EI y'' balances the change across the station of the axial force times the
+// slope, of the restraint moments R y' and of the couples T, the spring force and the load. Each
+// quantity is a central difference over the stations about s; the sum is scaled by h^2 to the
+// size of a row of the five-point equations. (The rows themselves are pinned by the hand-worked
+// row below.)
 double residual(Engine& e, int s) {
   const StationRecord& st = e.STA;
   const SolutionRecord& sol = e.SOL;
   const double h = e.RUNCTL.HINC;
   auto y = [&sol](int t) { return sol.YSTA(t); };
-  const double a = st.STAEI(s - 1) - 0.25 * h * (h * st.STAP(s - 1) + st.STAR(s - 1));
-  const double b = -2 * (st.STAEI(s - 1) + st.STAEI(s));
-  const double c = st.STAEI(s - 1) + 4 * st.STAEI(s) + st.STAEI(s + 1) + h * h * h * sol.SEFF(s) +
-                   0.25 * h * (h * (st.STAP(s - 1) + st.STAP(s + 1)) + st.STAR(s - 1) + st.STAR(s + 1));
-  const double d = -2 * (st.STAEI(s) + st.STAEI(s + 1));
-  const double ee = st.STAEI(s + 1) - 0.25 * h * (h * st.STAP(s + 1) + st.STAR(s + 1));
-  const double f = h * h * h * sol.QEFF(s) + 0.5 * h * h * (st.STAT(s + 1) - st.STAT(s - 1));
-  return a * y(s - 2) + b * y(s - 1) + c * y(s) + d * y(s + 1) + ee * y(s + 2) - f;
+  auto moment = [&](int t) { return st.STAEI(t) * (y(t + 1) - 2 * y(t) + y(t - 1)) / (h * h); };
+  auto slope = [&](int t) { return (y(t + 1) - y(t - 1)) / (2 * h); };
+  // Axial force and restraint act on the slope; both change across the station from s-1 to s+1.
+  auto axial_and_restraint = [&](int t) { return (h * st.STAP(t) + st.STAR(t)) * slope(t); };
+  const double bending = moment(s - 1) - 2 * moment(s) + moment(s + 1);
+  const double turning = 0.5 * h * h * (axial_and_restraint(s + 1) - axial_and_restraint(s - 1));
+  const double couples = 0.5 * h * h * (st.STAT(s + 1) - st.STAT(s - 1));
+  const double springs = h * h * h * (sol.SEFF(s) * y(s) - sol.QEFF(s));
+  return h * h * bending - turning + springs - couples;
 }
 
 // A wall with everything the rows carry: varying stiffness, axial load, rotational restraints,
@@ -103,6 +110,34 @@ TEST(SolveRows, SolutionSatisfiesItsEquations) {
       EXPECT_NEAR(residual(e, s), 0.0, 1e-9 * scale) << "row " << s;
     }
   }
+}
+
+// One ordinary row worked by hand: h = 2, at stations 4, 5, 6 the stiffness 100, 200, 300, the
+// axial force 10, 20, 30, the rotational restraints 4, 0, 8 and the couples 1, 0, 3; at station 5
+// the spring 5 and the load 7. The row of station 5 is then
+//   a = 100 - h/4 (h 10 + 4) = 88,  b = -2 (100 + 200) = -600,
+//   c = 100 + 4 x 200 + 300 + h^3 5 + h/4 (h (10 + 30) + 4 + 8) = 1200 + 40 + 46 = 1286,
+//   d = -2 (200 + 300) = -1000,  e = 300 - h/4 (h 30 + 8) = 266,
+//   f = h^3 7 + h^2/2 (3 - 1) = 56 + 4 = 60,
+// and the solution must satisfy a y3 + b y4 + c y5 + d y6 + e y7 = f.
+TEST(SolveRows, OneRowWorkedByHand) {
+  Wall w(10, 20.0, 200.0);
+  Engine& e = w.e();
+  StationRecord& st = e.STA;
+  const double ei[] = {100, 200, 300}, p[] = {10, 20, 30}, r[] = {4, 0, 8}, t[] = {1, 0, 3};
+  for (int k = 0; k < 3; ++k) {
+    st.STAEI(4 + k) = ei[k];
+    st.STAP(4 + k) = p[k];
+    st.STAR(4 + k) = r[k];
+    st.STAT(4 + k) = t[k];
+  }
+  st.STAS(5) = 5;
+  st.STAQ(5) = 7;
+  st.STAS(0) = st.STAS(10) = 10;  // the wall rests on springs at both ends
+  solve_rows(e);
+  auto y = [&e](int s) { return e.SOL.YSTA(s); };
+  ASSERT_GT(std::fabs(y(5)), 1e-3);
+  EXPECT_NEAR(88 * y(3) - 600 * y(4) + 1286 * y(5) - 1000 * y(6) + 266 * y(7), 60.0, 1e-9);
 }
 
 // A slope at the top of a wall without stiffness at its top station: the row above the slope has a

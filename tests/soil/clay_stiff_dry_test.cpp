@@ -103,6 +103,12 @@ TEST(ClayStiffDry, ModifiedDefaultModulusOfAContinuousWall) {
 // A lower layer (C = 10 + (x - 60)/18 from 60 in) below a layer of side-1 integral 5000: the
 // node at 90 in uses the average strength of its layer from the layer top, (10 + 11.667)/2, and
 // the depth 30 in below the layer top plus the layer's equivalent depth.
+//
+// Worked by hand: at the node C = Ca = 11.666667, b = 12, gamma = 0.04, so A1 = 3 b C = 420 and
+// B1 = b gamma / 2 + C / 4 = 3.1566667; zr = (9 C - 3 Ca) b / (b gamma + C / 2) = 133.05174 and
+// Fr = (B1 zr + A1) zr = 111763.46 lies above F = 5000, so the equivalent depth is the root
+// (sqrt(A1^2 + 4 F B1) - A1) / (2 B1) = 10.996002. Then z = 40.996002 and, with ca = 10.833333,
+// pu = 3 ca b + gamma b z + ca z / 2 = 390 + 19.678081 + 222.061679 = 631.73976, below 9 C b = 1260.
 TEST(ClayStiffDry, LowerLayerAverageStrengthAndEquivalentDepth) {
   ClayEngine run(ClayLayer{}, {30.0});
   run.add_lower_layer(60, 10, 20, {90.0});
@@ -111,9 +117,7 @@ TEST(ClayStiffDry, LowerLayerAverageStrengthAndEquivalentDepth) {
   const double eq = run.engine().CRVWORK.EQDEP(2);
   EXPECT_GT(eq, 0);
   EXPECT_EQ(run.engine().CRVWORK.CAVG, 10 + 30.0 / 18);  // C of the layer's first node
-  const double ca = (10 + 10 + 30.0 / 18) / 2;
-  const double z = 30 + eq;
-  const double pu = std::min(3 * ca * 12 + 0.04 * 12 * z + 0.5 * ca * z, 9 * (10 + 30.0 / 18) * 12);
+  const double pu = 631.73975955;
   const auto got = run.points();
   ASSERT_EQ(got.size(), 34u);
   EXPECT_NEAR(got[14].second, pu, 5e-6);

@@ -1,9 +1,9 @@
 // The sand model: ultimate resistances and curve points of piles (static and cyclic) and of a
-// continuous wall, the default subgrade modulus, the active-pressure shift, the resistance integral
-// for the layers below, and the printed lines of one curve.
+// continuous wall, the default subgrade modulus (in one table with the silt model's), the
+// active-pressure shift, the resistance integral for the layers below, and the printed lines of
+// one curve.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -250,32 +250,36 @@ TEST(SandCurve, NoInitialModulusGivesNoResistance) {
   expect_near_rel(r[16].y, 1.2 * 3 * 0.6 / 80);
 }
 
-TEST(SandCurve, DefaultModulusInEnglishUnits) {
-  // k by friction angle below water (average unit weight at most 0.045 pci) and above it, read
-  // from the printed KPY of the excavation side.
+TEST(SandCurve, DefaultModulusOfSandAndSiltInEnglishUnits) {
+  // No input modulus: k by friction angle below water and above it, read from the printed KPY of
+  // the excavation side. Sand is below water up to an average unit weight of 0.045 pci; silt adds
+  // a cohesive part by c to a frictional part by phi and unit weight, and its water threshold is
+  // 0.04507112 pci, not the sand model's 0.045 (its unit weights are single-precision values).
   struct Case {
-    double gamma, phi;
+    void (*model)(Engine&, I32, I32);
+    I32 code;
+    double c, phi, gamma;
     const char* kpy;
   };
   const Case cases[] = {
-      {0.03, 30.0, "3.45E+01"},  // the cubic
-      {0.03, 46.0, "2.29E+02"},  // the cap beyond 45 degrees
-      {0.03, 27.0, "9.97E+00"},  // the line below 27.6423 degrees
-      {0.045, 35.0, "8.56E+01"}, // 0.045 is still below water
-      {0.06, 35.0, "1.43E+02"},  // the quadratic above water
-      {0.06, 46.0, "3.95E+02"},
+      {SANDCRV, 5, 0.0, 30.0, 0.03, "3.45E+01"},      // the cubic
+      {SANDCRV, 5, 0.0, 46.0, 0.03, "2.29E+02"},      // the cap beyond 45 degrees
+      {SANDCRV, 5, 0.0, 27.0, 0.03, "9.97E+00"},      // the line below 27.6423 degrees
+      {SANDCRV, 5, 0.0, 35.0, 0.045, "8.56E+01"},     // 0.045 is still below water
+      {SANDCRV, 5, 0.0, 35.0, 0.06, "1.43E+02"},      // the quadratic above water
+      {SANDCRV, 5, 0.0, 46.0, 0.06, "3.95E+02"},
+      {SILTCRV, 6, 10.0, 32.0, 0.05f, "5.900E+02"},        // 500 + 90
+      {SILTCRV, 6, 10.0, 32.0, 0.045f, "5.600E+02"},       // submerged for silt: 500 + 60
+      {SILTCRV, 6, 5.0, 30.0, 0.05f, "2.750E+02"},         // 250 + 25
+      {SILTCRV, 6, 30.0, 40.0, 0.04507112f, "2.125E+03"},  // 2000 + 125 at the threshold itself
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.gamma << " " << c.phi);
+    SCOPED_TRACE(::testing::Message() << "code " << c.code << " " << c.c << " " << c.phi << " "
+                                      << c.gamma);
     ModelBench bench(1, 120.0, c.gamma, 24.0, 3.75);
-    bench.add_layer({5, 0.0, 120.0, 0, 0, c.phi, 0, 0.0, 0}, {60.0});
-    bench.run(1, SANDCRV);
-    const std::vector<std::string> report = bench.report();
-    const auto it = std::find_if(report.begin(), report.end(), [](const std::string& l) {
-      return l.rfind("                5.00", 0) == 0;  // 60 in printed as 5 ft
-    });
-    ASSERT_NE(it, report.end());
-    EXPECT_EQ(it->substr(49, 9), std::string(" ") + c.kpy);
+    bench.add_layer({c.code, 0.0, 120.0, c.c, c.c, c.phi, 0, 0.0, 0}, {60.0});
+    bench.run(1, c.model);
+    EXPECT_EQ(testing::value_under_heading(bench.report(), "KPY"), c.kpy);
   }
 }
 

@@ -1,9 +1,8 @@
 // The silt model: the three curve shapes by where the initial line meets the curve, the softening
-// of a cohesive silt after its peak, the default subgrade modulus, the active-pressure shift less
-// the cohesion, and the printed table.
+// of a cohesive silt after its peak, the active-pressure shift less the cohesion, and the printed
+// table. Its default subgrade modulus shares one table with the sand model's (sand test).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -137,33 +136,6 @@ TEST(SiltCurve, ContinuousWallWithoutTransitionPrintsNoModelLine) {
       bench.report(),
       {"         AT THE EXCAVATION SIDE", "", "", "",
        "   DEPTH B GS   DIAM      PHI  GAMMA AVG    KPY            A         B     Puc       Pu\xED"}));
-}
-
-TEST(SiltCurve, DefaultModulusInEnglishUnits) {
-  // No input modulus: a cohesive part by c and a frictional part by phi and unit weight; the
-  // silt's water threshold is 0.04507112 pci, not the sand model's 0.045.
-  struct Case {
-    double c, phi, gamma;
-    const char* kpy;
-  };
-  const Case cases[] = {
-      {10.0, 32.0, 0.05, "5.900E+02"},      // 500 + 90
-      {10.0, 32.0, 0.045, "5.600E+02"},     // submerged for silt: 500 + 60
-      {5.0, 30.0, 0.05, "2.750E+02"},       // 250 + 25
-      {30.0, 40.0, 0.04507112, "2.125E+03"}, // 2000 + 125 at the threshold itself
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.c << " " << c.phi << " " << c.gamma);
-    ModelBench bench(1, 120.0, static_cast<float>(c.gamma), 24.0, 3.75);
-    bench.add_layer({6, 0.0, 120.0, c.c, c.c, c.phi, 0, 0.0, 0}, {60.0});
-    bench.run(1, SILTCRV);
-    const std::vector<std::string> report = bench.report();
-    const auto it = std::find_if(report.begin(), report.end(), [](const std::string& l) {
-      return l.rfind("      5.00", 0) == 0;  // 60 in printed as 5 ft
-    });
-    ASSERT_NE(it, report.end());
-    EXPECT_EQ(it->substr(41, 10), std::string(" ") + c.kpy);
-  }
 }
 
 }  // namespace
