@@ -1,7 +1,7 @@
 // The field formatter: single fields, whole statements (texts, blanks, repeats, groups, "/",
 // reversion, scale factors) and the free-format records of the plot output file. The digits of
 // every descriptor are also compared with a Fortran compiler over generated values in
-// oracle_test.cpp; the cases here pin the layout rules one by one.
+// format_oracle_test.cpp; the cases here pin the layout rules one by one.
 #include "io/format.hpp"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "run/phases.hpp"
 #include "run/solution/solve.hpp"
-#include "run/solve_setup.hpp"
+#include "run/solution/solve_setup.hpp"
 
 namespace tobrin::testing {
 namespace {

@@ -1,8 +1,8 @@
 // The free-format reader against the list-directed reads of gfortran: a table of records written
 // by hand and some thousands generated from every kind of separator, null value, repeat, slash,
 // quoted and bare text, exponent letter and continuation line. Each record is read by the oracle
-// program (reader_oracle.f90) and by the reader, and the values read, the line that the next read
-// starts on, or the failure must agree. The few inputs that gfortran takes and the reader refuses
+// program (tests/oracle/reader_oracle.f90) and by the reader, and the values read, the line that
+// the next read starts on, or the failure must agree. The few inputs that gfortran takes and the reader refuses
 // on purpose are checked in their own table, against both.
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The silt model: the three curve shapes by where the initial line meets the curve, the softening
 // of a cohesive silt after its peak, the active-pressure shift less the cohesion, and the printed
-// table. Its default subgrade modulus shares one table with the sand model's (sand test).
+// table. Its default subgrade modulus shares one table with the sand model's (sand_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "io/format.hpp"
-#include "run/curves_fixture.hpp"
+#include "run/curves/curves_fixture.hpp"
 #include "run/phases.hpp"
 
 namespace tobrin::testing {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "run/phases.hpp"
-#include "run/points_phase.hpp"
+#include "run/points/points_phase.hpp"
 
 namespace tobrin {
 namespace {

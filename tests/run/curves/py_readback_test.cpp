@@ -9,7 +9,7 @@
 #include <string>
 
 #include "io/format.hpp"
-#include "run/curves_fixture.hpp"
+#include "run/curves/curves_fixture.hpp"
 #include "run/curves/py_handoff.hpp"
 
 namespace tobrin::testing {

@@ -7,7 +7,7 @@
 
 #include "run/phases.hpp"
 #include "run/points/point_stations.hpp"
-#include "run/points_phase.hpp"
+#include "run/points/points_phase.hpp"
 
 namespace tobrin {
 namespace {

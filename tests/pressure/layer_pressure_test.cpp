@@ -1,12 +1,10 @@
-// Effective overburden, earth-pressure coefficients and the resultant active earth and water
-// forces of each layer, worked out by hand: sand over clay with the water table inside the sand
-// and a tension crack in the clay, the coefficient forms for level and sloping backfill and the
-// optional coefficient, the surcharge forms close to and far from the wall, and the notice of a
-// net active force that is not positive.
+// Effective overburden and the resultant active earth and water forces of each layer, worked out
+// by hand: sand over clay with the water table inside the sand and a tension crack in the clay,
+// the surcharge forms close to and far from the wall, a layer in tension throughout, and the
+// notice of a net active force that is not positive.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,31 +14,10 @@
 namespace tobrin {
 namespace {
 
-const std::string kRule = "      **************************************************";
+using testing::kRule;
+using testing::LayerBench;
+using testing::text_of;
 
-std::string text_of(const std::vector<std::string>& lines) {
-  std::string t;
-  for (const std::string& l : lines) t += l + "\n";
-  return t;
-}
-
-// The generator's steps run on earth-pressure layers that each test sets straight into the
-// records: one problem of option 2 in SI units on a wall of 30 m, the depth tolerance of the split,
-// and the backfill water table far below every layer.
-struct LayerBench {
-  testing::PhaseBench bench;
-  Engine& e = bench.e();
-  EpLayerRecord& ep = e.EPLAYER;
-  LayerBench() {
-    testing::set_problem(e, {2, 2, 30});
-    ep.EPTOL = 9.999999747378752e-06;
-    ep.DWB = 100;
-  }
-  testing::PhaseRun run(const std::function<void(Engine&)>& step) { return bench.run("", step); }
-};
-
-// Sand 0-4 m (18 kN/m3, 30 degrees) over clay 4-10 m (19 kN/m3, c = 40), water table at 2 m,
-// free height 6 m, uniform surface pressure 10: the layers 0-2, 2-4, 4-6, 6-10.
 TEST(LayerPressure, SandOverClayWithWaterInTheSand) {
   testing::PhaseBench bench;
   testing::PhaseRun r = read_and_run(bench, testing::fixture("ep_sand_over_clay.dat"), {});
@@ -131,108 +108,6 @@ TEST(LayerPressure, SandOverClayWithWaterInTheSand) {
   EXPECT_EQ(r.report.back(), want.back());  // the net force is positive: no notice
 }
 
-// One layer 0-10 below a free height of 10 (or 20), its coefficients by backfill slope, friction
-// angle and optional coefficient; the table prints the coefficient from the friction angle.
-TEST(Coefficients, ActiveCoefficientByCase) {
-  struct Case {
-    std::string what;
-    double beta, phi, kopt;
-    int code, option;
-    double free_height;
-    double ka, sqka, printed;
-    bool warning;
-  };
-  const double third = 0.3333330555659103, t30 = 0.577350028635931;
-  const double k10 = 0.7040875031067358, t10 = 0.8390992212526096;
-  const double sloped = 0.3495199748860045;
-  const Case cases[] = {
-      {"level backfill", 0, 30, 0, 5, 2, 20, third, t30, third, false},
-      {"clay", 0, 0, 0, 3, 2, 20, 0.999998917508847, 0.999999458754277, 0.999998917508847, false},
-      {"sloping backfill", 10, 30, 0, 5, 2, 20, sloped, std::sqrt(sloped), sloped, false},
-      {"negative slope", -10, 30, 0, 5, 2, 20, sloped, std::sqrt(sloped), sloped, false},
-      {"slope at the friction angle of a sand", 10, 10, 0, 5, 2, 20, k10, t10, k10, true},
-      {"the same below the free height", 10, 10, 0, 5, 2, 0, k10, t10, k10, false},
-      {"the same in a silt", 10, 10, 0, 6, 2, 20, k10, t10, k10, false},
-      {"optional coefficient above the excavation", 0, 30, 0.3, 5, 2, 20, 0.3, 0, third, false},
-      {"optional coefficient reaching below it", 0, 30, 0.3, 5, 2, 5, 0.3, 1, third, false},
-      {"uniform clay option without one", 0, 30, 0, 5, 5, 20, 0, t30, third, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    LayerBench b;
-    Engine& e = b.e;
-    testing::set_problem(e, {2, c.option, 30});
-    EpLayerRecord& ep = b.ep;
-    e.SOILWALL.SLOPEB = c.beta;
-    ep.NEL = 1;
-    ep.ZTOP(1) = 0;
-    ep.THICK(1) = 10;
-    ep.PHI(1) = c.phi;
-    ep.KOPT(1) = c.kopt;
-    ep.ISOILEP(1) = c.code;
-    ep.FREEH = c.free_height;
-    testing::PhaseRun r = b.run(START);
-    EXPECT_NEAR(ep.KA(1), c.ka, 1e-14);
-    EXPECT_NEAR(ep.SQKA(1), c.sqka, 1e-14);
-    const std::string row = "           1" + std::string(9, ' ') + fmt_e(10, 3, c.printed, 1);
-    bool printed = false;
-    for (const std::string& line : r.report) printed = printed || line.rfind(row, 0) == 0;
-    EXPECT_TRUE(printed) << text_of(r.report);
-    const std::vector<std::string> warning = {
-        "", "", "**** WARNING ******",
-        "THE BACKFILL SLOPE ANGLE SHOULD BE LESS THAN THE 'INTERNAL FRICTION ANGLE OF SAND."};
-    EXPECT_EQ(testing::contains_lines(r.report, warning), c.warning);
-  }
-}
-
-TEST(Coefficients, PassiveAndAtRest) {
-  LayerBench b;
-  EpLayerRecord& ep = b.ep;
-  ep.NEL = 2;
-  ep.PHI(1) = 30;
-  ep.PHI(2) = 0;
-  b.run(START);
-  EXPECT_NEAR(ep.KP(1), 2.9999950001900317, 1e-14);
-  EXPECT_NEAR(ep.K0(1), 0.5000001562442324, 1e-14);
-  EXPECT_NEAR(ep.KP(2), 0.999998917508847, 1e-14);
-  EXPECT_EQ(ep.K0(2), 1.0);
-}
-
-// The equivalent surface pressure of the slope joins the overburden at the layer top at the
-// excavation line, once, or from the surface when there is no retained height.
-TEST(Coefficients, SlopeSurchargeJoinsAtTheExcavationLine) {
-  struct Case {
-    std::string what;
-    double free_height;
-    double sigvp[3], qs[3];
-  };
-  const Case cases[] = {
-      {"excavation at the second layer top", 2, {1, 1 + 2 * 18 + 5, 1 + 4 * 18 + 5}, {1, 6, 6}},
-      {"no retained height", 0, {6, 6 + 36, 6 + 72}, {6, 6, 6}},
-      {"excavation line between layer tops", 3, {1, 37, 73}, {1, 1, 1}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    LayerBench b;
-    EpLayerRecord& ep = b.ep;
-    ep.NEL = 3;
-    for (int i = 1; i <= 3; ++i) {
-      ep.ZTOP(i) = 2.0 * (i - 1);
-      ep.THICK(i) = 2;
-      ep.GAM(i) = 18;
-    }
-    ep.FREEH = c.free_height;
-    ep.QU = 1;
-    ep.QSLOPE = 5;
-    b.run(START);
-    for (int i = 1; i <= 3; ++i) {
-      EXPECT_EQ(ep.SIGVP(i), c.sigvp[i - 1]) << i;
-      EXPECT_EQ(ep.QS(i), c.qs[i - 1]) << i;
-    }
-  }
-}
-
-// The single surcharge on a layer 0-6 m above a free height of 6 m, summed over ten slices.
 TEST(LayerPressure, SurchargeForcesByForm) {
   struct Case {
     std::string what;
@@ -273,7 +148,6 @@ TEST(LayerPressure, SurchargeForcesByForm) {
   }
 }
 
-// A layer in tension from top to bottom by the same net pressure has no positive part.
 TEST(LayerPressure, UniformTensionLeavesNoPositivePart) {
   LayerBench b;
   Engine& e = b.e;
