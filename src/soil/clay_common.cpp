@@ -2,7 +2,6 @@
 // level, those of the backfill side from the top of the first input soil layer; the multipliers
 // and the pressure table take the backfill depth on both sides, so that the two curves of a node
 // are scaled alike.
-#include "shared/constants.hpp"
 #include "soil/clay_common.hpp"
 
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/outcome.hpp"
 #include "shared/records.hpp"
 
@@ -19,6 +19,7 @@ namespace tobrin::clay {
 namespace {
 
 constexpr double kShiftFloor = 1.000000013351432e-10;  // a net active pressure not above it is none
+constexpr double kModulusFloor = 9.9999998245167e-15;  // an input modulus below it is none
 
 // Strength thresholds of the stiff-clay defaults: 1000, 2000 and 4000 lb/ft^2 in the strength
 // unit of the input (lb/in^2 English, kPa SI), as single-precision values.
@@ -151,6 +152,55 @@ void require_finite(Engine& e, const CurvePoint& pt) { require_finite_point(e, p
 void finish_point(Engine& e, I32 i, const CurvePoint& pt, const Multipliers& m) {
   if (i == kSidePoints) write_multiplier_line(e, m.p, m.y);
   write_curve_point(e, PointLayout::Standard, i, pt.p, pt.y);
+}
+
+void scale_default_modulus(const Engine& e, int side, NodeSoil& soil, double b, double by) {
+  if (side == kExcavationSide && e.CTLPAR.WAWP < kSinglePileRatio && soil.k_in < kModulusFloor)
+    soil.k = soil.k * b / by;
+}
+
+void generate_layer(Engine& e, I32 L, LayerModel& model) {
+  e.CRVWORK.ISIDE = 1;
+  const PySoilRecord& s = e.PYSOIL;
+  if (s.NODE2 < s.NODE1) return;
+  CrvWorkRecord& w = e.CRVWORK;
+  const auto node_x = [&](I32 k) { return e.PYCTRL.NODEX(w.ISIDE, k); };
+  NodeSoil soil;
+  double pu_above = 0;  // excavation-side ultimate resistance of the node above
+  for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
+    for (int side = kExcavationSide; side <= kBackfillSide; ++side) {
+      const bool first = node == s.NODE1 && side == kExcavationSide;
+      if (first) w.PUINT(L) = 0;
+      const NodeDepths d = node_depths(e, node, side);
+      if (side == kExcavationSide) {
+        soil = model.excavation_side_soil(e, L, node, d.ds);
+      } else {
+        w.GAVG = GAMAVGB(e, d.ds);
+      }
+      SideSoil v;
+      v.b = soil.b;
+      v.C = soil.C;
+      v.ca = soil.ca;
+      v.gam = w.GAVG;
+      v.E50 = soil.E50;
+      v.z0 = d.z0;
+      v.shift = net_active_shift(e, d.db, v.C, v.b);
+      if (first && L >= 2) EQVDEPTH(e, L);
+      v.z = formula_depth(e, L, d);
+      if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
+      const SideCurve curve = model.build_side(e, side, d, v, soil);
+      if (side == kExcavationSide) {
+        if (node > s.NODE1) {
+          model.add_to_layer_integral(e, w.PUINT(L), pu_above, node_x(node) - node_x(node - 1));
+        }
+        pu_above = curve.pu;
+      }
+      write_side_heading(e, side);
+      write_wall_width_line(e, curve.model);
+      model.print_table(e);
+      model.print_points(e, side, node_multipliers(e, d.db));
+    }
+  }
 }
 
 }  // namespace tobrin::clay

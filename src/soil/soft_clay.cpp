@@ -49,17 +49,15 @@ double soft_clay_e50_default(I32 iunit, double C) {
   return kHard;
 }
 
-// Everything one side of a node needs for its curve.
-struct Curve {
+// Everything one side of a node needs for its curve: the side's soil (element width b, C, gam,
+// E50, depths z0 and z, the net active shift) and what the model derives from it.
+struct Curve : clay::SideSoil {
   WallWidth model;
   bool transition_option;  // KTRANS = 1
-  double b, by;            // width of the element; width that scales the deflections
-  double C, gam, E50;
-  double z0, z;            // depth below the side's ground surface; depth of the formulas
+  double by;               // width that scales the deflections
   double pu, y50;
   double zr, pc, pr;       // critical depth, cyclic plateau, residual of shallow cyclic soil
   double k0;               // secant modulus below the smallest deflection
-  double shift;            // net active shift
 };
 
 double pile_resistance(const Curve& c, double f) {
@@ -109,16 +107,6 @@ double resistance(const Engine& e, const Curve& c, double y) {
   return c.pr;
 }
 
-void add_to_layer_integral(Engine& e, I32 L, I32 node, const Curve& c) {
-  const double step = e.PYCTRL.NODEX(e.CRVWORK.ISIDE, node) - e.PYCTRL.NODEX(e.CRVWORK.ISIDE, node - 1);
-  double& integral = e.CRVWORK.PUINT(L);
-  if (e.PYCTRL.KSTAT == 1) {
-    integral += c.pu * step;
-  } else if (e.PYCTRL.KSTAT == 0) {
-    integral += (c.z < c.zr ? c.pr : c.pc) * step;
-  }
-}
-
 void write_table(Engine& e, const Curve& c) {
   TextUnit& out = e.io->out6;
   const UnitWords& u = e.UNITTXT;
@@ -162,53 +150,59 @@ void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& 
   }
 }
 
+class SoftClay : public clay::LayerModel {
+ public:
+  // Soft clay reads no average strength and no modulus: its laws need the strength, the unit
+  // weight and the strain factor only.
+  clay::NodeSoil excavation_side_soil(Engine& e, I32 /*L*/, I32 /*node*/, double ds) override {
+    CrvWorkRecord& w = e.CRVWORK;
+    clay::NodeSoil n;
+    n.b = clay::node_width(e);
+    n.C = STRCURVE(e, ds);
+    w.CZ = n.C;
+    w.GAVG = GAMAVGE(e, ds);
+    n.E50 = E50CURVE(e, ds);
+    if (!(n.E50 > 0)) n.E50 = soft_clay_e50_default(e.RUNCTL.IUNIT, n.C);
+    return n;
+  }
+
+  clay::SideCurve build_side(Engine& e, int side, const clay::NodeDepths& d,
+                             const clay::SideSoil& v, clay::NodeSoil& /*soil*/) override {
+    c_ = Curve{};
+    static_cast<clay::SideSoil&>(c_) = v;
+    apply_wall_width(e, side, d, c_);
+    require_positive_deflection_width(e, c_.by);
+    derive_curve_constants(e, c_);
+    return {c_.pu, c_.model};
+  }
+
+  // Each node's resistance over the step above it (a rectangle, not the stiff clays' trapezoid):
+  // the ultimate resistance under static loading; under cyclic loading the resistance the curve
+  // settles at, the residual above the critical depth and the plateau below it. Any other loading
+  // type adds nothing.
+  void add_to_layer_integral(const Engine& e, double& integral, double /*above*/,
+                             double step) const override {
+    if (e.PYCTRL.KSTAT == 1) {
+      integral += c_.pu * step;
+    } else if (e.PYCTRL.KSTAT == 0) {
+      integral += (c_.z < c_.zr ? c_.pr : c_.pc) * step;
+    }
+  }
+
+  void print_table(Engine& e) override { write_table(e, c_); }
+  void print_points(Engine& e, int side, const clay::Multipliers& m) override {
+    write_points(e, side, c_, m);
+  }
+
+ private:
+  Curve c_{};
+};
+
 }  // namespace
 
 void SOFTCLAY(Engine& e, I32 /*ISIDE*/, I32 L) {
-  e.CRVWORK.ISIDE = 1;
-  const PySoilRecord& s = e.PYSOIL;
-  if (s.NODE2 < s.NODE1) return;
-  CrvWorkRecord& w = e.CRVWORK;
-  double C = 0, E50 = 0;  // of side 1, kept for side 2 of the node
-  for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
-    for (int side = clay::kExcavationSide; side <= clay::kBackfillSide; ++side) {
-      const bool first = node == s.NODE1 && side == kExcavationSide;
-      if (first) w.PUINT(L) = 0;
-      const clay::NodeDepths d = clay::node_depths(e, node, side);
-      Curve c{};
-      c.z0 = d.z0;
-      c.b = clay::node_width(e);
-      if (side == kExcavationSide) {
-        C = STRCURVE(e, d.ds);
-        w.CZ = C;
-        w.GAVG = GAMAVGE(e, d.ds);
-        E50 = E50CURVE(e, d.ds);
-        if (!(E50 > 0)) E50 = soft_clay_e50_default(e.RUNCTL.IUNIT, C);
-      } else {
-        w.GAVG = GAMAVGB(e, d.ds);
-      }
-      c.C = C;
-      c.gam = w.GAVG;
-      c.E50 = E50;
-      c.shift = clay::net_active_shift(e, d.db, c.C, c.b);
-      if (first && L >= 2) {
-        EQVDEPTH(e, L);
-        c.b = w.DIAM;
-        c.C = w.CZ;
-      }
-      c.z = clay::formula_depth(e, L, d);
-      if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
-      apply_wall_width(e, side, d, c);
-      require_positive_deflection_width(e, c.by);
-      derive_curve_constants(e, c);
-      if (side == kExcavationSide && node > s.NODE1) add_to_layer_integral(e, L, node, c);
-
-      clay::write_side_heading(e, side);
-      write_wall_width_line(e, c.model);
-      write_table(e, c);
-      write_points(e, side, c, clay::node_multipliers(e, d.db));
-    }
-  }
+  SoftClay model;
+  clay::generate_layer(e, L, model);
 }
 
 }  // namespace tobrin

@@ -33,19 +33,16 @@ static_assert(sizeof(kGrid) / sizeof(kGrid[0]) == 14);
 
 constexpr double kCycleSpread = 9.600000381469727;  // growth of the last deflections per decade of cycles
 constexpr double kCycleStretch = 0.6000000238418579;  // growth of y50 per decade of cycles
-constexpr double kModulusFloor = 9.9999998245167e-15;  // an input modulus below it is none
 
-// Everything one side of a node needs for its curve.
-struct Curve {
+// Everything one side of a node needs for its curve: the side's soil (element width b, C, ca,
+// gam, E50, depths z0 and z, the net active shift) and what the model derives from it.
+struct Curve : clay::SideSoil {
   WallWidth model;  // ContinuousWall, Transition and GroupPile only with the transition option
-  double b, by;     // width of the element; width that scales the deflections
-  double C, ca, gam, E50;
+  double by;        // width that scales the deflections
   bool capped;      // the modified model: every point at most k z y
   double k;         // subgrade modulus of the modified model
-  double z0, z;
   double pu, y50;
   double cycles;    // number of cycles of the laws: 1 for static loading
-  double shift;
 };
 
 // The ultimate resistance and the deflection width of the wall-width model in force.
@@ -145,89 +142,72 @@ void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& 
   }
 }
 
-// The soil values of a node, looked up on side 1 and kept for side 2.
-struct NodeSoil {
-  double b = 0, C = 0, ca = 0, E50 = 0;
-  double k = 0;     // subgrade modulus of the modified model in use (default for a missing one)
-  double k_in = 0;  // subgrade modulus as the input gives it
-};
+class StiffClayDry : public clay::LayerModel {
+ public:
+  explicit StiffClayDry(bool modified) : modified_(modified) {}
 
-NodeSoil excavation_side_soil(Engine& e, I32 L, double ds, bool modified) {
-  CrvWorkRecord& w = e.CRVWORK;
-  NodeSoil n;
-  n.b = clay::node_width(e);
-  GAMAVG(e, ds);  // the extent check of the unit-weight points: beyond them the run stops
-  w.GAVG = GAMAVGE(e, ds);
-  n.ca = CAVGLAY(e, ds, L);
-  n.E50 = E50CURVE(e, ds);
-  n.C = STRCURVE(e, ds);
-  w.CZ = n.C;
-  if (modified) n.k_in = KCURVE(e, ds);
-  if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, n.C);
-  if (modified) n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, n.C);
-  return n;
-}
-
-// The curves of one layer of stiff clay without free water; `modified` adds the subgrade
-// modulus and its cap.
-void stiff_clay_layer(Engine& e, I32 L, bool modified) {
-  e.CRVWORK.ISIDE = 1;
-  const PySoilRecord& s = e.PYSOIL;
-  if (s.NODE2 < s.NODE1) return;
-  CrvWorkRecord& w = e.CRVWORK;
-  const auto node_x = [&](I32 k) { return e.PYCTRL.NODEX(w.ISIDE, k); };
-  NodeSoil soil;
-  double pu_above = 0;  // side-1 ultimate resistance of the node above
-  for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
-    for (int side = clay::kExcavationSide; side <= clay::kBackfillSide; ++side) {
-      const bool first = node == s.NODE1 && side == kExcavationSide;
-      if (first) w.PUINT(L) = 0;
-      const clay::NodeDepths d = clay::node_depths(e, node, side);
-      if (side == kExcavationSide) {
-        soil = excavation_side_soil(e, L, d.ds, modified);
-      } else {
-        w.GAVG = GAMAVGB(e, d.ds);
-      }
-      if (node == s.NODE1) w.CAVG = soil.C;
-      Curve c{};
-      c.z0 = d.z0;
-      c.b = soil.b;
-      c.C = soil.C;
-      c.ca = soil.ca;
-      c.gam = w.GAVG;
-      c.E50 = soil.E50;
-      c.shift = clay::net_active_shift(e, d.db, c.C, c.b);
-      if (first && L >= 2) EQVDEPTH(e, L);
-      c.z = clay::formula_depth(e, L, d);
-      if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
-      apply_wall_width(e, side, d, c);
-      require_positive_deflection_width(e, c.by);
-      // The modulus of a continuous wall without an input value is the default scaled from the
-      // element width to the deflection width, once per node.
-      if (modified && side == kExcavationSide && e.CTLPAR.WAWP < kSinglePileRatio &&
-          soil.k_in < kModulusFloor)
-        soil.k = soil.k * c.b / c.by;
-      c.capped = modified;
-      c.k = soil.k;
-      c.y50 = 2.5 * c.E50 * c.by;
-      if (e.PYCTRL.KSTAT == 1) e.PYCTRL.NCYCLE = 1;
-      c.cycles = e.PYCTRL.KSTAT == 1 ? 1.0 : clay::cycles_for_laws(e.PYCTRL.NCYCLE);
-      if (side == kExcavationSide) {
-        if (node > s.NODE1) w.PUINT(L) += (pu_above + c.pu) / 2 * (node_x(node) - node_x(node - 1));
-        pu_above = c.pu;
-      }
-
-      clay::write_side_heading(e, side);
-      write_wall_width_line(e, c.model);
-      write_table(e, c, modified);
-      write_points(e, side, c, clay::node_multipliers(e, d.db));
-    }
+  // The unit-weight points are checked for the node's depth first (beyond them the run stops);
+  // the average strength is that of the layer above the node, and the modified model adds its
+  // modulus. The strength at the layer's first node is the average strength CAVG that the
+  // equivalent depth of this layer reads.
+  clay::NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds) override {
+    CrvWorkRecord& w = e.CRVWORK;
+    clay::NodeSoil n;
+    n.b = clay::node_width(e);
+    GAMAVG(e, ds);
+    w.GAVG = GAMAVGE(e, ds);
+    n.ca = CAVGLAY(e, ds, L);
+    n.E50 = E50CURVE(e, ds);
+    n.C = STRCURVE(e, ds);
+    w.CZ = n.C;
+    if (modified_) n.k_in = KCURVE(e, ds);
+    if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, n.C);
+    if (modified_) n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, n.C);
+    if (node == e.PYSOIL.NODE1) w.CAVG = n.C;
+    return n;
   }
-}
+
+  clay::SideCurve build_side(Engine& e, int side, const clay::NodeDepths& d,
+                             const clay::SideSoil& v, clay::NodeSoil& soil) override {
+    c_ = Curve{};
+    static_cast<clay::SideSoil&>(c_) = v;
+    apply_wall_width(e, side, d, c_);
+    require_positive_deflection_width(e, c_.by);
+    if (modified_) clay::scale_default_modulus(e, side, soil, c_.b, c_.by);
+    c_.capped = modified_;
+    c_.k = soil.k;
+    c_.y50 = 2.5 * c_.E50 * c_.by;
+    if (e.PYCTRL.KSTAT == 1) e.PYCTRL.NCYCLE = 1;
+    c_.cycles = e.PYCTRL.KSTAT == 1 ? 1.0 : clay::cycles_for_laws(e.PYCTRL.NCYCLE);
+    return {c_.pu, c_.model};
+  }
+
+  // The mean of the ultimate resistances at both ends of the step (a trapezoid): without free
+  // water the clay keeps its ultimate resistance at large deflections, static or cyclic.
+  void add_to_layer_integral(const Engine& /*e*/, double& integral, double above,
+                             double step) const override {
+    integral += (above + c_.pu) / 2 * step;
+  }
+
+  void print_table(Engine& e) override { write_table(e, c_, modified_); }
+  void print_points(Engine& e, int side, const clay::Multipliers& m) override {
+    write_points(e, side, c_, m);
+  }
+
+ private:
+  bool modified_;  // STCLAYK: the subgrade modulus and its cap k z y
+  Curve c_{};
+};
 
 }  // namespace
 
-void STCLAY(Engine& e, I32 /*ISIDE*/, I32 L) { stiff_clay_layer(e, L, false); }
-void STCLAYK(Engine& e, I32 /*ISIDE*/, I32 L) { stiff_clay_layer(e, L, true); }
+void STCLAY(Engine& e, I32 /*ISIDE*/, I32 L) {
+  StiffClayDry model(false);
+  clay::generate_layer(e, L, model);
+}
+void STCLAYK(Engine& e, I32 /*ISIDE*/, I32 L) {
+  StiffClayDry model(true);
+  clay::generate_layer(e, L, model);
+}
 
 }  // namespace tobrin
