@@ -133,6 +133,12 @@ double stiff_clay_k_default(I32 iunit, double C) {
   return iunit == 2 ? kSi[j] : kEnglish[j];
 }
 
+double free_water_residual_ratio(I32 kstat, double as, double ac) {
+  if (kstat == 1) return 1.225000023841858 * std::sqrt(as) - 0.41100001335144043 - 0.75 * as;
+  if (kstat == 0) return 0.9359999895095825 * ac - 0.4180000126361847 * as;
+  return 0.0;
+}
+
 double cycles_for_laws(double ncycle) { return ncycle < 1 ? 1.0 : ncycle; }
 
 void write_side_heading(Engine& e, int side) {

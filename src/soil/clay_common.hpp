@@ -20,6 +20,10 @@ inline constexpr int kExcavationSide = 1;
 inline constexpr int kBackfillSide = 2;
 inline constexpr I32 kSidePoints = 17;  // points of one side of a generated curve
 
+// Constants that a clay model and the equivalent depth of its layer share, single-precision values.
+inline constexpr double kSoftClayCyclic = 0.7200000286102295;  // soft clay: cyclic plateau over pu
+inline constexpr double kFreeWaterWedge = 2.8299999237060547;  // stiff clay with free water: 2.83 ca z
+
 // The depths of one node on one side.
 struct NodeDepths {
   double ds;  // look-up depth: below the excavation level (side 1), below the top of input layer 1 (side 2)
@@ -69,6 +73,11 @@ double ac_chart(double ratio);
 double ASCHART(const Engine& e, double depth);
 double ACCHART(const Engine& e, double depth);
 
+
+// Ratio of the residual to the ultimate resistance of stiff clay below free water: 1.225 sqrt(AS)
+// - 0.411 - 0.75 AS under static loading (KSTAT 1), 0.936 AC - 0.418 AS under cyclic loading
+// (KSTAT 0), 0 for any other loading type.
+double free_water_residual_ratio(I32 kstat, double as, double ac);
 
 // Number of cycles for the cyclic laws of stiff clay without free water: fewer than one cycle
 // degrades nothing and counts as one (its logarithm would otherwise make the curve undefined).

@@ -16,8 +16,6 @@ namespace tobrin {
 
 namespace {
 
-constexpr double kCyclicClay = 0.7200000286102295;  // cyclic share of soft-clay resistance
-constexpr double k283 = 2.8299999237060547;
 constexpr double kDeepSand = 0.8799999952316284;
 constexpr int kStiffClaySteps = 40;
 constexpr int kSandSteps = 100;
@@ -49,8 +47,8 @@ double soft_clay(const Engine& e, double F) {
   const double A1 = 3 * b * C, B1 = b * g / 2 + C / 4;
   const double zr = 6 * b * C / (b * g + C / 2);
   if (e.PYCTRL.KSTAT != 0) return clay_closed_form(F, A1, B1, zr, (B1 * zr + A1) * zr, 9 * b * C);
-  const double Fr = kCyclicClay * (b * zr * zr * g / 3 + 1.5 * zr * b * C + zr * zr * C / 6);
-  return clay_closed_form(F, A1, B1, zr, Fr, kCyclicClay * 9 * b * C);
+  const double Fr = clay::kSoftClayCyclic * (b * zr * zr * g / 3 + 1.5 * zr * b * C + zr * zr * C / 6);
+  return clay_closed_form(F, A1, B1, zr, Fr, clay::kSoftClayCyclic * 9 * b * C);
 }
 
 double stiff_clay(const Engine& e, double F) {
@@ -73,16 +71,14 @@ double stiff_clay_free_water(const Engine& e, double F) {
   const CrvWorkRecord& w = e.CRVWORK;
   const double b = w.DIAM, C = w.CZ, Ca = w.CAVG, g = w.GAVG;
   const double bw = clay::chart_width(e);
-  const double zr = (11 * C - 2 * Ca) * b / (g * b + k283 * Ca);
+  const double zr = (11 * C - 2 * Ca) * b / (g * b + clay::kFreeWaterWedge * Ca);
   const double dz = zr / kStiffClaySteps;
   double sum = 0, f = 0;
   for (int i = 1; i <= kStiffClaySteps; ++i) {
     const double z = i * dz;
     const double as = clay::as_chart(z / bw), ac = clay::ac_chart(z / bw);
-    f = 0;
-    if (e.PYCTRL.KSTAT == 1) f = 1.225000023841858 * std::sqrt(as) - 0.41100001335144043 - 0.75 * as;
-    if (e.PYCTRL.KSTAT == 0) f = 0.9359999895095825 * ac - 0.4180000126361847 * as;
-    const double next = sum + ((g * b + k283 * Ca) * z + 2 * Ca * b) * dz * f;
+    f = clay::free_water_residual_ratio(e.PYCTRL.KSTAT, as, ac);
+    const double next = sum + ((g * b + clay::kFreeWaterWedge * Ca) * z + 2 * Ca * b) * dz * f;
     if (F < next) return z - dz * (next - F) / (next - sum);
     sum = next;
   }

@@ -28,7 +28,6 @@ constexpr float kGrid[kSidePoints] = {0.0f,  0.00025f, 0.0025f, 0.0075f, 0.02f, 
                                       0.06f, 0.10f,    0.15f,   0.225f,  0.30f, 0.40f,
                                       0.50f, 0.65f,    0.80f,   1.0f,    1.2f};
 
-constexpr double kCyclicRatio = 0.7200000286102295;   // cyclic plateau over the ultimate resistance
 constexpr double kCubeRoot = 0.3333333432674408;      // exponent of the rising branch
 constexpr double kFloorExponent = 0.6666666865348816; // secant modulus at the smallest deflection
 
@@ -92,7 +91,7 @@ void derive_curve_constants(const Engine& e, Curve& c) {
   c.y50 = 2.5 * c.E50 * c.by;
   c.zr = 6 * c.b * c.C / (0.5 * c.C + c.b * c.gam);
   if (!(c.zr >= e.PYCTRL.DTOL)) c.zr = c.b;  // no strength: no critical depth of its own
-  c.pc = kCyclicRatio * c.pu;
+  c.pc = clay::kSoftClayCyclic * c.pu;
   c.pr = c.pc * c.z / c.zr;
   c.k0 = 0.5 * c.pu * std::pow(c.y50 / e.PYCTRL.EPS14, kFloorExponent) / c.y50;
 }

@@ -22,12 +22,9 @@ namespace {
 using clay::kExcavationSide;
 using clay::kSidePoints;
 
-constexpr double kStaticA = 1.225000023841858;     // residual ratio, static: 1.225 sqrt(AS) - 0.411 - 0.75 AS
-constexpr double kStaticB = 0.41100001335144043;
-constexpr double kCyclicA = 0.9359999895095825;    // residual ratio, cyclic: 0.936 AC - 0.418 AS
-constexpr double kCyclicB = 0.4180000126361847;
+constexpr double kStaticB = 0.41100001335144043;  // the 0.411 of the static residual ratio
+constexpr double kCyclicA = 0.9359999895095825;   // the 0.936 of the cyclic residual ratio
 constexpr double kSoftening = 0.054999999701976776;
-constexpr double kWedge = 2.8299999237060547;
 
 // Everything one side of a node needs for its curve: the side's soil (element width b, C, ca,
 // gam, E50, depths z0 and z, the net active shift) and what the model derives from it.
@@ -63,9 +60,7 @@ double cyclic_law(const Curve& c, double yp, double y) {
 
 // Ratio of the residual to the ultimate resistance, the weight of the layer integral.
 double residual_ratio(const Engine& e, const Curve& c) {
-  if (e.PYCTRL.KSTAT == 1) return kStaticA * std::sqrt(c.As) - kStaticB - 0.75 * c.As;
-  if (e.PYCTRL.KSTAT == 0) return kCyclicA * c.Ac - kCyclicB * c.As;
-  return 0.0;
+  return clay::free_water_residual_ratio(e.PYCTRL.KSTAT, c.As, c.Ac);
 }
 
 // Deflection width, wall-width model, modulus scaling and ultimate resistance of one side.
@@ -85,7 +80,7 @@ void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) 
   require_positive_deflection_width(e, c.by);
   c.y50 = c.E50 * c.by;
 
-  double wedge = kWedge * c.ca * c.z;
+  double wedge = clay::kFreeWaterWedge * c.ca * c.z;
   if (continuous) wedge = wedge * c.b / c.by;
   const double pct = (2 * c.ca * c.b + c.gam * c.b * c.z + wedge) * f;
   const double pile = std::min(pct, 11 * c.C * c.b);
