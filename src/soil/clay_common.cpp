@@ -153,7 +153,9 @@ CurvePoint shifted_point(int side, double y, double p, const Multipliers& m, dou
   return {y * m.y, side == kExcavationSide ? pm - shift : pm + shift};
 }
 
-void require_finite(Engine& e, const CurvePoint& pt) { require_finite_point(e, pt.p, pt.y); }
+void require_finite(Engine& e, I32 L, const CurvePoint& pt) {
+  require_finite_point(e, L, pt.p, pt.y);
+}
 
 void finish_point(Engine& e, I32 i, const CurvePoint& pt, const Multipliers& m) {
   if (i == kSidePoints) write_multiplier_line(e, m.p, m.y);
@@ -201,10 +203,11 @@ void generate_layer(Engine& e, I32 L, LayerModel& model) {
         }
         pu_above = curve.pu;
       }
+      model.check_table(e, L);
       write_side_heading(e, side);
       write_wall_width_line(e, curve.model);
       model.print_table(e);
-      model.print_points(e, side, node_multipliers(e, d.db));
+      model.print_points(e, L, side, node_multipliers(e, d.db));
     }
   }
 }

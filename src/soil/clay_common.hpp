@@ -149,9 +149,11 @@ class LayerModel {
   // curve goes on to offer: see the models.
   virtual void add_to_layer_integral(const Engine& e, double& integral, double above,
                                      double step) const = 0;
-  // The table of the side and its 17 points.
+  // Refuses a value of the side's table line that is no finite number, before anything of the side
+  // is printed; then the table of the side and its 17 points, each point refused in the same way.
+  virtual void check_table(Engine& e, I32 L) = 0;
   virtual void print_table(Engine& e) = 0;
-  virtual void print_points(Engine& e, int side, const Multipliers& m) = 0;
+  virtual void print_points(Engine& e, I32 L, int side, const Multipliers& m) = 0;
 };
 
 // The curves of every node of p-y layer L by `model`.
@@ -165,9 +167,9 @@ struct CurvePoint {
 };
 CurvePoint shifted_point(int side, double y, double p, const Multipliers& m, double shift);
 
-// Refuses a point that is no pair of finite numbers (strengths, unit weights or moduli whose
-// products pass the range of reals) before it is printed or written to the p-y curve file.
-void require_finite(Engine& e, const CurvePoint& pt);
+// Refuses a point of layer L that is no pair of finite numbers (strengths, unit weights or moduli
+// whose products pass the range of reals) before it is printed or written to the p-y curve file.
+void require_finite(Engine& e, I32 L, const CurvePoint& pt);
 
 // The rest of point i once its report line is written: the multiplier line after point 17, then
 // the point record of the p-y curve file.

@@ -139,7 +139,14 @@ void write_table(Engine& e, const Curve& c) {
   }
 }
 
-void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& m) {
+// The values of the table line, refused before anything of the side is printed.
+void check_table(Engine& e, I32 L, const Curve& c) {
+  require_finite_values(e, L, {{"DEPTH BELOW GS", c.z0}, {"DIAM", c.b}, {"RDIAM", c.by},
+                               {"C", c.C}, {"CAVG", c.ca}, {"GAMMA AVG", c.gam}, {"E50", c.E50},
+                               {"KPY", c.k}});
+}
+
+void write_points(Engine& e, I32 L, int side, const Curve& c, const clay::Multipliers& m) {
   double y[kSidePoints + 1];
   point_grid(e, c, y);
   const double yp = 4.099999904632568 * c.As * c.y50;
@@ -147,7 +154,7 @@ void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& 
     double p = e.PYCTRL.KSTAT == 1 ? static_law(c, y[i]) : cyclic_law(c, yp, y[i]);
     p = std::min(p, c.k * c.z * y[i]);
     const clay::CurvePoint pt = clay::shifted_point(side, y[i], p, m, c.shift);
-    clay::require_finite(e, pt);
+    clay::require_finite(e, L, pt);
     write_fmt(e.io->out6, "(21X,2F20.3)", {pt.y, pt.p});
     clay::finish_point(e, i, pt, m);
   }
@@ -217,9 +224,10 @@ class StiffClayWater : public clay::LayerModel {
     integral += (above + c_.pu) / 2 * residual_ratio(e, c_) * step;
   }
 
+  void check_table(Engine& e, I32 L) override { ::tobrin::check_table(e, L, c_); }
   void print_table(Engine& e) override { write_table(e, c_); }
-  void print_points(Engine& e, int side, const clay::Multipliers& m) override {
-    write_points(e, side, c_, m);
+  void print_points(Engine& e, I32 L, int side, const clay::Multipliers& m) override {
+    write_points(e, L, side, c_, m);
   }
 
  private:
