@@ -89,14 +89,6 @@ double ACCHART(const Engine& e, double depth) {
   return ac_chart((depth - e.PYSOIL.XREFD) / chart_width(e));
 }
 
-NodeDepths node_depths(const Engine& e, I32 node, int side) {
-  const PySoilRecord& s = e.PYSOIL;
-  const double x = e.PYCTRL.NODEX(e.CRVWORK.ISIDE, node);
-  const double db = s.XEXC - s.XREF + x;
-  const double ds = side == kExcavationSide ? x : db;
-  return {ds, db, ds - s.XLT(1)};
-}
-
 double formula_depth(const Engine& e, I32 L, const NodeDepths& d) {
   if (L == 1) return d.z0;
   return d.ds - e.PYSOIL.XLT(L) + e.CRVWORK.EQDEP(L);
@@ -141,11 +133,6 @@ double free_water_residual_ratio(I32 kstat, double as, double ac) {
 
 double cycles_for_laws(double ncycle) { return ncycle < 1 ? 1.0 : ncycle; }
 
-void write_side_heading(Engine& e, int side) {
-  write_fmt(e.io->out6, side == kExcavationSide ? "(/,/,9X,'AT THE EXCAVATION SIDE')"
-                                                : "(/,/,9X,'AT THE BACKFILL SIDE')");
-}
-
 Multipliers node_multipliers(const Engine& e, double db) { return {PMULT(e, db), YMULT(e, db)}; }
 
 CurvePoint shifted_point(int side, double y, double p, const Multipliers& m, double shift) {
@@ -167,7 +154,7 @@ void scale_default_modulus(const Engine& e, int side, NodeSoil& soil, double b, 
     soil.k = soil.k * b / by;
 }
 
-void generate_layer(Engine& e, I32 L, LayerModel& model) {
+void generate_layer(Engine& e, I32 L, LayerModel&& model) {
   e.CRVWORK.ISIDE = 1;
   const PySoilRecord& s = e.PYSOIL;
   if (s.NODE2 < s.NODE1) return;
@@ -179,7 +166,7 @@ void generate_layer(Engine& e, I32 L, LayerModel& model) {
     for (int side = kExcavationSide; side <= kBackfillSide; ++side) {
       const bool first = node == s.NODE1 && side == kExcavationSide;
       if (first) w.PUINT(L) = 0;
-      const NodeDepths d = node_depths(e, node, side);
+      const NodeDepths d = node_depths(e, w.ISIDE, node, side);
       if (side == kExcavationSide) {
         soil = model.excavation_side_soil(e, L, node, d.ds);
       } else {
@@ -196,18 +183,16 @@ void generate_layer(Engine& e, I32 L, LayerModel& model) {
       if (first && L >= 2) EQVDEPTH(e, L);
       v.z = formula_depth(e, L, d);
       if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
-      const SideCurve curve = model.build_side(e, side, d, v, soil);
+      const SideCurve curve = model.build_side(e, L, side, d, v, soil);
       if (side == kExcavationSide) {
         if (node > s.NODE1) {
           model.add_to_layer_integral(e, w.PUINT(L), pu_above, node_x(node) - node_x(node - 1));
         }
         pu_above = curve.pu;
       }
-      model.check_table(e, L);
       write_side_heading(e, side);
       write_wall_width_line(e, curve.model);
-      model.print_table(e);
-      model.print_points(e, L, side, node_multipliers(e, d.db));
+      model.print_curve(e, L, side, node_multipliers(e, d.db));
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shared/limits.hpp"
 #include "soil/models.hpp"
 
 namespace tobrin {
@@ -18,19 +19,12 @@ namespace clay {
 
 inline constexpr int kExcavationSide = 1;
 inline constexpr int kBackfillSide = 2;
-inline constexpr I32 kSidePoints = 17;  // points of one side of a generated curve
 
 // Constants that a clay model and the equivalent depth of its layer share, single-precision values.
 inline constexpr double kSoftClayCyclic = 0.7200000286102295;  // soft clay: cyclic plateau over pu
 inline constexpr double kFreeWaterWedge = 2.8299999237060547;  // stiff clay with free water: 2.83 ca z
 
-// The depths of one node on one side.
-struct NodeDepths {
-  double ds;  // look-up depth: below the excavation level (side 1), below the top of input layer 1 (side 2)
-  double db;  // depth below the top of input layer 1, both sides: multipliers and pressure table
-  double z0;  // depth below the ground surface of the side, printed as DEPTH BELOW GS
-};
-NodeDepths node_depths(const Engine& e, I32 node, int side);
+using ::tobrin::NodeDepths;
 
 // The depth of the resistance formulas: z0 in the first p-y layer; below it the depth under the
 // top of the layer plus the layer's equivalent depth, so that the layers above count by the
@@ -82,9 +76,6 @@ double free_water_residual_ratio(I32 kstat, double as, double ac);
 // Number of cycles for the cyclic laws of stiff clay without free water: fewer than one cycle
 // degrades nothing and counts as one (its logarithm would otherwise make the curve undefined).
 double cycles_for_laws(double ncycle);
-
-// The side heading: two empty lines, then the side's name.
-void write_side_heading(Engine& e, int side);
 
 // The multipliers of one side of a node, both taken at the node's depth below input layer 1.
 struct Multipliers {
@@ -138,10 +129,11 @@ class LayerModel {
   // values its laws need, in its own order (the order decides which stop a deck beyond a point
   // table meets first), and leaves the values the equivalent depth reads in CRVWORK.
   virtual NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds) = 0;
-  // The curve of one side: the wall-width model, the ultimate resistance, the deflection width
-  // (refused when not positive) and the constants of the points. `soil` may be changed for the
-  // backfill side of the node (the scaled default modulus).
-  virtual SideCurve build_side(Engine& e, int side, const NodeDepths& d, const SideSoil& v,
+  // The curve of one side of a node of layer L: the wall-width model, the ultimate resistance, the
+  // deflection width (refused when not positive) and the constants of the points; a value of the
+  // side's table line that is no finite number is refused before anything of the side is
+  // printed. `soil` may be changed for the backfill side of the node (the scaled default modulus).
+  virtual SideCurve build_side(Engine& e, I32 L, int side, const NodeDepths& d, const SideSoil& v,
                                NodeSoil& soil) = 0;
   // Adds the excavation-side curve of a node below the layer's first to the layer's integral of
   // resistance over depth, over the step `step` from the node above, whose ultimate resistance was
@@ -149,15 +141,13 @@ class LayerModel {
   // curve goes on to offer: see the models.
   virtual void add_to_layer_integral(const Engine& e, double& integral, double above,
                                      double step) const = 0;
-  // Refuses a value of the side's table line that is no finite number, before anything of the side
-  // is printed; then the table of the side and its 17 points, each point refused in the same way.
-  virtual void check_table(Engine& e, I32 L) = 0;
-  virtual void print_table(Engine& e) = 0;
-  virtual void print_points(Engine& e, I32 L, int side, const Multipliers& m) = 0;
+  // The table of the side and its 17 points, each point refused when it is no pair of finite
+  // numbers.
+  virtual void print_curve(Engine& e, I32 L, int side, const Multipliers& m) = 0;
 };
 
 // The curves of every node of p-y layer L by `model`.
-void generate_layer(Engine& e, I32 L, LayerModel& model);
+void generate_layer(Engine& e, I32 L, LayerModel&& model);
 
 // A point after the multipliers and the side term: y' = y Y, p' = p P - shift (side 1) or
 // + shift (side 2).

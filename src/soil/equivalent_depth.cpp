@@ -11,28 +11,21 @@
 #include "shared/records.hpp"
 #include "soil/clay_common.hpp"
 #include "soil/models.hpp"
+#include "soil/sand_terms.hpp"
 
 namespace tobrin {
 
 namespace {
 
-constexpr double kDeepSand = 0.8799999952316284;
+constexpr double kDeepSand = 0.8799999952316284;  // A of sand deep below the surface
+// Steps of the stepped integrals down to the depth where the resistance changes its law.
 constexpr int kStiffClaySteps = 40;
-constexpr int kSandSteps = 100;
-constexpr int kSiltSteps = 50;
+constexpr int kSandSteps = 100, kSiltSteps = 50;
 
-// A of sand, static and cyclic, at the points of the depth-over-width grid.
-constexpr double kSandAStatic[kAbGridPoints] = {2.83f, 2.48f, 2.11f, 1.76f, 1.48f,
-                                                1.23f, 1.06f, 0.90f, 0.88f, 0.88f};
-constexpr double kSandACyclic[kAbGridPoints] = {0.75f, 0.93f, 1.07f, 1.11f, 1.03f,
-                                                0.98f, 0.94f, 0.90f, 0.88f, 0.88f};
-
+// A of sand at the depth-over-width ratio q: the static column for static loading, the cyclic one
+// otherwise.
 double sand_a(const Engine& e, double q) {
-  const FArray<double, 1, kAbGridPoints>& g = e.PYCTRL.ABGRID;
-  const double* a = e.PYCTRL.KSTAT == 1 ? kSandAStatic : kSandACyclic;
-  int i = 2;
-  while (i < kAbGridPoints && g(i) <= q) ++i;
-  return a[i - 2] + (a[i - 1] - a[i - 2]) * (q - g(i - 1)) / (g(i) - g(i - 1));
+  return ab_coefficient(e, q, e.PYCTRL.KSTAT == 1 ? AbColumn::AStatic : AbColumn::ACyclic);
 }
 
 // Closed form of a clay whose resistance 3Cb + (gamma b + C/2) z reaches its deep value at zr.

@@ -34,6 +34,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -60,6 +61,18 @@ void WEAKROCK(Engine& e, I32 ISIDE, I32 L);
 
 // The frame: every layer with nodes of its own to its model; the oscillation flag.
 void CURVGEN(Engine& e, I32 ISIDE);
+
+// The depths of curve node `node` (column `iside` of the node table) on one side of the wall.
+struct NodeDepths {
+  double ds;  // look-up depth: below the excavation level (side 1), below the top of input layer 1 (side 2)
+  double db;  // depth below the top of input layer 1, both sides: multipliers and pressure table
+  double z0;  // depth below the ground surface of the side, printed as DEPTH BELOW GS
+};
+NodeDepths node_depths(const Engine& e, I32 iside, I32 node, int side);
+
+// Calls `side_curve(k, side)` for every node k of the layer under generation (NODE1 to NODE2),
+// the excavation side (1) before the backfill side (2) of each; nothing when the layer has none.
+void for_each_node_side(const Engine& e, const std::function<void(I32, int)>& side_curve);
 // Width of the wall element resisting the soil: PYWIDTH, whatever the deflection.
 double CRVWIDTH(const Engine& e, I32 ISIDE, double y);
 
@@ -104,6 +117,9 @@ void write_wall_width_line(Engine& e, WallWidth model);
 // After point 17 of a side: an empty line, then 21 blanks, " P-Multiplier = " and " Y-Multiplier
 // = " with their values (1PE10.3).
 void write_multiplier_line(Engine& e, double pmult, double ymult);
+// The heading of one side of a node (1 the excavation side, 2 the backfill side): two empty lines,
+// then the side's name after nine blanks.
+void write_side_heading(Engine& e, int side);
 
 // Records of the p-y curve file.
 enum class PointLayout {

@@ -21,7 +21,6 @@ namespace tobrin {
 namespace {
 
 using clay::kExcavationSide;
-using clay::kSidePoints;
 
 // Deflections of the 17 points as fractions of 8 y50.
 constexpr float kGrid[kSidePoints] = {0.0f,  0.00025f, 0.0025f, 0.0075f, 0.02f, 0.04f,
@@ -172,13 +171,14 @@ class SoftClay : public clay::LayerModel {
     return n;
   }
 
-  clay::SideCurve build_side(Engine& e, int side, const clay::NodeDepths& d,
+  clay::SideCurve build_side(Engine& e, I32 L, int side, const clay::NodeDepths& d,
                              const clay::SideSoil& v, clay::NodeSoil& /*soil*/) override {
     c_ = Curve{};
     static_cast<clay::SideSoil&>(c_) = v;
     apply_wall_width(e, side, d, c_);
     require_positive_deflection_width(e, c_.by);
     derive_curve_constants(e, c_);
+    check_table(e, L, c_);
     return {c_.pu, c_.model};
   }
 
@@ -195,9 +195,8 @@ class SoftClay : public clay::LayerModel {
     }
   }
 
-  void check_table(Engine& e, I32 L) override { ::tobrin::check_table(e, L, c_); }
-  void print_table(Engine& e) override { write_table(e, c_); }
-  void print_points(Engine& e, I32 L, int side, const clay::Multipliers& m) override {
+  void print_curve(Engine& e, I32 L, int side, const clay::Multipliers& m) override {
+    write_table(e, c_);
     write_points(e, L, side, c_, m);
   }
 
@@ -208,8 +207,7 @@ class SoftClay : public clay::LayerModel {
 }  // namespace
 
 void SOFTCLAY(Engine& e, I32 /*ISIDE*/, I32 L) {
-  SoftClay model;
-  clay::generate_layer(e, L, model);
+  clay::generate_layer(e, L, SoftClay{});
 }
 
 }  // namespace tobrin

@@ -24,7 +24,6 @@ namespace tobrin {
 namespace {
 
 using clay::kExcavationSide;
-using clay::kSidePoints;
 
 // Deflections of points 2 to 15 as fractions of 16 y50.
 constexpr float kGrid[] = {0.00001f, 0.00005f, 0.0001f, 0.0005f, 0.001f, 0.005f, 0.01f,
@@ -174,7 +173,7 @@ class StiffClayDry : public clay::LayerModel {
     return n;
   }
 
-  clay::SideCurve build_side(Engine& e, int side, const clay::NodeDepths& d,
+  clay::SideCurve build_side(Engine& e, I32 L, int side, const clay::NodeDepths& d,
                              const clay::SideSoil& v, clay::NodeSoil& soil) override {
     c_ = Curve{};
     static_cast<clay::SideSoil&>(c_) = v;
@@ -186,6 +185,7 @@ class StiffClayDry : public clay::LayerModel {
     c_.y50 = 2.5 * c_.E50 * c_.by;
     if (e.PYCTRL.KSTAT == 1) e.PYCTRL.NCYCLE = 1;
     c_.cycles = e.PYCTRL.KSTAT == 1 ? 1.0 : clay::cycles_for_laws(e.PYCTRL.NCYCLE);
+    check_table(e, L, c_);
     return {c_.pu, c_.model};
   }
 
@@ -196,9 +196,8 @@ class StiffClayDry : public clay::LayerModel {
     integral += (above + c_.pu) / 2 * step;
   }
 
-  void check_table(Engine& e, I32 L) override { ::tobrin::check_table(e, L, c_); }
-  void print_table(Engine& e) override { write_table(e, c_, modified_); }
-  void print_points(Engine& e, I32 L, int side, const clay::Multipliers& m) override {
+  void print_curve(Engine& e, I32 L, int side, const clay::Multipliers& m) override {
+    write_table(e, c_, modified_);
     write_points(e, L, side, c_, m);
   }
 
@@ -209,13 +208,7 @@ class StiffClayDry : public clay::LayerModel {
 
 }  // namespace
 
-void STCLAY(Engine& e, I32 /*ISIDE*/, I32 L) {
-  StiffClayDry model(false);
-  clay::generate_layer(e, L, model);
-}
-void STCLAYK(Engine& e, I32 /*ISIDE*/, I32 L) {
-  StiffClayDry model(true);
-  clay::generate_layer(e, L, model);
-}
+void STCLAY(Engine& e, I32 /*ISIDE*/, I32 L) { clay::generate_layer(e, L, StiffClayDry(false)); }
+void STCLAYK(Engine& e, I32 /*ISIDE*/, I32 L) { clay::generate_layer(e, L, StiffClayDry(true)); }
 
 }  // namespace tobrin

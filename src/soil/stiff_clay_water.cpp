@@ -20,7 +20,6 @@ namespace tobrin {
 namespace {
 
 using clay::kExcavationSide;
-using clay::kSidePoints;
 
 constexpr double kStaticB = 0.41100001335144043;  // the 0.411 of the static residual ratio
 constexpr double kCyclicA = 0.9359999895095825;   // the 0.936 of the cyclic residual ratio
@@ -204,7 +203,7 @@ class StiffClayWater : public clay::LayerModel {
     return n;
   }
 
-  clay::SideCurve build_side(Engine& e, int side, const clay::NodeDepths& d,
+  clay::SideCurve build_side(Engine& e, I32 L, int side, const clay::NodeDepths& d,
                              const clay::SideSoil& v, clay::NodeSoil& soil) override {
     c_ = Curve{};
     static_cast<clay::SideSoil&>(c_) = v;
@@ -213,6 +212,7 @@ class StiffClayWater : public clay::LayerModel {
     apply_wall_width(e, side, d, c_);
     clay::scale_default_modulus(e, side, soil, c_.b, c_.by);
     c_.k = soil.k;
+    check_table(e, L, c_);
     return {c_.pu, c_.model};
   }
 
@@ -224,9 +224,8 @@ class StiffClayWater : public clay::LayerModel {
     integral += (above + c_.pu) / 2 * residual_ratio(e, c_) * step;
   }
 
-  void check_table(Engine& e, I32 L) override { ::tobrin::check_table(e, L, c_); }
-  void print_table(Engine& e) override { write_table(e, c_); }
-  void print_points(Engine& e, I32 L, int side, const clay::Multipliers& m) override {
+  void print_curve(Engine& e, I32 L, int side, const clay::Multipliers& m) override {
+    write_table(e, c_);
     write_points(e, L, side, c_, m);
   }
 
@@ -238,8 +237,7 @@ class StiffClayWater : public clay::LayerModel {
 }  // namespace
 
 void STCLAYW(Engine& e, I32 /*ISIDE*/, I32 L) {
-  StiffClayWater model;
-  clay::generate_layer(e, L, model);
+  clay::generate_layer(e, L, StiffClayWater{});
 }
 
 }  // namespace tobrin

@@ -136,9 +136,7 @@ void weak_rock_side(Engine& e, I32 ISIDE, I32 L, int k, int side, WeakRockCarry&
   }
   if (side == 1) write_curve_header(e, ps.XEXC + s.X);
 
-  TextUnit& out = e.io->out6;
-  out.empty_lines(2);
-  out.line(std::string(9, ' ') + (side == 1 ? "AT THE EXCAVATION SIDE" : "AT THE BACKFILL SIDE"));
+  write_side_heading(e, side);
   s.b = b;
   s.qu = c.qu;
   s.er = er;
@@ -151,15 +149,14 @@ void weak_rock_side(Engine& e, I32 ISIDE, I32 L, int k, int side, WeakRockCarry&
 
   const double yrm = c.krm * b;
   const double ya = std::pow(pur / 2 / std::pow(yrm, 0.25) / kir, 4.0 / 3.0);
+  SidePoints pts;
   for (int i = 1; i <= kSidePoints; ++i) {
     const double y = yrm * kGridFactors[i - 1];
-    const double p = y < ya ? kir * y : std::min(pur / 2 * std::pow(y / yrm, 0.25), pur);
-    const double yo = y * YMULT(e, xb);
-    const double po = p * PMULT(e, xb);
-    require_finite_point(e, L, po, yo);
-    out.line(std::string(21, ' ') + fmt_e(20, 3, yo) + fmt_e(20, 3, po));
-    write_curve_point(e, PointLayout::ZeroPoint, i, po, yo);
+    pts.y(i) = y;
+    pts.p(i) = y < ya ? kir * y : std::min(pur / 2 * std::pow(y / yrm, 0.25), pur);
   }
+  write_side_points(e, L, multiplied(pts, PMULT(e, xb), YMULT(e, xb)),
+                    {PointPrint::Exponent, PointLayout::ZeroPoint, false});
 }
 
 // Value of a column of the strength point table at depth x, with the rule of the strain factor:
@@ -199,9 +196,7 @@ void WEAKROCK(Engine& e, I32 ISIDE, I32 L) {
   // Weak rock adds nothing to the resistance integral of the layers below.
   e.CRVWORK.PUINT(L) = 0;
   WeakRockCarry carry;
-  for (int k = ps.NODE1; k <= ps.NODE2; ++k) {
-    for (int side = 1; side <= 2; ++side) weak_rock_side(e, ISIDE, L, k, side, carry);
-  }
+  for_each_node_side(e, [&](I32 k, int side) { weak_rock_side(e, ISIDE, L, k, side, carry); });
 }
 
 }  // namespace tobrin

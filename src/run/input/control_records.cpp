@@ -23,10 +23,6 @@ namespace tobrin {
 
 namespace {
 
-
-// Characters of the title line that make the title; the rest of its 80-character field is blank.
-constexpr int kTitleRead = 70;
-
 // Lower bound of the NUMBER OF INCREMENTS: the beam-column needs at least one increment.
 constexpr int kMinIncrements = 1;
 
@@ -143,13 +139,12 @@ void check_anchor_width(Engine& e) {
 }
 
 static_assert(kMaxIncrements == 409, "the refusal message names the largest number of increments");
-static_assert(kTitleRead < kTitleLength, "the title field keeps blanks after the title");
 
 }  // namespace
 
 void RDCTRL(Engine& e) {
   ControlRecord& c = e.CTRL;
-  c.TITLE.assign(input(e).read_line(kTitleRead));
+  c.TITLE.assign(input(e).read_line(kTitleChars));
   ++c.NPROB;
   c.KCONT = 0;
   read_program_control(e);
