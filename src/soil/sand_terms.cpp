@@ -109,7 +109,7 @@ double ab_coefficient(const Engine& e, double q, AbColumn column) {
 
 FrictionTerms friction_terms(double phi, double pi) {
   FrictionTerms f{};
-  f.K0 = static_cast<double>(0.4f);
+  f.K0 = sp(0.4f);
   f.phi = phi;
   f.alpha = phi / 2;
   f.beta = pi / 4 + phi / 2;
