@@ -47,10 +47,10 @@ test-fuzz:
 test: test-plain test-asan test-fuzz
 
 example: build
-	@cd examples && ../build/tobrin . ; status=$$?; \
-	echo "report:         $(CURDIR)/examples/example.out"; \
-	echo "iteration log:  $(CURDIR)/examples/example.log"; \
-	echo "plot output:    $(CURDIR)/examples/example.plt"; \
+	@cd examples/01-cantilever-sand && ../../build/tobrin . ; status=$$?; \
+	echo "report:         $(CURDIR)/examples/01-cantilever-sand/cantilever.out"; \
+	echo "iteration log:  $(CURDIR)/examples/01-cantilever-sand/cantilever.log"; \
+	echo "plot output:    $(CURDIR)/examples/01-cantilever-sand/cantilever.plt"; \
 	exit $$status
 
 clean:
