@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "run/phases.hpp"
-#include "run/solve.hpp"
+#include "run/solution/solve.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {

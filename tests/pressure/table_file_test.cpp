@@ -9,7 +9,7 @@
 
 #include "pressure/table_bench.hpp"
 #include "report/report.hpp"
-#include "run/pressure_handoff.hpp"
+#include "run/pressure_loads/pressure_handoff.hpp"
 
 namespace tobrin {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "io/format.hpp"
 #include "run/curves_fixture.hpp"
-#include "run/py_handoff.hpp"
+#include "run/curves/py_handoff.hpp"
 
 namespace tobrin::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "run/phases.hpp"
-#include "run/point_stations.hpp"
+#include "run/points/point_stations.hpp"
 #include "run/points_phase.hpp"
 
 namespace tobrin {

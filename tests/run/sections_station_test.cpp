@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "run/phases.hpp"
-#include "run/sections.hpp"
+#include "run/sections/sections.hpp"
 #include "support/run_fixture.hpp"
 
 namespace tobrin {

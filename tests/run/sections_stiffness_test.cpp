@@ -10,7 +10,7 @@
 #include "pressure/phase_bench.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
-#include "run/sections.hpp"
+#include "run/sections/sections.hpp"
 
 namespace tobrin {
 namespace {

@@ -12,7 +12,7 @@
 #include "pressure/phase_bench.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
-#include "run/pressure_handoff.hpp"
+#include "run/pressure_loads/pressure_handoff.hpp"
 
 namespace tobrin {
 namespace {

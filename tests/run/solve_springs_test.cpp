@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "run/phases.hpp"
-#include "run/solve.hpp"
+#include "run/solution/solve.hpp"
 #include "run/solve_setup.hpp"
 
 namespace tobrin::testing {

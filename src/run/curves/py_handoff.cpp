@@ -1,0 +1,65 @@
+// The p-y hand-off (PYHAND): the soil resistance of a problem. A problem either reads its user
+// curves straight into the two-sided curve table, or keeps them for the curve generation, which
+// writes them with the generated curves into the p-y curve file that is then read back into the
+// table; a problem that reads no curve keeps the table and count of the previous problem (none in
+// the first problem of a call). The oscillation flag is cleared for every problem, so that only
+// a generation of this problem can set it.
+#include <cmath>
+#include <string>
+
+#include "io/format.hpp"
+#include "io/units.hpp"
+#include "report/report.hpp"
+#include "run/phases.hpp"
+#include "run/points/point_stations.hpp"
+#include "run/curves/py_handoff.hpp"
+#include "soil/soil.hpp"
+
+namespace tobrin {
+
+namespace {
+
+
+// With the soil-movement option the pressure-movement curves of the earth-pressure hand-off stand
+// in the places of the user curves, and the input holds no user-curve records for them.
+void generated_problem(Engine& e) {
+  if (e.CTLPAR.NUPY < 0) return;
+  if (e.CTLPAR.NUPY > 0 && e.EPLAYER.EPOPT != kSoilMovement) keep_user_curves(e);
+  SOILIN(e);
+  read_back_curve_file(e);
+}
+
+}  // namespace
+
+void check_curve_points(TextUnit& out, I32 points) {
+  if (points > kMaxPyPoints) refuse_too_much_data(out);
+  if (points < 2) {
+    error_end_message(out, "ERROR STOP -- P-Y CURVE WITH LESS THAN 2 POINTS");
+    early_end();
+  }
+}
+
+I32 curve_station(TextUnit& out, double increments) {
+  double s = std::round(increments);  // also NaN for a zero increment length and a zero depth
+  if (!(s >= kStationLo && s <= kStationHi)) refuse_station(out);
+  return static_cast<I32>(s);
+}
+
+void PYHAND(Engine& e) {
+  Channels& io = *e.io;
+  if (e.CTRL.NWSEC == 0) {
+    io.out6.empty_lines(1);
+    io.out6.line(std::string(20, ' '));
+  }
+  e.CRVWORK.KOSCIL = 0;
+  if (e.CTRL.KPYGEN == 0 && e.CTLPAR.NUPY == 0) write_plot_record(io.out3, {e.RUNCTL.IUNIT, 0});
+  if (e.CTRL.KPYGEN == kGenerateCurves) {
+    generated_problem(e);
+    return;
+  }
+  e.CTLPAR.NUPY = e.CTRL.NUPYIN;
+  if (e.CTRL.KPYGEN >= kNoCurves || e.CTLPAR.NUPY <= 0) return;
+  read_user_curves(e);
+}
+
+}  // namespace tobrin

@@ -1,0 +1,75 @@
+// The p-y modification factors (a depth table of P-FACTOR and Y-FACTOR for closely spaced wall
+// elements, applied by the curve generation) and the user's own table of active earth pressure
+// against depth. The specified pressures are loads on the wall per unit of depth, already for the
+// whole width of wall, so no width factor is applied to them; each becomes a force per station by
+// the increment length.
+#include <string>
+
+#include "io/format.hpp"
+#include "io/reader.hpp"
+#include "io/units.hpp"
+#include "report/report.hpp"
+#include "run/phases.hpp"
+
+namespace tobrin {
+
+namespace {
+
+[[noreturn]] void refuse_storage(Engine& e) {
+  error_end_message(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
+  early_end();
+}
+
+void echo_heading(Engine& e) {
+  TextUnit& out = e.io->out6;
+  const UnitWords& u = e.UNITTXT;
+  box_heading(out, "SPECIFIED ACTIVE EARTH PRESSURE");
+  out.empty_lines(1);
+  out.line("         DEPTH         ACTIVE EARTH PRESSURE");
+  out.line("         " + std::string(u.UDEPTH.view().substr(0, 3)) + std::string(17, ' ') +
+           u.UFORCE.str() + u.USLASH.str() + u.ULEN2.str());
+  out.line("        --------       ------------------------");
+}
+
+// Option 1: the table is allocated with its fixed 2000 rows, read and echoed row by row.
+void read_specified_table(Engine& e) {
+  int status = 0;
+  ALLOCW(e, kSpecPressureRows, status);
+  if (status != 0) out_of_memory();
+  echo_heading(e);
+  CtlParRecord& c = e.CTLPAR;
+  EpColsRecord& t = e.EPCOLS;
+  input(e).read(c.NEPROW);
+  if (c.NEPROW > kSpecPressureRows) refuse_storage(e);
+  const double h = e.RUNCTL.HINC;
+  for (int i = 1; i <= c.NEPROW; ++i) {
+    input(e).read(t.EPDEP(i), t.EPPLEN(i));
+    t.PACTW(i) = t.EPPLEN(i);
+    double depth = e.RUNCTL.IUNIT == 1 ? t.EPDEP(i) / 12.0 : t.EPDEP(i);
+    write_fmt(e.io->out6, "(5X,1PE12.5,8X,1PE12.5)", {depth, t.EPPLEN(i)});
+    t.EPPLEN(i) = t.EPPLEN(i) * h;
+  }
+}
+
+}  // namespace
+
+// The count of the program-control record becomes the shared count that the curve set-up and
+// the multipliers read; nothing is printed here (the curve set-up echoes the table).
+void RDPYMOD(Engine& e) {
+  CtlParRecord& c = e.CTLPAR;
+  c.NPYF = e.CTRL.NPYF;
+  if (c.NPYF <= 0) return;
+  if (c.NPYF > kMaxPyFactors) refuse_storage(e);
+  input(e).read(c.PYFMODE);
+  for (int i = 1; i <= c.NPYF; ++i) input(e).read(c.PYFDEP(i), c.PYFP(i), c.PYFY(i));
+}
+
+void EPSPEC(Engine& e) {
+  if (e.EPLAYER.EPOPT == 0) {
+    write_plot_record(e.io->out3, {std::int32_t{0}});
+  } else if (e.EPLAYER.EPOPT == kSpecifiedPressure) {
+    read_specified_table(e);
+  }
+}
+
+}  // namespace tobrin

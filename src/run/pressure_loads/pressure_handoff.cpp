@@ -1,0 +1,354 @@
+// The earth-pressure hand-off: the earth pressure of a problem becomes transverse loads at the
+// stations. A specified table (option 1) gets the lateral pressure of the listed surcharges at
+// each of its rows, the earth-pressure section of the plot output file, and then the loads; a
+// generated table (option 2 and above) is produced by the earth-pressure generator. When only the
+// p-y curves are generated, the wall information is printed instead.
+//
+// Each station s from 1 down to the last row of the table (or to the wall tip) takes the load per
+// station interpolated linearly at its depth s*h; station 0, the top of the wall, takes none. A
+// station above the first row of the table has no pressure given above it and takes no load; a
+// station below the last row (at most half an increment below it) keeps the load of the station
+// above, or takes the last row's load when it is the first station.
+//
+// A generated table is read back from the pressure table file that the generator wrote. Its
+// pressures act on the width for earth pressure down to the excavation surface and on the width
+// for soil resistance below it. With the soil-movement option the stations above the excavation
+// take, instead of a load, a six-point curve of the backfill pressure against the wall's movement:
+// a movement toward the backfill raises the pressure toward the passive value, a movement toward
+// the excavation lowers it to the active value.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "io/format.hpp"
+#include "io/reader.hpp"
+#include "io/units.hpp"
+#include "pressure/pressure.hpp"
+#include "soil/models.hpp"
+#include "report/report.hpp"
+#include "run/phases.hpp"
+#include "run/pressure_loads/pressure_handoff.hpp"
+
+namespace tobrin {
+
+namespace {
+
+// The single-precision value of 1.0E-7 that stands for a zero active pressure in the plot file.
+constexpr double kTinyPressure = 1.0000000116860974e-07;
+// Tables of more rows than this are echoed in steps.
+constexpr int kRowsEchoedInFull = 50;
+
+[[noreturn]] void refuse_storage(Engine& e) {
+  error_end_message(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
+  early_end();
+}
+
+// nint(x), halves away from zero, limited to 0..cap; no station for a depth that is not a number.
+int nint_limited(double x, int cap) {
+  if (std::isnan(x)) return 0;
+  double r = x >= 0 ? std::floor(x + 0.5) : -std::floor(-x + 0.5);
+  if (r >= cap) return cap;
+  if (r < 0) return 0;
+  return static_cast<int>(r);
+}
+
+// ---- Generated table: report heading, read-back and echo -----------------------------------
+
+void clay_warning(TextUnit& out) {
+  warning_notice(out, {"This model uses a reduction of active loads for the cohesive strength ",
+                       "of clay. Please check carefully these results. Please evaluate if other ",
+                       "alternatives are more applicable to your model (e.g., other/reduced ",
+                       "cohesive strength, equivalent fluid pressure, and/or other type of ",
+                       "retained soil to simulate drained and/or long-term conditions)."});
+}
+
+void option_title(TextUnit& out, const char* title) {
+  out.empty_lines(2);
+  out.line(std::string("     ") + title);
+}
+
+// The diagram lines of the apparent diagrams after FHWA and after Terzaghi and Peck.
+void diagram_lines(Engine& e, bool sand_warning) {
+  TextUnit& out = e.io->out6;
+  const CtlParRecord& c = e.CTLPAR;
+  auto coefficient = [&] { write_fmt(out, "(5X,'  MAXIMUM PRESSURE COEFFICIENT  =',F10.3)", {c.KMAX}); };
+  if (c.KDIAG == 1) {
+    out.line("       USING PRESSURE DIAGRAM FOR SOFT TO MEDIUM CLAYS");
+    coefficient();
+    double dfail = e.RUNCTL.IUNIT == 1 ? c.DFAIL / 12.0 : c.DFAIL;
+    write_fmt(out, "(5X,'  DEPTH TO FAILURE SURFACE (FT) =',F10.3)", {dfail});
+  } else if (c.KDIAG == 2) {
+    out.line("       USING PRESSURE DIAGRAM FOR STIFF TO HARD CLAYS");
+    coefficient();
+  } else {
+    out.line("       USING PRESSURE DIAGRAM FOR SAND");
+    if (sand_warning && c.KTPSOFT >= 1) clay_warning(out);
+  }
+}
+
+void generated_heading(Engine& e) {
+  TextUnit& out = e.io->out6;
+  box_heading(out, "GENERATED ACTIVE EARTH PRESSURE");
+  switch (e.EPLAYER.EPOPT) {
+    case 2:
+      option_title(out, "* GENERATED TRIANGULAR-DISTRIBUTION EARTH PRESSURE");
+      if (e.CTLPAR.KTPSOFT >= 1) clay_warning(out);
+      break;
+    case 3:
+      option_title(out, "* GENERATED TRAPEZOIDAL-DISTRIBUTION EARTH PRESSURE (ANCHORED WALLS, FHWA)");
+      diagram_lines(e, true);
+      break;
+    case 4:
+      option_title(out, "* EARTH PRESSURE GENERATED BASED ON SOIL MOVEMENT");
+      break;
+    case 5:
+      option_title(out, "* GENERATED TRAPEZOIDAL-DISTRIBUTION EARTH PRESSURE (ANCHORED WALLS IN UNIFORM CLAY LAYER)");
+      break;
+    case 6:
+      option_title(out, "* GENERATED TRAPEZOIDAL-DISTRIBUTION EARTH PRESSURE (ANCHORED WALLS, TERZAGHI AND PECK)");
+      diagram_lines(e, false);
+      break;
+    default:
+      break;
+  }
+  const UnitWords& u = e.UNITTXT;
+  out.empty_lines(1);
+  out.line("         DEPTH         ACTIVE EARTH PRESSURE");
+  out.line("         " + std::string(u.UDEPTH2.view().substr(0, 3)) + std::string(17, ' ') +
+           u.UFORCE.str() + u.USLASH.str() + u.ULEN2.str());
+  out.line("        --------       ------------------------");
+}
+
+// The rows of the file as forces per unit length of wall: the width for earth pressure down to
+// the excavation surface (a row exactly at it included), the width for soil resistance below.
+void read_back(Engine& e) {
+  Channels& io = *e.io;
+  std::filesystem::path path = io.resolve(e.SCRNAME.EPFILE.trimmed());
+  if (!io.in8.open_read(path, "pressure table file '" + path.string() + "'")) {
+    fatal_input("pressure table file '" + path.string() + "': file not found");
+  }
+  Reader file(io.in8);
+  CtlParRecord& c = e.CTLPAR;
+  EpColsRecord& t = e.EPCOLS;
+  file.read(c.NEPROW);
+  for (int i = 1; i <= c.NEPROW; ++i) {
+    file.read(t.EPDEP(i), t.EPPLEN(i), t.PACTW(i), t.PSURX(i), t.PPASS(i), t.PREST(i), t.PACTE(i),
+              t.PWNET(i), t.PUNIFC(i), t.PSURC(i), t.PAPPAR(i), t.PWALL(i), t.PCOHR(i));
+    double w = e.RUNCTL.WPRES;
+    if (t.EPDEP(i) > e.PYSOIL.XEXC) {
+      w = e.SOILWALL.WP;
+      e.RUNCTL.WPRES = w;
+    }
+    t.EPPLEN(i) = t.PWALL(i) * w;
+    for (PressureColumn* col : {&t.PWALL, &t.PACTW, &t.PSURX, &t.PPASS, &t.PREST, &t.PACTE,
+                                &t.PWNET, &t.PUNIFC, &t.PSURC, &t.PAPPAR, &t.PCOHR}) {
+      (*col)(i) = (*col)(i) * w;
+    }
+  }
+}
+
+// Rows 1, 1 + k, 1 + 2k, ... and then the last row: every row of a short table, every sixth
+// (English) or fourth (SI) of a long one.
+std::vector<int> echoed_rows(const Engine& e) {
+  const int rows = e.CTLPAR.NEPROW;
+  int k = 1;
+  if (rows > kRowsEchoedInFull && e.RUNCTL.IUNIT == 1) k = 6;
+  if (rows > kRowsEchoedInFull && e.RUNCTL.IUNIT == 2) k = 4;
+  std::vector<int> out;
+  for (int i = 1; i <= rows; i += k) out.push_back(i);
+  if (rows >= 1 && out.back() != rows) out.push_back(rows);
+  return out;
+}
+
+void echo_rows(Engine& e, const std::vector<int>& rows) {
+  const EpColsRecord& t = e.EPCOLS;
+  for (int i : rows) {
+    double depth = e.RUNCTL.IUNIT == 1 ? t.EPDEP(i) / 12.0 : t.EPDEP(i);
+    write_fmt(e.io->out6, "(5X,1PE12.5,8X,1PE12.5)", {depth, t.EPPLEN(i)});
+  }
+}
+
+// ---- Specified table ---------------------------------------------------------------------
+
+// Surcharges of a specified table: the specified value as read plus the surcharge pressure on the
+// width set by the soil records.
+void add_surcharges(Engine& e) {
+  EpColsRecord& t = e.EPCOLS;
+  const double h = e.RUNCTL.HINC;
+  for (int i = 1; i <= e.CTLPAR.NEPROW; ++i) {
+    SURCHG(e, t.EPDEP(i));
+    t.PSURX(i) = e.EPLAYER.PSUR * e.RUNCTL.WPRES;
+    t.EPPLEN(i) = (t.PACTW(i) + t.PSURX(i)) * h;
+  }
+}
+
+std::vector<int> every_row(const Engine& e) {
+  std::vector<int> out;
+  for (int i = 1; i <= e.CTLPAR.NEPROW; ++i) out.push_back(i);
+  return out;
+}
+
+// ---- Both ---------------------------------------------------------------------------------
+
+// Earth-pressure section of the plot output file over the given rows.
+void plot_section(Engine& e, const std::vector<int>& rows) {
+  EpColsRecord& t = e.EPCOLS;
+  const double h = e.RUNCTL.HINC;
+  TextUnit& plt = e.io->out3;
+  write_plot_record(plt, {static_cast<std::int32_t>(rows.size()), std::int32_t{1}});
+  for (int i : rows) {
+    if (t.PACTW(i) == 0) t.PACTW(i) = kTinyPressure;
+    if (e.EPLAYER.EPOPT == kSpecifiedPressure) t.PWALL(i) = t.EPPLEN(i) / h;
+    write_fmt(plt, "(9(2X,E12.5))",
+              {t.EPDEP(i), t.EPPLEN(i) / h, t.PWALL(i), t.PACTE(i), t.PUNIFC(i), t.PAPPAR(i),
+               t.PSURC(i), t.PWNET(i), t.PCOHR(i)});
+  }
+}
+
+void clear_soil_lookup(Engine& e) {
+  for (int i = 1; i <= e.CTLPAR.NEPROW; ++i) e.EPCOLS.EPAPLEN(i) = 0;
+}
+
+// The load per station at depth z: `above` is the load of the station above, `first` whether
+// this is the first loaded station.
+double load_at(const EpColsRecord& t, int rows, double z, double above, bool first) {
+  if (z < t.EPDEP(1)) return 0;
+  for (int j = 2; j <= rows; ++j) {
+    if (t.EPDEP(j) >= z) {
+      const double dz = t.EPDEP(j) - t.EPDEP(j - 1);
+      if (dz == 0) return t.EPPLEN(j - 1);
+      return t.EPPLEN(j - 1) + (t.EPPLEN(j) - t.EPPLEN(j - 1)) * (z - t.EPDEP(j - 1)) / dz;
+    }
+  }
+  if (z == t.EPDEP(1)) return t.EPPLEN(1);
+  return first ? t.EPPLEN(rows) : above;
+}
+
+// ---- Pressure-movement curves of the soil-movement option ----------------------------------
+
+// KPY at the top of the input layer that holds depth z, as a whole number; below the last layer
+// the value found for the station above.
+double layer_kpy(const Engine& e, double z, double above) {
+  const SoilWallRecord& w = e.SOILWALL;
+  for (int k = 1; k <= e.RUNCTL.NLCOPY; ++k) {
+    if (z <= w.XTOPL(k) + w.THKL(k)) return std::trunc(w.TOPV(k, kLayerKpy));
+  }
+  return above;
+}
+
+// The row whose values a curve at depth z takes: the first from row 2 on at or below z, row 1
+// when z is not below it, the last row when z lies below the table.
+int curve_row(const EpColsRecord& t, int rows, double z) {
+  if (z <= t.EPDEP(1)) return 1;
+  for (int j = 2; j <= rows; ++j) {
+    if (t.EPDEP(j) >= z) return j;
+  }
+  return rows;
+}
+
+void movement_curve(Engine& e, int s, double& kpy) {
+  const EpColsRecord& t = e.EPCOLS;
+  CtlParRecord& c = e.CTLPAR;
+  const double z = s * e.RUNCTL.HINC;
+  const int j = curve_row(t, e.CTLPAR.NEPROW, z);
+  const double active = t.PACTW(j) + t.PSURX(j);
+  const double rest = t.PREST(j);
+  const double passive = t.PPASS(j);
+  kpy = layer_kpy(e, z, kpy);
+  // The stiffness increment of the first movement toward the backfill, by the subgrade modulus
+  // over the anchor width; spaced piles take the same increment as a continuous wall, only the
+  // scale of the movements differs.
+  const double stiffening = kpy * z * e.CTRL.ANCHW / 10667.0;
+  const bool continuous = c.WAWP < 1.100000023841858 && c.KWWALL == 1;
+  const double d = continuous ? c.WWALL : e.CTRL.ANCHW;
+  // The movements scale by this width: without it the curve's points would fall together.
+  if (continuous) require_positive_deflection_width(e, d);
+  if (!(d > 0)) {
+    error_end_message(e.io->out6, "ERROR STOP -- ANCHOR WIDTH NOT POSITIVE");
+    early_end();
+  }
+  double px = stiffening + rest;
+  if (px > passive || px <= rest) px = 1.5 * rest;
+  const double Y = e.RUNCTL.IUNIT == 1 ? 40.0 : 1.0;
+  const double y[6] = {-Y, -3.0 * d / 80.0, -d / 10667.0, 0.0, d / 357.0, Y};
+  const double p[6] = {passive, passive, px, rest, active, active};
+  CurveTableRecord& crv = e.CRV;
+  for (int k = 1; k <= 6; ++k) {
+    crv.CRVY(s, k) = c.UPYY(s, k) = y[k - 1];
+    crv.CRVP(s, k) = c.UPYP(s, k) = p[k - 1];
+  }
+  crv.CRVNPT(s) = 6;
+  crv.CRVINT(s) = 1;
+  c.UPYSTA(s) = s;
+  c.UPYNP(s) = 6;
+}
+
+// ---- Station loads --------------------------------------------------------------------------
+
+void station_loads(Engine& e) {
+  const int rows = e.CTLPAR.NEPROW;
+  if (rows <= 0) return;
+  const EpColsRecord& t = e.EPCOLS;
+  const double h = e.RUNCTL.HINC;
+  const int m = nint_limited(t.EPDEP(rows) / h, e.CTRL.NINC);
+  const bool movement = e.EPLAYER.EPOPT == kSoilMovement;
+  // With the soil-movement option, the stations down to the one nearest the excavation surface
+  // carry curves and no load, and the station below that carries neither.
+  const int first_loaded = movement ? nint_limited(e.PYSOIL.XEXC / h, kStationHi) + 2 : 1;
+  double v = 0;
+  for (int s = 1; s <= m; ++s) {
+    v = load_at(t, rows, s * h, v, s == 1);
+    if (s < first_loaded) v = 0;
+    e.STA.STAQ(s) += v;
+  }
+  if (!movement) return;
+  CtlParRecord& c = e.CTLPAR;
+  const SoilWallRecord& w = e.SOILWALL;
+  c.WAWP = w.WP > 0 ? std::max(1.0, w.WA / w.WP) : std::max(1.0, c.WAWP);
+  c.NUPY = first_loaded - 2;
+  const int curves = std::min(first_loaded - 2, m + 1);
+  if (curves > kMaxPyCurves) refuse_storage(e);
+  double kpy = 0;
+  for (int s = 1; s <= curves; ++s) movement_curve(e, s, kpy);
+}
+
+void specified_table(Engine& e) {
+  if (e.CTRL.KPYGEN == kGenerateCurves) OUTPTW(e);
+  if (e.SURDAT.NSUR > 0) add_surcharges(e);
+  plot_section(e, every_row(e));
+  clear_soil_lookup(e);
+  station_loads(e);
+}
+
+}  // namespace
+
+void generated_table_handoff(Engine& e) {
+  // Without a table the generator could not allocate its rows: the run ends as for a specified
+  // table whose rows cannot be had.
+  if (!e.EPCOLS.EPDEP.allocated()) out_of_memory();
+  generated_heading(e);
+  read_back(e);
+  std::vector<int> rows = echoed_rows(e);
+  echo_rows(e, rows);
+  EpColsRecord& t = e.EPCOLS;
+  for (int i = 1; i <= e.CTLPAR.NEPROW; ++i) t.EPPLEN(i) = t.EPPLEN(i) * e.RUNCTL.HINC;
+  e.io->in8.close();
+  plot_section(e, rows);
+  clear_soil_lookup(e);
+  station_loads(e);
+}
+
+void EPHAND(Engine& e) {
+  const int option = e.EPLAYER.EPOPT;
+  if (option >= 2) {
+    EPDRIVER(e);
+    generated_table_handoff(e);
+  } else if (option == 1) {
+    specified_table(e);
+  } else if (e.CTRL.KPYGEN == kGenerateCurves) {
+    OUTPTW(e);
+  }
+}
+
+}  // namespace tobrin

@@ -1,0 +1,49 @@
+// The iteration log file: for every solution its monitoring heading and one line per iteration
+// with the number of stations not yet closed, the largest change of deflection and the deflections
+// of the stations 1 to 4 below the top, as that iteration computed them (before any averaging or
+// relaxation). A wall of fewer than four increments has no station for some of these columns;
+// their fields are left blank rather than showing a value that belongs to no station of the wall.
+// The status lines that close a solution are written with the result tables.
+#include <string>
+
+#include "io/format.hpp"
+#include "io/units.hpp"
+#include "run/solution/solve.hpp"
+
+namespace tobrin {
+
+void log_monitoring_heading(Engine& e) {
+  TextUnit& log = e.io->out4;
+  log.empty_lines(2);
+  log.line("     ITERATION MONITORING");
+  log.line("     --------------------");
+  log.empty_lines(1);
+  log.line("    ITER     NODES      MAX. CHANGE     DEF.        DEF.        DEF.        DEF. ");
+  log.line("            EXC. TOL.    DEFLECTION    NODE 0      NODE 1      NODE 2      NODE 3");
+  log.line("    ----    ---------   -----------    ------      ------      ------      ------");
+}
+
+void log_no_iteration(Engine& e) {
+  TextUnit& log = e.io->out4;
+  log.empty_lines(1);
+  log.line(std::string(20, ' '));
+}
+
+// Written field by field: each field fits a short string's own storage and the unit reuses its
+// line buffer, so an iteration line allocates nothing once the first has been written.
+void log_iteration_line(Engine& e) {
+  const SolutionRecord& sol = e.SOL;
+  TextUnit& log = e.io->out4;
+  log.put("   ");
+  log.put(fmt_i(4, sol.ITER, 1));
+  log.put("      ");
+  log.put(fmt_i(4, sol.NEXC, 1));
+  log.put("      ");
+  log.put(fmt_e(12, 3, sol.DMAX, 1));
+  for (int s = 1; s <= 4; ++s) {
+    log.put(s <= e.CTRL.NINC ? fmt_e(12, 3, sol.YSTA(s), 1) : std::string(12, ' '));
+  }
+  log.end_line();
+}
+
+}  // namespace tobrin
