@@ -41,6 +41,23 @@ const std::vector<Item> kSixLayerValues = {
     {"UNIT WEIGHT", 'R'}, {"STRENGTH C", 'R'}, {"PHI", 'R'},
     {"E50", 'R'},         {"KPY", 'R'},        {"OPTIONAL EARTH COEFFICIENT OR RQD", 'R'}};
 
+// The dimensions of an elastic section, at its top and (tapered) at its bottom.
+const std::vector<Item> kElasticDimensions = {
+    {"EQUIVALENT DIAMETER", 'R'}, {"INTERNAL DIAMETER", 'R'}, {"EXTERNAL WIDTH", 'R'},
+    {"EXTERNAL DEPTH", 'R'},      {"INTERNAL WIDTH", 'R'},    {"INTERNAL DEPTH", 'R'},
+    {"FLANGE THICKNESS", 'R'},    {"WEB THICKNESS", 'R'}};
+
+// Positions 9 to 18 of an elastic section and its spare value; the top record adds the taper flag.
+const std::vector<Item> kElasticProperties = {
+    {"(not used)", 'R'}, {"(not used)", 'R'},    {"(not used)", 'R'}, {"MOMENT OF INERTIA", 'R'},
+    {"(not used)", 'R'}, {"(not used)", 'R'},    {"(not used)", 'R'}, {"(not used)", 'R'},
+    {"YOUNG MODULUS", 'R'}, {"(not used)", 'R'}, {"(not used)", 'R'}};
+
+std::vector<Item> with(std::vector<Item> items, Item last) {
+  items.push_back(last);
+  return items;
+}
+
 const std::vector<Item> kBarValues = {{"(not used)", 'R'},
                                       {"DIAM", 'R'},
                                       {"AREA or COORDY", 'R'},
@@ -91,49 +108,10 @@ const std::vector<Record>& records() {
       {"6.1 Cross-section identification record",
        {{"(not used)", 'I'}, {"(not used)", 'I'}, {"CROSS SECTION TYPE", 'I'}, {"TYPE", 'I'}}},
       {"6.2 Cross-section name record", {{"SECTION NAME", 'T'}}},
-      {"6.3 Elastic top dimensions record",
-       {{"EQUIVALENT DIAMETER", 'R'},
-        {"INTERNAL DIAMETER", 'R'},
-        {"EXTERNAL WIDTH", 'R'},
-        {"EXTERNAL DEPTH", 'R'},
-        {"INTERNAL WIDTH", 'R'},
-        {"INTERNAL DEPTH", 'R'},
-        {"FLANGE THICKNESS", 'R'},
-        {"WEB THICKNESS", 'R'}}},
-      {"6.4 Elastic top properties record",
-       {{"(not used)", 'R'},
-        {"(not used)", 'R'},
-        {"(not used)", 'R'},
-        {"MOMENT OF INERTIA", 'R'},
-        {"(not used)", 'R'},
-        {"(not used)", 'R'},
-        {"(not used)", 'R'},
-        {"(not used)", 'R'},
-        {"YOUNG MODULUS", 'R'},
-        {"(not used)", 'R'},
-        {"(not used)", 'R'},
-        {"TAPERED SECTION", 'I'}}},
-      {"6.5 Elastic bottom dimensions record",
-       {{"EQUIVALENT DIAMETER", 'R'},
-        {"INTERNAL DIAMETER", 'R'},
-        {"EXTERNAL WIDTH", 'R'},
-        {"EXTERNAL DEPTH", 'R'},
-        {"INTERNAL WIDTH", 'R'},
-        {"INTERNAL DEPTH", 'R'},
-        {"FLANGE THICKNESS", 'R'},
-        {"WEB THICKNESS", 'R'}}},
-      {"6.6 Elastic bottom properties record",
-       {{"(not used)", 'R'},
-        {"(not used)", 'R'},
-        {"(not used)", 'R'},
-        {"MOMENT OF INERTIA", 'R'},
-        {"(not used)", 'R'},
-        {"(not used)", 'R'},
-        {"(not used)", 'R'},
-        {"(not used)", 'R'},
-        {"YOUNG MODULUS", 'R'},
-        {"(not used)", 'R'},
-        {"(not used)", 'R'}}},
+      {"6.3 Elastic top dimensions record", kElasticDimensions},
+      {"6.4 Elastic top properties record", with(kElasticProperties, {"TAPERED SECTION", 'I'})},
+      {"6.5 Elastic bottom dimensions record", kElasticDimensions},
+      {"6.6 Elastic bottom properties record", kElasticProperties},
       {"6.7 Elastic codes record",
        {{"AISC SERIES", 'I'},
         {"(not used)", 'I'},
