@@ -471,7 +471,8 @@ void check_counts(const std::vector<Line>& deck) {
     }
     testing::RunResult cut = run_deck(deck_before(deck, i) + short_line + "\n");
     ASSERT_EQ(cut.outcome.kind, OutcomeKind::FatalInput) << "a record one value short must fail";
-    const std::string want = line_mark(number + 1) + ", item " + std::to_string(n) + ": end of file";
+    const std::string want =
+        line_mark(number + 1) + ", item " + std::to_string(n) + ": end of file";
     EXPECT_TRUE(cut.outcome.message.find(want) != std::string::npos)
         << "wanted '" << want << "', got: " << cut.outcome.message;
   }
