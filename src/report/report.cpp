@@ -5,9 +5,11 @@
 #include "report/report.hpp"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "io/channel.hpp"
+#include "io/format.hpp"
 #include "shared/outcome.hpp"
 
 namespace tobrin {
@@ -112,6 +114,28 @@ void warning_log(TextUnit& unit, std::initializer_list<std::string_view> lines) 
 void error_end_message(TextUnit& unit, std::string_view message) {
   unit.empty_lines(2);
   unit.line("     " + std::string(message));
+}
+
+std::string_view first_non_finite(std::initializer_list<ShownValue> values) {
+  for (const ShownValue& v : values) {
+    if (!std::isfinite(v.value)) return v.name;
+  }
+  return {};
+}
+
+std::string non_finite_message(std::string_view name, std::string_view where) {
+  return "ERROR STOP -- " + std::string(name) + " NOT A FINITE NUMBER" + std::string(where);
+}
+
+std::string in_layer(int layer) { return " IN LAYER" + fmt_i(5, layer); }
+
+std::string out_of_range_soil(int layer, double phi_degrees, double strength) {
+  // The tolerance lets a right angle that went through radians and back count as one.
+  if (!(phi_degrees >= 0 && phi_degrees <= 90 + 1e-9)) {
+    return "ERROR STOP -- FRICTION ANGLE OUTSIDE 0 TO 90 DEGREES" + in_layer(layer);
+  }
+  if (strength < 0) return "ERROR STOP -- NEGATIVE STRENGTH" + in_layer(layer);
+  return {};
 }
 
 std::string echo_label(std::string_view label, int width) {

@@ -37,6 +37,24 @@ void warning_log(TextUnit& unit, std::initializer_list<std::string_view> lines);
 // The message of an error that ends the run: two empty lines, five blanks, the message.
 void error_end_message(TextUnit& unit, std::string_view message);
 
+// A value that a report line or a file record is about to show, under the name its heading gives
+// it. The generators check every such value before the line is written, so that a value that is
+// no number is refused with its name instead of being printed.
+struct ShownValue {
+  std::string_view name;
+  double value;
+};
+// The name of the first of `values` that is no finite number; empty when every one is finite.
+std::string_view first_non_finite(std::initializer_list<ShownValue> values);
+// "ERROR STOP -- NAME NOT A FINITE NUMBER", then `where` (such as in_layer(2)).
+std::string non_finite_message(std::string_view name, std::string_view where = {});
+// " IN LAYER" and the layer number (I5), the layer as the report section of the value numbers it.
+std::string in_layer(int layer);
+// The refusal of a soil layer's input that lies outside its physical range, where a formula of
+// the earth pressure or of the curves has no value: a friction angle (degrees) outside 0 to 90,
+// or a negative strength. Empty when both lie inside their ranges.
+std::string out_of_range_soil(int layer, double phi_degrees, double strength);
+
 // The front of an echo line: six blanks, the label padded with blanks to `width` characters, "= ".
 // The value and its unit words follow it on the same line.
 std::string echo_label(std::string_view label, int width);

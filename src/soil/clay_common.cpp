@@ -148,7 +148,9 @@ CurvePoint shifted_point(int side, double y, double p, const Multipliers& m, dou
   return {y * m.y, side == kExcavationSide ? pm - shift : pm + shift};
 }
 
-void require_finite(Engine& e, const CurvePoint& pt) { require_finite_point(e, pt.p, pt.y); }
+void require_finite(Engine& e, I32 L, const CurvePoint& pt) {
+  require_finite_point(e, L, pt.p, pt.y);
+}
 
 void finish_point(Engine& e, I32 i, const CurvePoint& pt, const Multipliers& m) {
   if (i == kSidePoints) write_multiplier_line(e, m.p, m.y);

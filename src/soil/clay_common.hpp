@@ -94,9 +94,9 @@ struct CurvePoint {
 };
 CurvePoint shifted_point(int side, double y, double p, const Multipliers& m, double shift);
 
-// Refuses a point that is no pair of finite numbers (strengths, unit weights or moduli whose
-// products pass the range of reals) before it is printed or written to the p-y curve file.
-void require_finite(Engine& e, const CurvePoint& pt);
+// Refuses a point of layer L that is no pair of finite numbers (strengths, unit weights or moduli
+// whose products pass the range of reals) before it is printed or written to the p-y curve file.
+void require_finite(Engine& e, I32 L, const CurvePoint& pt);
 
 // The rest of point i once its report line is written: the multiplier line after point 17, then
 // the point record of the p-y curve file.

@@ -92,12 +92,6 @@ void write_curve_header(Engine& e, double depth) {
   e.io->out9.line(free_real(depth) + " " + std::to_string(kGeneratedPoints));
 }
 
-void require_finite_point(Engine& e, double p, double y) {
-  if (std::isfinite(p) && std::isfinite(y)) return;
-  error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
-  early_end();
-}
-
 void write_curve_point(Engine& e, PointLayout layout, I32 i, double p, double y) {
   TextUnit& file = e.io->out9;
   switch (layout) {
@@ -107,9 +101,14 @@ void write_curve_point(Engine& e, PointLayout layout, I32 i, double p, double y)
     case PointLayout::ZeroPoint:
       write_fmt(file, "(I5,2X,E10.3,2X,E10.3)", {i, p, y});
       return;
-    case PointLayout::Rock:
-      write_fmt(file, "(I5,1X,1P2E10.3)", {i, p, y});
+    case PointLayout::Rock: {
+      // The two values stand in adjacent fields: a value that fills its field (a negative one)
+      // gets a blank of its own, so that the run can read the record back.
+      const std::string y_field = fmt_e(10, 3, y, 1);
+      file.line(fmt_i(5, i) + " " + fmt_e(10, 3, p, 1) + (y_field.front() == ' ' ? "" : " ") +
+                y_field);
       return;
+    }
   }
 }
 

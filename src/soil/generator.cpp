@@ -4,6 +4,7 @@
 // generated curve into the p-y curve file, which the wall run reads back into its curve table.
 // Each call rewrites the file from its start. The unit words are set again because the curve
 // report always uses SI words for SI input and English words otherwise.
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -57,6 +58,10 @@ void write_user_curves(Engine& e) {
   for (I32 k = 1; k <= c.NUPY; ++k) {
     file.line(free_int(c.UPYSTA(k)) + free_int(c.UPYNP(k)));
     for (I32 j = 1; j <= c.UPYNP(k); ++j) {
+      if (!std::isfinite(c.UPYP(k, j)) || !std::isfinite(c.UPYY(k, j))) {
+        error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
+        early_end();
+      }
       file.line(free_int(j) + free_real(c.UPYP(k, j)) + free_real(c.UPYY(k, j)));
     }
   }

@@ -6,9 +6,12 @@
 // the cut layer may reach. A layer is dry above the backfill water table and submerged below it;
 // the point table shows the water table as a step.
 #include <algorithm>
+#include <cmath>
 
 #include "io/units.hpp"
+#include "report/report.hpp"
 #include "run/points/point_stations.hpp"
+#include "shared/outcome.hpp"
 #include "shared/records.hpp"
 #include "soil/setup.hpp"
 
@@ -139,6 +142,12 @@ void build_py_layers(Engine& e) {
 void set_wall_width_ratio(Engine& e) {
   const SoilWallRecord& w = e.SOILWALL;
   const double r = w.WP > 0 ? w.WA / w.WP : e.CTLPAR.WAWP;
+  // A width for soil resistance so small against the width for earth pressure that their ratio
+  // passes the range of reals selects no wall-width model.
+  if (!std::isfinite(r)) {
+    error_end_message(e.io->out6, non_finite_message("WA/WP"));
+    early_end();
+  }
   e.CTLPAR.WAWP = std::max(1.0, r);
 }
 

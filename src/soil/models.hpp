@@ -34,6 +34,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "report/report.hpp"
 
 namespace tobrin {
 
@@ -107,23 +111,31 @@ void write_multiplier_line(Engine& e, double pmult, double ymult);
 enum class PointLayout {
   Standard,   // codes 1 to 5 and unknown codes: (I5,1X,1PE10.3,1X,1PE10.3)
   ZeroPoint,  // silt and weak rock: (I5,2X,E10.3,2X,E10.3)
-  Rock,       // rock: (I5,1X,1P2E10.3)
+  Rock,       // rock: (I5,1X,1P2E10.3), with a blank before a deflection that fills its field
 };
 // Header of a generated curve: the node depth below the top of the wall and 34 points.
 void write_curve_header(Engine& e, double depth);
 // Point i (1..17 on each side) of a generated curve: p, then y.
 void write_curve_point(Engine& e, PointLayout layout, I32 i, double p, double y);
 
-// Refuses a point that is no pair of finite numbers (soil values whose products pass the range of
-// reals, or a degenerate curve that divides by zero) before it is printed or written to the p-y
-// curve file: the run ends with its message in the output file.
-void require_finite_point(Engine& e, double p, double y);
+// Refuses a point of p-y layer L that is no pair of finite numbers (soil values whose products
+// pass the range of reals, or a degenerate curve that divides by zero) before it is printed or
+// written to the p-y curve file: the run ends with its message in the output file. The message
+// names an input of the layer, or of a layer above it, that lies outside its physical range.
+void require_finite_point(Engine& e, I32 L, double p, double y);
+// Refuses, in the same way, a value of a table line of p-y layer L that is no finite number,
+// before the line is printed; the message names the value under its column heading.
+void require_finite_values(Engine& e, I32 L, std::initializer_list<ShownValue> values);
 
 // Refuse a curve whose widths are not positive: its deflections and resistances would be
 // divisions by zero. The element width is WP; the deflection width of a continuous wall comes
 // from its reference width (program-control item 16), which a deck may leave at zero. Every soil
 // model refuses the same input the same way, so that no curve is built on a substituted width.
 void require_positive_width(Engine& e, double b);
+inline constexpr std::string_view kWidthNotPositive =
+    "ERROR STOP -- WIDTH FOR SOIL RESISTANCE NOT POSITIVE";
+inline constexpr std::string_view kReferenceWidthNotPositive =
+    "ERROR STOP -- REFERENCE WIDTH OF CONTINUOUS WALL NOT POSITIVE";
 void require_positive_deflection_width(Engine& e, double by);
 
 }  // namespace tobrin

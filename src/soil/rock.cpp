@@ -67,6 +67,7 @@ void STRGROCK(Engine& e, I32 ISIDE, I32 L) {
         cw.GAVG = GAMAVGB(e, x);
       }
       const double gamma = cw.GAVG;
+      require_finite_values(e, L, {{"DEPTH", X}, {"DIAM", b}, {"C", su}});
       print_rock_table(e, side, X, b, su);
       const double ki = 2000 * su;
       const double y1 = sp(0.0004f) * b;
@@ -81,7 +82,7 @@ void STRGROCK(Engine& e, I32 ISIDE, I32 L) {
         else if (y < y2) p = (p1 + 100 * su * (y - y1)) * PMULT(e, xb);
         else p = 0.5 * gamma * b * X;
         const double yo = y * YMULT(e, xb);
-        require_finite_point(e, p, yo);
+        require_finite_point(e, L, p, yo);
         e.io->out6.line(std::string(21, ' ') + fmt_e(20, 3, yo, 0, 'D') + fmt_e(20, 3, p, 0, 'D'));
         write_curve_point(e, PointLayout::Rock, i, p, yo);
       }

@@ -211,8 +211,23 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   return s;
 }
 
+// The values of the table line, refused before anything of the side is printed when one of them
+// is no number.
+void check_sand_table(Engine& e, I32 L, const SandSide& s) {
+  const bool continuous =
+      s.wm.model == WallWidth::ContinuousWall || s.wm.model == WallWidth::Transition;
+  require_finite_values(e, L, {{"DEPTH BELOW GS", s.X}, {"DIAM", s.b}, {"PHI", s.phi},
+                               {"GAMMA AVG", s.gamma}, {"KPY", s.kpy}, {"A", s.A}, {"B", s.B}});
+  if (continuous) {
+    require_finite_values(e, L, {{"RDIAM", s.bw}, {"PC", s.pc}});
+  } else {
+    require_finite_values(e, L, {{"PCT", s.pct}, {"PCD", s.pcd}});
+  }
+}
+
 void sand_side(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry& carry) {
   const SandSide s = sand_resistance(e, ISIDE, L, k, side, carry);
+  check_sand_table(e, L, s);
   TextUnit& out = e.io->out6;
   out.empty_lines(2);
   out.line(std::string(9, ' ') + (side == 1 ? "AT THE EXCAVATION SIDE" : "AT THE BACKFILL SIDE"));
@@ -231,7 +246,7 @@ void sand_side(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry& carry) {
     const double pmult = PMULT(e, xb), ymult = YMULT(e, xb);
     const double yo = pts.y(i) * ymult;
     const double po = pts.p(i) * pmult + shift;
-    require_finite_point(e, po, yo);
+    require_finite_point(e, L, po, yo);
     out.line(std::string(21, ' ') + fmt_f(20, 3, yo) + fmt_f(20, 3, po));
     if (i == 17) write_multiplier_line(e, pmult, ymult);
     write_curve_point(e, PointLayout::Standard, i, po, yo);

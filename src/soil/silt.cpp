@@ -268,6 +268,11 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
 
 void silt_side(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry& carry) {
   const SiltSide s = silt_resistance(e, ISIDE, L, k, side, carry);
+  // The values of the table line, refused before anything of the side is printed.
+  require_finite_values(e, L, {{"DEPTH BELOW GS", s.X}, {"DIAM", s.b}, {"PHI", s.phi},
+                               {"GAMMA AVG", s.gamma}, {"KPY", s.kpy}, {"A", s.A}, {"B", s.B},
+                               {"PUC", s.puc}, {"PU'", s.psf}});
+  if (s.continuous_table) require_finite_values(e, L, {{"RDIAM", s.bw}});
   TextUnit& out = e.io->out6;
   out.empty_lines(2);
   out.line(std::string(9, ' ') + (side == 1 ? "AT THE EXCAVATION SIDE" : "AT THE BACKFILL SIDE"));
@@ -286,7 +291,7 @@ void silt_side(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry& carry) {
     const double pmult = PMULT(e, xb), ymult = YMULT(e, xb);
     const double yo = pts.y(i) * ymult;
     const double po = pts.p(i) * pmult + shift;
-    require_finite_point(e, po, yo);
+    require_finite_point(e, L, po, yo);
     out.line(std::string(21, ' ') + fmt_e(20, 3, yo) + fmt_e(20, 3, po));
     if (i == kSidePoints) write_multiplier_line(e, pmult, ymult);
     write_curve_point(e, PointLayout::ZeroPoint, i, po, yo);

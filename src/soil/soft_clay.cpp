@@ -144,14 +144,21 @@ void write_table(Engine& e, const Curve& c) {
             {u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view()});
 }
 
-void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& m) {
+// The values of the table line, refused before anything of the side is printed.
+void check_table(Engine& e, I32 L, const Curve& c) {
+  require_finite_values(e, L, {{"DEPTH BELOW GS", c.z0}, {"DIAM", c.b}, {"RDIAM", c.by},
+                               {"C", c.C}, {"GAMMA AVG", c.gam}, {"E50", c.E50}});
+}
+
+void write_points(Engine& e, I32 L, int side, const Curve& c, const clay::Multipliers& m) {
   TextUnit& out = e.io->out6;
   for (I32 i = 1; i <= kSidePoints; ++i) {
     const double y = static_cast<double>(kGrid[i - 1]) * 8 * c.y50;
     const clay::CurvePoint pt = clay::shifted_point(side, y, resistance(e, c, y), m, c.shift);
-    clay::require_finite(e, pt);
+    clay::require_finite(e, L, pt);
     write_fmt(out, "(1X,20X,2F20.3)", {pt.y, pt.p});
     if (i >= 2 && pt.y < e.PYCTRL.EPS14) {
+      require_finite_values(e, L, {{"SOIL MODULUS", c.k0}});
       write_fmt(out,
                 "(/,29X,'**** WARNING ****',/,5X,'DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM',"
                 "/,5X,'USED A SOIL MODULUS OF ',D12.4)",
@@ -202,10 +209,11 @@ void SOFTCLAY(Engine& e, I32 /*ISIDE*/, I32 L) {
       derive_curve_constants(e, c);
       if (side == kExcavationSide && node > s.NODE1) add_to_layer_integral(e, L, node, c);
 
+      check_table(e, L, c);
       clay::write_side_heading(e, side);
       write_wall_width_line(e, c.model);
       write_table(e, c);
-      write_points(e, side, c, clay::node_multipliers(e, d.db));
+      write_points(e, L, side, c, clay::node_multipliers(e, d.db));
     }
   }
 }

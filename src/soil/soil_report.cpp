@@ -2,12 +2,14 @@
 // effective unit weight and of strength parameters as the look-ups will interpolate them, the
 // echo of the p-y modification factors and the heading of the generated curves. Depths are
 // printed below the top of the wall, in feet with English units.
+#include <algorithm>
 #include <string>
 
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "shared/records.hpp"
+#include "soil/models.hpp"
 #include "soil/setup.hpp"
 
 namespace tobrin {
@@ -31,6 +33,10 @@ std::string_view soil_line(I32 code) {
 }
 
 double shown_depth(const Engine& e, double depth) { return e.RUNCTL.IUNIT == 1 ? depth / 12 : depth; }
+
+// The p-y layer of row j of a point table (two rows per layer, the rows of a water table in the
+// last layer counted with it).
+I32 layer_of_row(const PySoilRecord& s, I32 j) { return std::max(1, std::min((j + 1) / 2, s.NLP)); }
 
 std::string_view depth_word(const Engine& e) { return e.UNITTXT.UDEPTH.view().substr(0, 3); }
 std::string_view depth_word2(const Engine& e) { return e.UNITTXT.UDEPTH2.view().substr(0, 2); }
@@ -64,6 +70,8 @@ void print_unit_weights(Engine& e) {
   out.line(std::string(16, ' ') + "X," + std::string(depth_word2(e)) + "   WEIGHT," +
            per_power(e, e.UNITTXT.UTHREE));
   for (I32 j = 1; j <= s.NGAM; ++j) {
+    require_finite_values(e, layer_of_row(s, j), {{"X", shown_depth(e, s.XGAM(j) + h)},
+                                                  {"WEIGHT", s.GAMV(j)}});
     out.line(std::string(5, ' ') + fmt_f(15, 4, shown_depth(e, s.XGAM(j) + h)) + fmt_e(15, 4, s.GAMV(j), 1));
   }
 }
@@ -78,6 +86,9 @@ void print_strengths(Engine& e) {
            per_power(e, e.UNITTXT.UTWO) + "      PHI,DEGREE       E50      KPY," +
            per_power(e, e.UNITTXT.UTHREE));
   for (I32 j = 1; j <= s.NSTR; ++j) {
+    require_finite_values(e, layer_of_row(s, j),
+                          {{"X", shown_depth(e, s.XSTR(j) + h)}, {"C", s.CSTR(j)},
+                           {"PHI", s.PHSTR(j)}, {"E50", s.E50STR(j)}, {"KPY", s.KSTR(j)}});
     out.line(std::string(5, ' ') + fmt_f(15, 2, shown_depth(e, s.XSTR(j) + h)) + "  " +
              fmt_e(13, 4, s.CSTR(j), 1) + "  " + fmt_f(13, 3, s.PHSTR(j) * 180 / 3.1415998935699463) +
              fmt_e(15, 4, s.E50STR(j), 1) + "  " + fmt_e(13, 4, s.KSTR(j), 1));
@@ -90,6 +101,7 @@ void print_soil_data(Engine& e) {
   TextUnit& out = e.io->out6;
   const PySoilRecord& s = e.PYSOIL;
   box_heading(out, "SOIL LAYERS AND STRENGTH DATA");
+  require_finite_values(e, 1, {{"X AT THE SURFACE", s.XLT(1) + e.SOILWALL.FREEHT}});
   write_fmt(out, "(/,9X,'X AT THE SURFACE OF EXCAVATION SIDE     = ',F10.2,A)",
             {shown_depth(e, s.XLT(1) + e.SOILWALL.FREEHT), depth_word(e)});
   write_fmt(out, "(/,9X,I1,' LAYER(S) OF SOIL')", {s.NLP});

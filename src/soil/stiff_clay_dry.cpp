@@ -133,12 +133,19 @@ void write_table(Engine& e, const Curve& c, bool modified) {
   write_fmt(e.io->out6, format, items);
 }
 
-void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& m) {
+// The values of the table line, refused before anything of the side is printed.
+void check_table(Engine& e, I32 L, const Curve& c) {
+  require_finite_values(e, L, {{"DEPTH BELOW GS", c.z0}, {"DIAM", c.b}, {"RDIAM", c.by},
+                               {"C", c.C}, {"CAVG", c.ca}, {"GAMMA AVG", c.gam}, {"E50", c.E50},
+                               {"KPY", c.capped ? c.k : 0.0}});
+}
+
+void write_points(Engine& e, I32 L, int side, const Curve& c, const clay::Multipliers& m) {
   double y[kSidePoints + 1];
   point_grid(c, y);
   for (I32 i = 1; i <= kSidePoints; ++i) {
     const clay::CurvePoint pt = clay::shifted_point(side, y[i], resistance(e, c, y[i]), m, c.shift);
-    clay::require_finite(e, pt);
+    clay::require_finite(e, L, pt);
     write_fmt(e.io->out6, "(1X,20X,2F20.5)", {pt.y, pt.p});
     clay::finish_point(e, i, pt, m);
   }
@@ -216,10 +223,11 @@ void stiff_clay_layer(Engine& e, I32 L, bool modified) {
         pu_above = c.pu;
       }
 
+      check_table(e, L, c);
       clay::write_side_heading(e, side);
       write_wall_width_line(e, c.model);
       write_table(e, c, modified);
-      write_points(e, side, c, clay::node_multipliers(e, d.db));
+      write_points(e, L, side, c, clay::node_multipliers(e, d.db));
     }
   }
 }

@@ -145,7 +145,14 @@ void write_table(Engine& e, const Curve& c) {
   }
 }
 
-void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& m) {
+// The values of the table line, refused before anything of the side is printed.
+void check_table(Engine& e, I32 L, const Curve& c) {
+  require_finite_values(e, L, {{"DEPTH BELOW GS", c.z0}, {"DIAM", c.b}, {"RDIAM", c.by},
+                               {"C", c.C}, {"CAVG", c.ca}, {"GAMMA AVG", c.gam}, {"E50", c.E50},
+                               {"KPY", c.k}});
+}
+
+void write_points(Engine& e, I32 L, int side, const Curve& c, const clay::Multipliers& m) {
   double y[kSidePoints + 1];
   point_grid(e, c, y);
   const double yp = 4.099999904632568 * c.As * c.y50;
@@ -153,7 +160,7 @@ void write_points(Engine& e, int side, const Curve& c, const clay::Multipliers& 
     double p = e.PYCTRL.KSTAT == 1 ? static_law(c, y[i]) : cyclic_law(c, yp, y[i]);
     p = std::min(p, c.k * c.z * y[i]);
     const clay::CurvePoint pt = clay::shifted_point(side, y[i], p, m, c.shift);
-    clay::require_finite(e, pt);
+    clay::require_finite(e, L, pt);
     write_fmt(e.io->out6, "(21X,2F20.3)", {pt.y, pt.p});
     clay::finish_point(e, i, pt, m);
   }
@@ -251,10 +258,11 @@ void STCLAYW(Engine& e, I32 /*ISIDE*/, I32 L) {
         pu_above = c.pu;
       }
 
+      check_table(e, L, c);
       clay::write_side_heading(e, side);
       write_wall_width_line(e, c.model);
       write_table(e, c);
-      write_points(e, side, c, clay::node_multipliers(e, d.db));
+      write_points(e, L, side, c, clay::node_multipliers(e, d.db));
     }
   }
 }

@@ -145,6 +145,9 @@ void weak_rock_side(Engine& e, I32 ISIDE, I32 L, int k, int side, WeakRockCarry&
   s.er = er;
   s.krm = c.krm;
   s.rqd = c.rqd;
+  require_finite_values(e, L, {{"DEPTH BELOW GS", s.X}, {"DIAM", s.b}, {"RDIAM", s.rdiam},
+                               {"QU", s.qu}, {"EU", s.er}, {"GAMMA AVG", s.gamma}, {"E50", s.krm},
+                               {"RQD", s.rqd}});
   print_weak_rock_table(e, s);
 
   const double yrm = c.krm * b;
@@ -154,7 +157,7 @@ void weak_rock_side(Engine& e, I32 ISIDE, I32 L, int k, int side, WeakRockCarry&
     const double p = y < ya ? kir * y : std::min(pur / 2 * std::pow(y / yrm, 0.25), pur);
     const double yo = y * YMULT(e, xb);
     const double po = p * PMULT(e, xb);
-    require_finite_point(e, po, yo);
+    require_finite_point(e, L, po, yo);
     out.line(std::string(21, ' ') + fmt_e(20, 3, yo) + fmt_e(20, 3, po));
     write_curve_point(e, PointLayout::ZeroPoint, i, po, yo);
   }

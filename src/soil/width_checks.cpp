@@ -10,13 +10,13 @@ namespace tobrin {
 
 void require_positive_width(Engine& e, double b) {
   if (b > 0) return;
-  error_end_message(e.io->out6, "ERROR STOP -- WIDTH FOR SOIL RESISTANCE NOT POSITIVE");
+  error_end_message(e.io->out6, kWidthNotPositive);
   early_end();
 }
 
 void require_positive_deflection_width(Engine& e, double by) {
   if (by > 0) return;
-  error_end_message(e.io->out6, "ERROR STOP -- REFERENCE WIDTH OF CONTINUOUS WALL NOT POSITIVE");
+  error_end_message(e.io->out6, kReferenceWidthNotPositive);
   early_end();
 }
 

@@ -302,6 +302,33 @@ std::string layers_deck(const std::string& code, const std::string& values) {
   return deck_of(p);
 }
 
+// Curves generated from `layers` (each its "code top bottom" record and its two value records)
+// under the wall-and-water record `ground`, with program-control items changed by `control`.
+std::string ground_deck(const std::string& ground, const std::vector<std::string>& layers,
+                        const std::vector<std::pair<int, std::string>>& control = {}) {
+  Wall w;
+  w.soil = ground + "\n0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n" + std::to_string(layers.size()) + " 1 0\n";
+  for (const std::string& layer : layers) w.soil += layer;
+  DeckProblem p = with_wall(w);
+  p.set_control(7, "2").set_control(16, "12.0");
+  for (const auto& [item, value] : control) p.set_control(item, value);
+  return deck_of(p);
+}
+
+// A layer from `top` to `bottom` (inches) of soil code `code` with the same six values at its top
+// and its bottom.
+std::string layer(const std::string& code, const std::string& top, const std::string& bottom,
+                  const std::string& values) {
+  return code + " " + top + " " + bottom + "\n" + values + "\n" + values + "\n";
+}
+
+// The wall-and-water record of the generated curves: free height 120 in, the two widths, dry.
+std::string ground(const std::string& wa = "12.0", const std::string& wp = "12.0") {
+  return "120.0 " + wa + " " + wp + " 0.0 1000.0 0 0 0.0 0.0";
+}
+
+const std::string kSand = "0.07 0.0 35.0 0.0 100.0 0.0";
+
 std::string curves_deck(int n, int points) { return deck_of(with_curves(n, points)); }
 
 std::string solution_deck(int item, const std::string& value) {
@@ -520,6 +547,45 @@ std::vector<Case> cases() {
        K::EarlyEnd, kCurveNotFinite},
       {"WeakRockWithoutStrainFactor", [] { return layers_deck("8", "0.07 0.0 0.0 0.0 0.0 0.0"); },
        K::EarlyEnd, kCurveNotFinite},
+      // Soil values outside their physical range: refused, naming the input, only where the
+      // curve has no value; a curve that stays finite is printed as it is.
+      {"SandOfFrictionAngle180", [] { return layers_deck("5", "0.07 0.0 180.0 0.0 100.0 0.0"); },
+       K::EarlyEnd, "     ERROR STOP -- FRICTION ANGLE OUTSIDE 0 TO 90 DEGREES IN LAYER    1"},
+      {"SandOfFrictionAngle1E8", [] { return layers_deck("5", "0.07 0.0 1.0E8 0.0 100.0 0.0"); },
+       K::EarlyEnd, "     ERROR STOP -- FRICTION ANGLE OUTSIDE 0 TO 90 DEGREES IN LAYER    1"},
+      {"SiltOfNegativeFrictionAngle",
+       [] { return layers_deck("6", "0.07 10.0 -1.0 0.01 100.0 50.0"); }, K::EarlyEnd,
+       "     ERROR STOP -- FRICTION ANGLE OUTSIDE 0 TO 90 DEGREES IN LAYER    1"},
+      {"SinglePilesInSiltOfNegativeFrictionAngle",
+       [] {
+         return ground_deck(ground("24.0"),
+                            {layer("6", "0.0", "480.0", "0.07 10.0 -1.0 0.01 100.0 50.0")});
+       },
+       K::Normal, ""},
+      {"SandBelowStiffClayOfNegativeStrength",
+       [] {
+         return ground_deck(ground("24.0"),
+                            {layer("4", "0.0", "240.0", "0.07 -1.0E300 0.0 0.01 100.0 0.0"),
+                             layer("5", "240.0", "480.0", kSand)});
+       },
+       K::EarlyEnd, "     ERROR STOP -- NEGATIVE STRENGTH IN LAYER    1"},
+      {"SandUnderTransitionWithoutReferenceWidth",
+       [] {
+         return ground_deck(ground(), {layer("5", "0.0", "480.0", kSand)},
+                            {{16, "0.0"}, {17, "1"}, {18, "0.0"}, {19, "0.0"}});
+       },
+       K::EarlyEnd, "     ERROR STOP -- REFERENCE WIDTH OF CONTINUOUS WALL NOT POSITIVE"},
+      {"WidthRatioBeyondReals",
+       [] {
+         return ground_deck(ground("1.0E300", "1.0E-300"), {layer("5", "0.0", "480.0", kSand)});
+       },
+       K::EarlyEnd, "     ERROR STOP -- WA/WP NOT A FINITE NUMBER"},
+      {"RockOfNegativeWidths",
+       [] {
+         return ground_deck(ground("-1.0", "-1.0"),
+                            {layer("7", "0.0", "480.0", "0.07 1000.0 0.0 0.0 0.0 0.0")});
+       },
+       K::Normal, ""},
       // Broken files.
       {"EndInsideARecord", [] { return fixture("hostile_end_inside_record.dat"); }, K::FatalInput,
        "end of file"},
@@ -582,10 +648,13 @@ TEST_P(HostileDecks, EndAsTheInputDeserves) {
   auto engine = testing::new_engine();
   testing::TempDir dir;
   if (!c.names.empty()) dir.write("NAMES.dat", c.names);
-  const testing::RunResult r = testing::run_deck(*engine, dir, c.deck());
+  const std::string deck = c.deck();
+  const testing::RunResult r = testing::run_deck(*engine, dir, deck);
   ASSERT_EQ(r.outcome.kind, c.kind) << r.outcome.message << "\n" << tail_of(r.report_lines());
-  for (const std::string* file : {&r.report, &r.log, &r.plot}) {
-    EXPECT_FALSE(shows_non_finite(*file)) << tail_of(testing::lines_of(*file));
+  EXPECT_EQ(dir.read("deck.dat"), deck) << "the input data file was changed";
+  for (const std::string& file :
+       {r.report, r.log, r.plot, dir.read("deck.pyc"), dir.read("deck.ept")}) {
+    EXPECT_FALSE(shows_non_finite(file)) << tail_of(testing::lines_of(file));
   }
   const std::vector<std::string> report = r.report_lines();
   if (c.kind == OutcomeKind::Normal || c.kind == OutcomeKind::EarlyEnd) {

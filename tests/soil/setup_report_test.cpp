@@ -159,7 +159,9 @@ TEST(SetupReport, CurveFileRecords) {
                                          "    1 -1.234E+03  0.000E+00",
                                          "    2   0.123E+04   0.123E-01",
                                          "   17 -1.234E+03 1.235E-02",
-                                         "   17  1.234E+03-1.235E-02",
+                                         // A negative deflection fills its field: a blank
+                                         // keeps it apart from the resistance.
+                                         "   17  1.234E+03 -1.235E-02",
                                      }));
 }
 
