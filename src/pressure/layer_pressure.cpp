@@ -128,6 +128,9 @@ void earth_pressure(Engine& e, int i) {
     ep.Z3(i) = ep.ZTOP(i + 1) - h / 3;
   }
   const double f = e.RUNCTL.IUNIT == 1 ? 12.0 : 1.0;
+  require_finite_in_layer(e, i, {{"PA1", ep.PA1(i)}, {"Z1", ep.Z1(i) / f}, {"PA2", ep.PA2(i)},
+                                 {"Z2", ep.Z2(i) / f}, {"PA3", ep.PA3(i)}, {"Z3", ep.Z3(i) / f},
+                                 {"PA4", ep.PA4(i)}});
   write_fmt(e.io->out6, "(6X,I4,3(1X,F10.2,1X,F6.2),1X,F10.2)",
             {i, ep.PA1(i), ep.Z1(i) / f, ep.PA2(i), ep.Z2(i) / f, ep.PA3(i), ep.Z3(i) / f, ep.PA4(i)});
 }
@@ -151,6 +154,8 @@ void water_pressure(Engine& e) {
       if (ep.DRAINED(i) && zc >= ep.DWB) {
         ep.PW1(i) = -(zc - ep.DWB) * ep.GAMW * t * M;
         ep.PW2(i) = -M * 0.5 * ep.GAMW * t * t;
+        require_finite_in_layer(e, i, {{"PW1", ep.PW1(i)}, {"Z1", ep.Z1(i) / f},
+                                       {"PW2", ep.PW2(i)}, {"Z2", ep.Z2(i) / f}});
         write_fmt(e.io->out6, "(6X,I2,2(1X,F10.2,1X,F6.2))",
                   {i, -ep.PW1(i), ep.Z1(i) / f, -ep.PW2(i), ep.Z2(i) / f});
       }
