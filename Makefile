@@ -2,7 +2,11 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer build, and the fuzz targets: their saved corpus
 # replayed, then FUZZ_SECONDS of fuzzing the reader and RUN_FUZZ_SECONDS of the whole run), and
 # compiles the library and the host in the other standard builds; every build of `make test`
-# treats warnings as errors. `make example` runs the host program on the example deck.
+# treats warnings as errors. `make example` runs the host program on the example deck;
+# `make windows` builds the 32-bit Windows library TOBRIN2025_DLL.dll (with tobrin.exe and its
+# test host) in build-win32/, and `make test-windows` runs them under wine against the Linux
+# build (both are part of `make test`; the cross compiler and wine are installed with apt-get
+# when they are missing).
 JOBS ?= $(shell nproc)
 CXX_GNU ?= g++
 FUZZ_CXX ?= clang++
@@ -10,7 +14,7 @@ FUZZ_SECONDS ?= 30
 RUN_FUZZ_SECONDS ?= 60
 WERROR = -DTOBRIN_WERROR=ON
 
-.PHONY: all build test test-plain test-asan test-fuzz test-builds example clean
+.PHONY: all build test test-plain test-asan test-fuzz test-builds windows test-windows example clean
 
 all: build
 
@@ -61,12 +65,23 @@ define compile_only
 	cmake -DNM=nm -DREADELF=readelf -DLIBRARY=$(1)/libTOBRIN2025_DLL.so -P tests/exports/check_exports.cmake
 endef
 
+# The 32-bit Windows build, cross compiled with mingw-w64 and run under wine.
+windows:
+	tests/windows/ensure_windows_tools.sh
+	cmake -S . -B build-win32 --toolchain cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTOBRIN_TESTS=OFF -DTOBRIN_BENCH=OFF $(WINDOWS_FLAGS)
+	cmake --build build-win32 -j $(JOBS)
+
+test-windows: build
+	$(MAKE) windows WINDOWS_FLAGS="$(WERROR)"
+	JOBS=$(JOBS) tests/windows/run_wine_tests.sh build-win32 build
+
 test-builds:
 	$(call compile_only,build-gnu-release,Release,$(CXX_GNU))
 	$(call compile_only,build-clang-release,Release,$(FUZZ_CXX))
 	$(call compile_only,build-clang-debug,Debug,$(FUZZ_CXX))
 
-test: test-plain test-asan test-fuzz test-builds
+test: test-plain test-asan test-fuzz test-builds test-windows
 
 example:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -78,4 +93,4 @@ example:
 	exit $$status
 
 clean:
-	rm -rf build build-asan build-fuzz build-gnu-release build-clang-release build-clang-debug
+	rm -rf build build-asan build-fuzz build-gnu-release build-clang-release build-clang-debug build-win32
