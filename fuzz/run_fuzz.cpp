@@ -108,8 +108,6 @@ void check_outcome(const Outcome& o) {
       return;
     case OutcomeKind::InternalError:
       fault("internal error: " + o.message);
-    case OutcomeKind::NoMemory:
-      fault("out of memory");
   }
   fault("unknown outcome");
 }

@@ -69,6 +69,7 @@ void effective_stress(Engine& e) {
   const double zw = ep.ZTOP(1) > ep.DWB ? ep.ZTOP(1) : ep.DWB;
   for (int i = 1; i <= ep.NEL; ++i) {
     if (ep.WET(i)) ep.SIGVP(i) -= ep.GAMW * (ep.ZTOP(i) - zw);
+    require_finite_in_layer(e, i, {{"DEPTH", report_depth(e, ep.ZTOP(i))}, {"STRESS", ep.SIGVP(i)}});
     write_fmt(e.io->out6, "(12X,1PE10.3,17X,1PE10.3)", {report_depth(e, ep.ZTOP(i)), ep.SIGVP(i)});
   }
   ep.ZTOP(ep.NEL + 1) = ep.ZTOP(ep.NEL) + ep.THICK(ep.NEL);
@@ -106,6 +107,9 @@ void coefficients(Engine& e, int i) {
   ep.SQKP(i) = std::tan((45.0 + 0.5 * phi) / kDegreesPerRadian);
   ep.KP(i) = ep.SQKP(i) * ep.SQKP(i);
   ep.K0(i) = 1 - std::sin(phi / kDegreesPerRadian);
+  require_finite_in_layer(e, i, {{"ACTIVE EARTH COEFFICIENT", ep.KA(i)},
+                                 {"PASSIVE EARTH COEFFICIENT", ep.KP(i)},
+                                 {"OPTIONAL EARTH COEFFICIENT", ep.KOPT(i)}});
   write_fmt(e.io->out6, "(10X,I2,9X,1PE10.3,8X,1PE10.3,8X,1PE10.3)", {i, ep.KA(i), ep.KP(i), ep.KOPT(i)});
   if (ep.KOPT(i) > kNoCoefficient) {
     ep.KA(i) = ep.KOPT(i);

@@ -9,11 +9,11 @@
 // split needs no count. Each earth-pressure layer carries the soil code of its input layer, for
 // the backfill-slope warning of the coefficients.
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
+#include "io/units.hpp"
 #include "pressure/pressure.hpp"
 #include "run/phases.hpp"
+#include "run/points/point_stations.hpp"
 #include "shared/constants.hpp"
 #include "shared/records.hpp"
 
@@ -156,22 +156,15 @@ int split_layers(Engine& e) {
   }
 }
 
-// nint, halves away from zero.
-double nearest(double x) { return x >= 0 ? std::floor(x + 0.5) : -std::floor(-x + 0.5); }
-
-// Rows of the pressure table to allocate: one per inch with unit system 1, twenty per metre
-// otherwise, over the layers and over the water standing above the first layer, plus the end rows.
-// A count that does not fit a 32-bit row number is returned as -1: no table can hold it.
-int table_rows(const Engine& e) {
-  const EpLayerRecord& ep = e.EPLAYER;
-  const double f = e.RUNCTL.IUNIT == 1 ? 1.0 : 20.0;
-  double n0 = 0;
-  for (int i = 1; i <= ep.NEL; ++i) n0 += nearest(f * ep.THICK(i));
-  const double top = e.SOILWALL.XTOPL(1);
-  if (top > ep.DWB || top > ep.DWE) n0 += nearest(f * (top - std::fmin(ep.DWE, ep.DWB)));
-  constexpr double kMostRows = std::numeric_limits<std::int32_t>::max() - 10;
-  if (!(n0 <= kMostRows)) return -1;
-  return generated_table_length(static_cast<int>(n0));
+// The pressure table: its rows follow from the depths, so their count is checked against the
+// capacity before anything is allocated. A table beyond it, or one whose memory cannot be had,
+// ends the run as any input that needs more room than there is.
+void allocate_table(Engine& e) {
+  TableShape shape;
+  if (!pressure_table_shape(e, shape)) refuse_too_much_data(e.io->out6);
+  int status = 0;
+  ALLOCW(e, shape.length, status);
+  if (status != 0) refuse_too_much_data(e.io->out6);
 }
 
 }  // namespace
@@ -219,10 +212,7 @@ void EPDRIVER(Engine& e) {
   copy_layers(e);
   EPSETUP(e);
   OUTPT(e);
-  int status = 1;
-  const int rows = table_rows(e);
-  if (rows >= 0) ALLOCW(e, rows, status);
-  if (status != 0) return;
+  allocate_table(e);
   EPRESET(e);
   START(e);
   FORCES(e);

@@ -79,6 +79,7 @@ void wall_information(Engine& e, const WallValues& v) {
   if (e.MCTAB.KADJ > 0) out.line("      * ADJUST SECTION PROPERTIES BASED ON WA=WP");
   // Without a width for soil resistance the ratio of the previous problem stands.
   const double r = std::max(w.WP > 0 ? w.WA / w.WP : c.WAWP, 1.0);
+  require_finite(e, {{"WA/WP", r}});
   c.WAWP = r;
   const char* model = nullptr;
   if (c.KTRANS == 1) {
@@ -154,6 +155,7 @@ void surcharge_information(Engine& e) {
   ep.QSLOPE = 0;
   if (e.SOILWALL.SLOPEB > 0) {
     ep.QSLOPE = slope_pressure(e);
+    require_finite_in_layer(e, 1, {{"EQUIVALENT SURFACE PRESSURE", ep.QSLOPE}});
     out.empty_lines(1);
     value_line(out, "EQUIVALENT SURFACE PRESSURE", kSurchargeLabel, ep.QSLOPE, u.pressure);
     out.line("      DUE TO SLOPE OF BACKFILL");
@@ -191,6 +193,9 @@ void soil_information(Engine& e) {
     for (int k = 0; k < 6; ++k) units += fmt_a(t.words[k], kLayerUnitFields[k]);
     out.line(units);
     for (int L = 1; L <= ep.NEL; ++L) {
+      require_finite_in_layer(e, L, {{"THICKNESS", report_depth(e, ep.THICK(L))},
+                                     {"STRENGTH", ep.COH(L)}, {"PHI", ep.PHI(L)},
+                                     {"WEIGHT", ep.GAM(L)}, {"ZTOP", report_depth(e, ep.ZTOP(L))}});
       out.line(indent + fmt_i(3, L) + fmt_f(9, 1, report_depth(e, ep.THICK(L))) + fmt_f(10, 1, ep.COH(L)) +
                fmt_f(10, 1, ep.PHI(L)) + fmt_f(9, 3, ep.GAM(L)) + "     " + (ep.DRAINED(L) ? "T" : "F") +
                fmt_f(10, 2, report_depth(e, ep.ZTOP(L))));

@@ -125,6 +125,10 @@ void earth_pressure(Engine& e, int i) {
     ep.PA4(i) = pb > 0 ? 0.5 * M * h * pb : 0;
     ep.Z3(i) = ep.ZTOP(i + 1) - h / 3;
   }
+  require_finite_in_layer(e, i, {{"PA1", ep.PA1(i)}, {"Z1", report_depth(e, ep.Z1(i))},
+                                 {"PA2", ep.PA2(i)}, {"Z2", report_depth(e, ep.Z2(i))},
+                                 {"PA3", ep.PA3(i)}, {"Z3", report_depth(e, ep.Z3(i))},
+                                 {"PA4", ep.PA4(i)}});
   write_fmt(e.io->out6, "(6X,I4,3(1X,F10.2,1X,F6.2),1X,F10.2)",
             {i, ep.PA1(i), report_depth(e, ep.Z1(i)), ep.PA2(i), report_depth(e, ep.Z2(i)), ep.PA3(i),
              report_depth(e, ep.Z3(i)), ep.PA4(i)});
@@ -148,6 +152,8 @@ void water_pressure(Engine& e) {
       if (ep.DRAINED(i) && zc >= ep.DWB) {
         ep.PW1(i) = -(zc - ep.DWB) * ep.GAMW * t * M;
         ep.PW2(i) = -M * 0.5 * ep.GAMW * t * t;
+        require_finite_in_layer(e, i, {{"PW1", ep.PW1(i)}, {"Z1", report_depth(e, ep.Z1(i))},
+                                       {"PW2", ep.PW2(i)}, {"Z2", report_depth(e, ep.Z2(i))}});
         write_fmt(e.io->out6, "(6X,I2,2(1X,F10.2,1X,F6.2))",
                   {i, -ep.PW1(i), report_depth(e, ep.Z1(i)), -ep.PW2(i), report_depth(e, ep.Z2(i))});
       }

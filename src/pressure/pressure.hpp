@@ -1,9 +1,24 @@
 // What the wall run may call of the earth-pressure generator, and the steps of the generator.
 #pragma once
 
+#include <initializer_list>
+
+#include "report/report.hpp"
+
 namespace tobrin {
 
 struct Engine;
+
+// ---- Values that are no numbers ---------------------------------------------------------------
+// Each refuses, before its line is written, a value of a report line or pressure table record
+// that is no finite number: the run ends with "ERROR STOP -- NAME NOT A FINITE NUMBER" (and the
+// layer), or, when the layer's friction angle or strength lies outside its physical range, with
+// the refusal of that input; then the early end.
+void require_finite_in_layer(Engine& e, int L, std::initializer_list<ShownValue> values);
+// A row of the pressure table at depth z: the layer is the earth-pressure layer that holds z.
+void require_finite_at_depth(Engine& e, double z, std::initializer_list<ShownValue> values);
+// A value of no single layer.
+void require_finite(Engine& e, std::initializer_list<ShownValue> values);
 
 // Lateral pressure of the listed surcharges at depth z below the top of the wall; also kept in PSUR.
 double SURCHG(Engine& e, double z);
@@ -21,6 +36,21 @@ void EPDRIVER(Engine& e);
 void OUTPTW(Engine& e);
 
 // ---- Pressure table --------------------------------------------------------------------------
+// The rows of the generated table, counted from the depths of the layers and of the water, f rows
+// per length unit (one per inch, twenty per metre): the rows above the soil, nint(f * the height
+// of the water above it) and at least one when water stands above it, none otherwise; the rows of
+// the table, those and one at the top of the soil and nint(f * THICK) for each layer; the length
+// the table is allocated with, the rows of the water and the layers plus ten and at least 2000, so
+// that it holds every row; and whether a layer above the excavation level has rows. False when
+// the table would need more than kMaxPressureRows rows; the shape is then left as it was.
+struct TableShape {
+  int above = 0;
+  int rows = 0;
+  int length = 0;
+  bool rows_above_excavation = false;
+};
+bool pressure_table_shape(const Engine& e, TableShape& shape);
+
 // The generator's last step: the pressure table of the earth-pressure layers (layered rows, with
 // the apparent diagram of options 3, 5 and 6) in EPCOLS, already allocated, and the pressure
 // table file that the wall run reads back.

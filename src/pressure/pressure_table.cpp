@@ -44,38 +44,6 @@ void open_table_file(Engine& e) {
   }
 }
 
-// The rows of the table: M rows above the soil (0 when no water stands above it), the layered
-// rows, and whether any layered row lies above the excavation level.
-struct TableShape {
-  int above = 0;
-  int rows = 0;
-  bool rows_above_excavation = false;
-};
-
-TableShape table_shape(const Engine& e, const TableGrid& g) {
-  const EpLayerRecord& ep = e.EPLAYER;
-  TableShape s;
-  const double water = std::min(ep.DWB, ep.DWE);
-  if (water < ep.ZTOP(1)) {
-    const double m = nint_value(g.f * (ep.ZTOP(1) - water));
-    if (!(m < e.EPCOLS.EPZ.rows())) {
-      internal_error("pressure table: the rows above the soil exceed the rows allocated");
-    }
-    s.above = m < 2 ? 1 : static_cast<int>(m);
-  }
-  s.rows = s.above + 1;
-  for (int L = 1; L <= ep.NEL; ++L) {
-    const int n = layer_row_count(e, L);
-    s.rows += n;
-    if (L < ep.IFH && n > 0) s.rows_above_excavation = true;
-  }
-  if (s.rows > e.EPCOLS.EPZ.rows()) {
-    internal_error("pressure table: " + std::to_string(s.rows) + " rows exceed the " +
-                   std::to_string(e.EPCOLS.EPZ.rows()) + " allocated");
-  }
-  return s;
-}
-
 // Records in the file: the FHWA and Terzaghi-Peck diagrams repeat the row at the excavation level;
 // the uniform-clay diagram repeats it too but leaves out row 1.
 int file_records(I32 option, const TableShape& s) {
@@ -164,14 +132,41 @@ TableGrid table_grid(const Engine& e) {
   return {20.0, kStepSI};
 }
 
-int layer_row_count(const Engine& e, int L) {
+namespace {
+
+// Rows of earth-pressure layer L as a real, none for a layer thinner than half a row, so that the
+// count of a layer of any thickness can be checked before it becomes an integer.
+double layer_rows(const Engine& e, int L) {
   const double n = nint_value(table_grid(e).f * e.EPLAYER.THICK(L));
-  if (!(n < e.EPCOLS.EPZ.rows())) {
-    internal_error("pressure table: the rows of layer " + std::to_string(L) +
-                   " exceed the rows allocated");
-  }
-  return n > 0 ? static_cast<int>(n) : 0;
+  return n > 0 ? n : 0;
 }
+
+}  // namespace
+
+bool pressure_table_shape(const Engine& e, TableShape& shape) {
+  const EpLayerRecord& ep = e.EPLAYER;
+  const double f = table_grid(e).f;
+  double water_rows = 0;  // nint of the water's height above the soil, in rows
+  const double water = std::min(ep.DWB, ep.DWE);
+  if (water < ep.ZTOP(1)) water_rows = nint_value(f * (ep.ZTOP(1) - water));
+  double layered = 0;
+  bool rows_above_excavation = false;
+  for (int L = 1; L <= ep.NEL; ++L) {
+    const double n = layer_rows(e, L);
+    layered += n;
+    if (L < ep.IFH && n > 0) rows_above_excavation = true;
+  }
+  const double above = water < ep.ZTOP(1) ? std::max(1.0, water_rows) : 0.0;
+  const double rows = above + 1 + layered;
+  if (!(rows <= kMaxPressureRows)) return false;
+  shape = {static_cast<int>(above), static_cast<int>(rows),
+           generated_table_length(static_cast<int>(water_rows + layered)), rows_above_excavation};
+  return true;
+}
+
+// Bounded by the table's shape, which was checked against the capacity before the table was
+// allocated.
+int layer_row_count(const Engine& e, int L) { return static_cast<int>(layer_rows(e, L)); }
 
 FileParts layered_parts(const EpColsRecord& t, int i) {
   return {t.PACT0(i), t.PWNET0(i), t.PUNIF(i), t.PAPPAR(i), t.PCOHR(i)};
@@ -179,6 +174,14 @@ FileParts layered_parts(const EpColsRecord& t, int i) {
 
 void write_table_row(Engine& e, int i, const FileParts& p) {
   const EpColsRecord& t = e.EPCOLS;
+  require_finite_at_depth(
+      e, t.EPZ(i),
+      {{"DEPTH", t.EPZ(i)}, {"TOTAL PRESSURE", t.PTOTAL(i)}, {"ACTIVE PRESSURE", t.PACTW(i)},
+       {"SURCHARGE PRESSURE", t.PSURX(i)}, {"PASSIVE PRESSURE", t.PPASS(i)},
+       {"AT-REST PRESSURE", t.PREST(i)}, {"SOIL PRESSURE", p.soil}, {"WATER PRESSURE", p.water},
+       {"UNIFORM PRESSURE", p.uniform}, {"SURCHARGE PRESSURE", t.PSURC(i)},
+       {"APPARENT PRESSURE", p.apparent}, {"PRESSURE ON THE WALL", t.PWALL(i)},
+       {"COHESION REDUCTION", p.cohesion}});
   write_fmt(e.io->out2, "(13(1X,E12.5))",
             {t.EPZ(i), t.PTOTAL(i), t.PACTW(i), t.PSURX(i), t.PPASS(i), t.PREST(i), p.soil, p.water,
              p.uniform, t.PSURC(i), p.apparent, t.PWALL(i), p.cohesion});
@@ -189,7 +192,11 @@ void EPTABLE(Engine& e) {
   // Every option without an apparent diagram (2, 4 and any higher code) is the layered table.
   const bool layered_file = !is_apparent(option);
   const TableGrid g = table_grid(e);
-  const TableShape shape = table_shape(e, g);
+  TableShape shape;
+  if (!pressure_table_shape(e, shape) || shape.rows > e.EPCOLS.EPZ.rows()) {
+    internal_error("pressure table: more rows than the " + std::to_string(e.EPCOLS.EPZ.rows()) +
+                   " allocated");
+  }
   open_table_file(e);
   write_plot_record(e.io->out2, {static_cast<I32>(file_records(option, shape))});
   if (shape.above > 0) {

@@ -25,7 +25,8 @@ TableGrid table_grid(const Engine& e);
 // checked against the table before it becomes an integer).
 inline double nint_value(double x) { return x >= 0 ? std::floor(x + 0.5) : -std::floor(-x + 0.5); }
 
-// Rows of earth-pressure layer L: nint(f * THICK(L)), spaced THICK(L) / n apart.
+// Rows of earth-pressure layer L: nint(f * THICK(L)), spaced THICK(L) / n apart; none for a layer
+// thinner than half a row.
 int layer_row_count(const Engine& e, int L);
 
 // The five file columns that differ by the kind of row: the soil, water and uniform parts of the

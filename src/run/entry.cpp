@@ -26,13 +26,6 @@ void close_all(Channels& io) {
   io.in8.close();
 }
 
-void flush_all(Channels& io) {
-  io.out6.flush();
-  io.out3.flush();
-  io.out4.flush();
-  io.console.flush();
-}
-
 // A fault of the engine itself: its message ends the report and goes to the console.
 Outcome internal_fault(Channels& io, std::string message) {
   if (io.out6.is_open()) error_end_message(io.out6, message);
@@ -46,7 +39,11 @@ Outcome internal_fault(Channels& io, std::string message) {
 DateTime local_now() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
+#ifdef _WIN32
+  localtime_s(&tm, &now);  // the Windows C library's reentrant form, its arguments swapped
+#else
   localtime_r(&now, &tm);
+#endif
   return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
@@ -64,9 +61,6 @@ Outcome run_analysis(Engine& e, const RunOptions& options) {
       case OutcomeKind::Normal:
       case OutcomeKind::EarlyEnd:
         break;  // the files are closed by the end of the run
-      case OutcomeKind::NoMemory:
-        flush_all(io);  // the main routine returns as it is, its files left open
-        break;
       case OutcomeKind::FatalInput:
         io.console.line(o.message);
         close_all(io);

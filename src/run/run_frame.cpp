@@ -14,7 +14,13 @@ namespace {
 
 constexpr const char* kNamesFile = "NAMES.dat";
 
-std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+// Appended, not added to a literal: g++ 12 at -O3 warns of an overlap there that cannot occur.
+std::string quoted(const std::filesystem::path& p) {
+  std::string text = "'";
+  text += p.string();
+  text += '\'';
+  return text;
+}
 
 // Lines 1 to 6 have no error handling of their own: an end of file there is an end of file where a
 // record is expected.
@@ -95,6 +101,11 @@ void ENDRUN(Engine& e, bool at_continuation) {
   io.out3.close();
   io.in2.close();
   io.out4.close();
+  // A scratch file is closed right after its pass; an input error found during the pass ends the
+  // run with the file still open.
+  io.out9.close();
+  io.out2.close();
+  io.in8.close();
   int status = 0;
   FREEW(e, status);
 }

@@ -92,6 +92,14 @@ inline constexpr int kPlotStations = 2000;
 // Rows allocated for a specified pressure table, whose reader refuses a longer table; a generated
 // table gets at least as many.
 inline constexpr int kSpecPressureRows = 2000;
+// Rows of a generated pressure table, which counts them from the depths of the soil and the water
+// rather than reading them: one row per inch (English) or twenty per metre (SI) from the top of
+// the soil or water down to the bottom of the last layer. 50000 rows are 1270 m (4166 ft) of
+// ground in English units and 2500 m in SI, far deeper than the ground under any retaining wall
+// needs describing, even with the last layer's bottom written as a round "very deep" value; the
+// table of 50000 rows (25 columns, 10 MB) is built, written and read back in about a third of a
+// second. A deeper table is refused before anything is allocated.
+inline constexpr int kMaxPressureRows = 50000;
 // Columns of the pressure table, numbered 1 to 25 as the pressure table file writes them.
 inline constexpr int kPressureColumns = 25;
 
@@ -106,5 +114,6 @@ static_assert(kMaxIncrements + 3 == kStationHi, "station n+3 must be the last sl
 static_assert(kPlotStations >= kMaxIncrements + 1, "plot results hold every station 0..n");
 static_assert(kMaxSpecPoints <= kMaxIncrements, "every specified point can have its own station");
 static_assert(kTitleChars < kTitleLength, "the title field keeps blanks after the title");
+static_assert(kMaxPressureRows >= kSpecPressureRows, "a generated table holds what a specified one holds");
 
 }  // namespace tobrin

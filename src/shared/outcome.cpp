@@ -11,6 +11,5 @@ void fatal_input(std::string message) {
 void internal_error(std::string message) {
   throw RunEnd(Outcome{OutcomeKind::InternalError, 0, std::move(message)});
 }
-void out_of_memory() { throw RunEnd(Outcome{OutcomeKind::NoMemory, 0, {}}); }
 
 }  // namespace tobrin

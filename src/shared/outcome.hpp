@@ -15,7 +15,6 @@ enum class OutcomeKind {
   Stop,           // a check of the generators stopped the analysis; `code` is the stop code
   FatalInput,     // a value could not be read, or a file ended inside a record
   InternalError,  // a bug: an index outside a table and the like; `message` says what
-  NoMemory,       // the pressure table could not be allocated: the main routine returns as it is
 };
 
 struct Outcome {
@@ -39,6 +38,5 @@ class RunEnd : public std::exception {
 [[noreturn]] void stop_run(int code);
 [[noreturn]] void fatal_input(std::string message);
 [[noreturn]] void internal_error(std::string message);
-[[noreturn]] void out_of_memory();
 
 }  // namespace tobrin

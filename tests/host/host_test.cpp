@@ -20,7 +20,10 @@ struct HostRun {
 
 // Runs `tobrin` with `args` in `dir`, standard output and standard error kept in files there.
 HostRun run_host(const TempDir& dir, const std::string& args) {
-  const std::string d = "'" + dir.path().string() + "'";
+  // Appended, not added to a literal: g++ 12 at -O3 warns of an overlap there that cannot occur.
+  std::string d = "'";
+  d += dir.path().string();
+  d += '\'';
   const std::string command = "cd " + d + " && '" TOBRIN_HOST_EXE "' " + args +
                               " >" + d + "/host.stdout 2>" + d + "/host.stderr";
   const int raw = std::system(command.c_str());

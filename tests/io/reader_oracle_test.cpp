@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "io/channel.hpp"
@@ -175,12 +176,17 @@ TEST(ReaderOracle, HandWrittenRecords) {
 // is after blanks on the first line; and r*v stands for r appearances of v whatever the types of
 // the items it fills (gfortran refuses a repeat over items of two types).
 TEST(ReaderOracle, DeliberateDifferences) {
+  // Views, not strings: g++ 12 at -O3 takes the clean-up of a table of strings built in place for
+  // a use of uninitialized memory (-Wmaybe-uninitialized).
   struct Difference {
-    Record record;
-    std::string gfortran;  // what the oracle reads
-    std::string reader;    // what the reader makes of it
+    struct {
+      std::string_view text;
+      int ints, reals, texts;
+    } record;
+    std::string_view gfortran;  // what the oracle reads
+    std::string_view reader;    // what the reader makes of it
   };
-  const std::vector<Difference> table = {
+  const Difference table[] = {
       {{"Inf\n", 0, 1, 0}, "R 9218868437227405312\nNEXT EOF\nEND\n", "ERROR\nEND\n"},
       {{"NaN\n", 0, 1, 0}, "R 9221120237041090560\nNEXT EOF\nEND\n", "ERROR\nEND\n"},
       {{"1e400\n", 0, 1, 0}, "R 9218868437227405312\nNEXT EOF\nEND\n", "ERROR\nEND\n"},
@@ -192,9 +198,11 @@ TEST(ReaderOracle, DeliberateDifferences) {
       {{"3*5\n", 1, 1, 1}, "ERROR\nEND\n", "I 5\nR 4617315517961601024\nT [5       ]\nNEXT EOF\nEND\n"},
   };
   std::vector<Record> records;
-  for (const Difference& d : table) records.push_back(d.record);
+  for (const Difference& d : table) {
+    records.push_back({std::string(d.record.text), d.record.ints, d.record.reals, d.record.texts});
+  }
   Answers a = read_both(records);
-  for (size_t k = 0; k < table.size(); ++k) {
+  for (size_t k = 0; k < std::size(table); ++k) {
     SCOPED_TRACE(table[k].record.text);
     EXPECT_EQ(a.oracle[k], table[k].gfortran);
     EXPECT_EQ(a.reader[k], table[k].reader);

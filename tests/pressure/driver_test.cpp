@@ -3,6 +3,8 @@
 // layers found at both, and the rows the pressure table is given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -152,13 +154,15 @@ TEST(EarthPressureLayers, RowsOfThePressureTable) {
   }
 }
 
-// A table whose rows do not fit a row number cannot be had: the driver returns after the report,
-// with no table and nothing computed.
-TEST(EarthPressureLayers, TableTooLongForItsRowNumbersIsNotAllocated) {
+// A table of more rows than its capacity is refused after the report, before anything is
+// allocated or computed.
+TEST(EarthPressureLayers, TableBeyondItsCapacityIsNotAllocated) {
   testing::PhaseBench bench;
   testing::PhaseRun r = read_and_run(bench, ground(4, 20, 20, {{5, 0, 1e12}}), {});
-  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal);
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd);
   EXPECT_FALSE(bench.e().EPCOLS.EPDEP.allocated());
+  EXPECT_NE(std::find(r.report.begin(), r.report.end(), "     TOO MUCH DATA FOR AVAILABLE STORAGE"),
+            r.report.end());
   for (const std::string& line : r.report) EXPECT_EQ(line.find("OVERBURDEN"), std::string::npos);
 }
 

@@ -329,6 +329,33 @@ std::string ground(const std::string& wa = "12.0", const std::string& wp = "12.0
 
 const std::string kSand = "0.07 0.0 35.0 0.0 100.0 0.0";
 
+// Earth pressure of option `option` generated from `layers` under `ground` (no p-y curves), with
+// solution-control items changed by `solution`.
+std::string pressure_deck(const std::string& option, const std::string& ground,
+                          const std::vector<std::string>& layers,
+                          const std::vector<std::pair<int, std::string>>& solution = {},
+                          const std::vector<std::pair<int, std::string>>& control = {}) {
+  Wall w;
+  w.soil = ground + "\n0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n" + std::to_string(layers.size()) + " 1 0\n";
+  for (const std::string& layer : layers) w.soil += layer;
+  DeckProblem p = with_wall(w);
+  p.set_control(6, option).set_control(16, "12.0");
+  for (const auto& [item, value] : solution) p.set_solution(item, value);
+  for (const auto& [item, value] : control) p.set_control(item, value);
+  return deck_of(p);
+}
+
+// The standard ground with a backfill sloping at `slope` degrees.
+std::string sloping_ground(const std::string& slope) {
+  return "120.0 12.0 12.0 0.0 1000.0 0 0 " + slope + " 0.0";
+}
+
+// A generated pressure table of `rows` rows: one sand layer from the top of the wall down, one
+// row per inch below the row at its top.
+std::string pressure_rows_deck(int rows) {
+  return pressure_deck("2", ground(), {layer("5", "0.0", std::to_string(rows - 1), kSand)});
+}
+
 std::string curves_deck(int n, int points) { return deck_of(with_curves(n, points)); }
 
 std::string solution_deck(int item, const std::string& value) {
@@ -586,6 +613,56 @@ std::vector<Case> cases() {
                             {layer("7", "0.0", "480.0", "0.07 1000.0 0.0 0.0 0.0 0.0")});
        },
        K::Normal, ""},
+      // Earth pressure generated from ground of extreme depths and values.
+      {"GeneratedPressureRows50000", [] { return pressure_rows_deck(50000); }, K::Normal, ""},
+      {"GeneratedPressureRows50001", [] { return pressure_rows_deck(50001); }, K::EarlyEnd,
+       kTooMuch},
+      {"LayerOf1E300Inches",
+       [] { return pressure_deck("2", ground(), {layer("5", "0.0", "1.0E300", kSand)}); },
+       K::EarlyEnd, kTooMuch},
+      {"WaterTablesFarAboveTheSoil",
+       [] {
+         return pressure_deck("2", "120.0 12.0 12.0 -1.0E300 -1.0E300 0 0 0.0 0.0",
+                              {layer("5", "0.0", "480.0", kSand)});
+       },
+       K::EarlyEnd, kTooMuch},
+      {"SlopingBackfillOnFrictionAngle180",
+       [] {
+         return pressure_deck("2", sloping_ground("10.0"),
+                              {layer("5", "0.0", "480.0", "0.07 0.0 180.0 0.0 100.0 0.0")});
+       },
+       K::EarlyEnd, "     ERROR STOP -- FRICTION ANGLE OUTSIDE 0 TO 90 DEGREES IN LAYER    1"},
+      {"SlopingBackfillOnFrictionAngle1E300",
+       [] {
+         return pressure_deck("3", sloping_ground("10.0"),
+                              {layer("5", "0.0", "480.0", "0.07 0.0 1.0E300 0.0 100.0 0.0")});
+       },
+       K::EarlyEnd, "     ERROR STOP -- FRICTION ANGLE OUTSIDE 0 TO 90 DEGREES IN LAYER    1"},
+      {"BackfillSlopeOfTheWedgeAngle",
+       [] {
+         return pressure_deck("2", sloping_ground("60.0"),
+                              {layer("5", "0.0", "480.0", "0.07 0.0 30.0 0.0 100.0 0.0")});
+       },
+       K::EarlyEnd,
+       "     ERROR STOP -- EQUIVALENT SURFACE PRESSURE NOT A FINITE NUMBER IN LAYER    1"},
+      {"LevelBackfillOnFrictionAngle180",
+       [] {
+         return pressure_deck("2", ground(),
+                              {layer("5", "0.0", "480.0", "0.07 0.0 180.0 0.0 100.0 0.0")});
+       },
+       K::Normal, ""},
+      {"SoilMovementWithTheExcavationBelowTheWall",
+       [] {
+         return pressure_deck("4", ground(), {layer("5", "0.0", "480.0", kSand)}, {{5, "1202.0"}},
+                              {{7, "2"}});
+       },
+       K::EarlyEnd, kNotInOrder},
+      {"SoilMovementCurvesBeyondTheirTable",
+       [] {
+         return pressure_deck("4", ground(), {layer("5", "0.0", "4908.0", kSand)},
+                              {{1, "409"}, {5, "9999.0"}, {7, "4908.0"}});
+       },
+       K::EarlyEnd, kTooMuch},
       // Broken files.
       {"EndInsideARecord", [] { return fixture("hostile_end_inside_record.dat"); }, K::FatalInput,
        "end of file"},

@@ -3,6 +3,7 @@
 // against depth. The specified pressures are loads on the wall per unit of depth, already for the
 // whole width of wall, so no width factor is applied to them; each becomes a force per station by
 // the increment length.
+#include <cmath>
 #include <string>
 
 #include "io/format.hpp"
@@ -10,6 +11,7 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "run/pressure_loads/pressure_handoff.hpp"
 
 namespace tobrin {
 
@@ -31,11 +33,12 @@ void echo_heading(Engine& e) {
   out.line("        --------       ------------------------");
 }
 
-// Option 1: the table is allocated with its fixed 2000 rows, read and echoed row by row.
+// Option 1: the table is allocated with its fixed 2000 rows, read and echoed row by row. Memory
+// that cannot be had ends the run as any input that needs more room than there is.
 void read_specified_table(Engine& e) {
   int status = 0;
   ALLOCW(e, kSpecPressureRows, status);
-  if (status != 0) out_of_memory();
+  if (status != 0) refuse_storage(e);
   echo_heading(e);
   CtlParRecord& c = e.CTLPAR;
   EpColsRecord& t = e.EPCOLS;
@@ -48,6 +51,7 @@ void read_specified_table(Engine& e) {
     double depth = report_depth(e, t.EPDEP(i));
     write_fmt(e.io->out6, "(5X,1PE12.5,8X,1PE12.5)", {depth, t.EPPLEN(i)});
     t.EPPLEN(i) = t.EPPLEN(i) * h;
+    if (!std::isfinite(t.EPPLEN(i))) refuse_row(e, i);
   }
 }
 

@@ -44,6 +44,15 @@ constexpr int kRowsEchoedInFull = 50;
   early_end();
 }
 
+}  // namespace
+
+void refuse_row(Engine& e, int row) {
+  error_end_message(e.io->out6, non_finite_message("ACTIVE EARTH PRESSURE", " IN ROW" + fmt_i(5, row)));
+  early_end();
+}
+
+namespace {
+
 // nint(x), halves away from zero, limited to 0..cap; no station for a depth that is not a number.
 int nint_limited(double x, int cap) {
   if (std::isnan(x)) return 0;
@@ -72,6 +81,9 @@ void option_title(TextUnit& out, const char* title) {
 void diagram_lines(Engine& e, bool sand_warning) {
   TextUnit& out = e.io->out6;
   const CtlParRecord& c = e.CTLPAR;
+  if (c.KDIAG == 1 || c.KDIAG == 2) {
+    require_finite(e, {{"MAXIMUM PRESSURE COEFFICIENT", c.KMAX}, {"DEPTH TO FAILURE SURFACE", c.DFAIL}});
+  }
   auto coefficient = [&] { write_fmt(out, "(5X,'  MAXIMUM PRESSURE COEFFICIENT  =',F10.3)", {c.KMAX}); };
   if (c.KDIAG == 1) {
     out.line("       USING PRESSURE DIAGRAM FOR SOFT TO MEDIUM CLAYS");
@@ -145,6 +157,15 @@ void read_back(Engine& e) {
                                 &t.PWNET, &t.PUNIFC, &t.PSURC, &t.PAPPAR, &t.PCOHR}) {
       (*col)(i) = (*col)(i) * w;
     }
+    // The pressures on a width so large that their product passes the range of reals.
+    require_finite_at_depth(
+        e, t.EPDEP(i),
+        {{"ACTIVE EARTH PRESSURE", t.EPPLEN(i) * e.RUNCTL.HINC}, {"ACTIVE PRESSURE", t.PACTW(i)},
+         {"SURCHARGE PRESSURE", t.PSURX(i)}, {"PASSIVE PRESSURE", t.PPASS(i)},
+         {"AT-REST PRESSURE", t.PREST(i)}, {"SOIL PRESSURE", t.PACTE(i)},
+         {"WATER PRESSURE", t.PWNET(i)}, {"UNIFORM PRESSURE", t.PUNIFC(i)},
+         {"SURCHARGE PRESSURE", t.PSURC(i)}, {"APPARENT PRESSURE", t.PAPPAR(i)},
+         {"PRESSURE ON THE WALL", t.PWALL(i)}, {"COHESION REDUCTION", t.PCOHR(i)}});
   }
 }
 
@@ -180,6 +201,7 @@ void add_surcharges(Engine& e) {
     SURCHG(e, t.EPDEP(i));
     t.PSURX(i) = e.EPLAYER.PSUR * e.RUNCTL.WPRES;
     t.EPPLEN(i) = (t.PACTW(i) + t.PSURX(i)) * h;
+    if (!std::isfinite(t.EPPLEN(i))) refuse_row(e, i);
   }
 }
 
@@ -275,6 +297,11 @@ void movement_curve(Engine& e, int s, double& kpy) {
   const double p[6] = {passive, passive, px, rest, active, active};
   CurveTableRecord& crv = e.CRV;
   for (int k = 1; k <= 6; ++k) {
+    // The curve table keeps each force per station.
+    if (!std::isfinite(y[k - 1]) || !std::isfinite(p[k - 1] * e.RUNCTL.HINC)) {
+      error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
+      early_end();
+    }
     crv.CRVY(s, k) = c.UPYY(s, k) = y[k - 1];
     crv.CRVP(s, k) = c.UPYP(s, k) = p[k - 1];
   }
@@ -306,9 +333,11 @@ void station_loads(Engine& e) {
   CtlParRecord& c = e.CTLPAR;
   const SoilWallRecord& w = e.SOILWALL;
   c.WAWP = w.WP > 0 ? std::max(1.0, w.WA / w.WP) : std::max(1.0, c.WAWP);
-  c.NUPY = first_loaded - 2;
+  // The curves stop at the station below the table's last loaded station, however deep the
+  // excavation lies: the count is clipped to them before it is kept for the curve generation.
   const int curves = std::min(first_loaded - 2, m + 1);
   if (curves > kMaxPyCurves) refuse_storage(e);
+  c.NUPY = curves;
   double kpy = 0;
   for (int s = 1; s <= curves; ++s) movement_curve(e, s, kpy);
 }
@@ -324,9 +353,6 @@ void specified_table(Engine& e) {
 }  // namespace
 
 void generated_table_handoff(Engine& e) {
-  // Without a table the generator could not allocate its rows: the run ends as for a specified
-  // table whose rows cannot be had.
-  if (!e.EPCOLS.EPDEP.allocated()) out_of_memory();
   generated_heading(e);
   read_back(e);
   std::vector<int> rows = echoed_rows(e);

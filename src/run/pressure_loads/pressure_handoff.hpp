@@ -11,4 +11,8 @@ struct Engine;
 // with the soil-movement option, the pressure-movement curves.
 void generated_table_handoff(Engine& e);
 
+// The refusal of row `row` of a specified pressure table whose load passes the range of reals:
+// "ERROR STOP -- ACTIVE EARTH PRESSURE NOT A FINITE NUMBER IN ROW" and the row, then the early end.
+[[noreturn]] void refuse_row(Engine& e, int row);
+
 }  // namespace tobrin

@@ -320,11 +320,5 @@ TEST(GeneratedHandoff, AMissingTableFileIsAFatalInputError) {
   EXPECT_NE(r.outcome.message.find("missing.ept': file not found"), std::string::npos) << r.outcome.message;
 }
 
-TEST(GeneratedHandoff, WithoutAnAllocatedTableTheRunEndsAsForExhaustedMemory) {
-  testing::PhaseBench bench;
-  bench.e().EPLAYER.EPOPT = 2;
-  EXPECT_EQ(hand_off(bench).outcome.kind, OutcomeKind::NoMemory);
-}
-
 }  // namespace
 }  // namespace tobrin

@@ -53,7 +53,8 @@ TEST(SoilDeck, SpecifiedTableIsEchoedPlottedAndLoaded) {
 
 TEST(SoilDeck, TableOfTheFirstProblemIsReleasedBeforeAProblemWithoutEarthPressure) {
   DeckProblem first = specified_problem();
-  first.continuation = "1";
+  // From a string, not a literal: g++ 12 at -O3 warns of an overlap there that cannot occur.
+  first.continuation = std::string("1");
   DeckProblem second;
   auto engine = testing::new_engine();
   testing::TempDir dir;
