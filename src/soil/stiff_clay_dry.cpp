@@ -88,6 +88,25 @@ void point_grid(const Curve& c, double (&y)[kSidePoints + 1]) {
   y[17] = yb;
 }
 
+// The four layouts of the table: with the deflection width RDIAM (continuous wall and transition
+// models), with the subgrade modulus KPY (the modified model).
+constexpr FormatString kTableWidthModulus =
+    "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',9X,"
+    "'KPY',/,15X,A2,13X,A2,5X,A2,5X,3(A3,A1,A2,A2,A1,2X),12X,2X,A3,A1,2A2,A1,/,9X,F10.2,5X,"
+    "F10.3,F7.2,1P,3(1X,E10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+constexpr FormatString kTableWidth =
+    "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',/,"
+    "15X,A2,13X,A2,5X,A2,5X,3(A3,A1,A2,A2,A1,2X),/,9X,F10.2,5X,F10.3,F7.2,1P,3(1X,E10.2),"
+    "1PE12.4,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+constexpr FormatString kTableModulus =
+    "(/,9X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',4X,'GAMMA AVG',5X,'E50',9X,'KPY',/,"
+    "16X,A2,12X,A2,5X,3(A3,A1,A2,A2,A1,1X),12X,2X,A3,A1,2A2,A1,/,10X,F10.2,5X,F10.3,"
+    "1P3E10.2,1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+constexpr FormatString kTable =
+    "(/,9X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',4X,'GAMMA AVG',5X,'E50',/,16X,A2,12X,"
+    "A2,5X,3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,5X,F10.3,1P3E10.2,1PE12.4,/,/,38X,'Y',19X,'P',/,"
+    "38X,A2,15X,A3,A1,A2)";
+
 void write_table(Engine& e, const Curve& c, bool modified) {
   const UnitWords& u = e.UNITTXT;
   const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
@@ -105,28 +124,8 @@ void write_table(Engine& e, const Curve& c, bool modified) {
   if (modified) items.push_back(c.k);
   items.insert(items.end(), {u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view()});
 
-  const char* format;
-  if (with_by && modified) {
-    format =
-        "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',9X,"
-        "'KPY',/,15X,A2,13X,A2,5X,A2,5X,3(A3,A1,A2,A2,A1,2X),12X,2X,A3,A1,2A2,A1,/,9X,F10.2,5X,"
-        "F10.3,F7.2,1P,3(1X,E10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
-  } else if (with_by) {
-    format =
-        "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',/,"
-        "15X,A2,13X,A2,5X,A2,5X,3(A3,A1,A2,A2,A1,2X),/,9X,F10.2,5X,F10.3,F7.2,1P,3(1X,E10.2),"
-        "1PE12.4,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
-  } else if (modified) {
-    format =
-        "(/,9X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',4X,'GAMMA AVG',5X,'E50',9X,'KPY',/,"
-        "16X,A2,12X,A2,5X,3(A3,A1,A2,A2,A1,1X),12X,2X,A3,A1,2A2,A1,/,10X,F10.2,5X,F10.3,"
-        "1P3E10.2,1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
-  } else {
-    format =
-        "(/,9X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',4X,'GAMMA AVG',5X,'E50',/,16X,A2,12X,"
-        "A2,5X,3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,5X,F10.3,1P3E10.2,1PE12.4,/,/,38X,'Y',19X,'P',/,"
-        "38X,A2,15X,A3,A1,A2)";
-  }
+  const FormatString format = with_by ? (modified ? kTableWidthModulus : kTableWidth)
+                                      : (modified ? kTableModulus : kTable);
   write_fmt(e.io->out6, format, items);
 }
 
