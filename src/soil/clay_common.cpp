@@ -172,14 +172,8 @@ void generate_layer(Engine& e, I32 L, LayerModel&& model) {
       } else {
         w.GAVG = GAMAVGB(e, d.ds);
       }
-      SideSoil v;
-      v.b = soil.b;
-      v.C = soil.C;
-      v.ca = soil.ca;
-      v.gam = w.GAVG;
-      v.E50 = soil.E50;
-      v.z0 = d.z0;
-      v.shift = net_active_shift(e, d.db, v.C, v.b);
+      SideSoil v{.b = soil.b, .C = soil.C, .ca = soil.ca, .gam = w.GAVG, .E50 = soil.E50,
+                 .z0 = d.z0, .z = 0, .shift = net_active_shift(e, d.db, soil.C, soil.b)};
       if (first && L >= 2) EQVDEPTH(e, L);
       v.z = formula_depth(e, L, d);
       if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
