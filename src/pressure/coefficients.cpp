@@ -69,7 +69,8 @@ void effective_stress(Engine& e) {
   const double zw = ep.ZTOP(1) > ep.DWB ? ep.ZTOP(1) : ep.DWB;
   for (int i = 1; i <= ep.NEL; ++i) {
     if (ep.WET(i)) ep.SIGVP(i) -= ep.GAMW * (ep.ZTOP(i) - zw);
-    require_finite_in_layer(e, i, {{"DEPTH", report_depth(e, ep.ZTOP(i))}, {"STRESS", ep.SIGVP(i)}});
+    require_finite_in_layer(e, i,
+                            {{"DEPTH", report_depth(e, ep.ZTOP(i))}, {"STRESS", ep.SIGVP(i)}});
     write_fmt(e.io->out6, "(12X,1PE10.3,17X,1PE10.3)", {report_depth(e, ep.ZTOP(i)), ep.SIGVP(i)});
   }
   ep.ZTOP(ep.NEL + 1) = ep.ZTOP(ep.NEL) + ep.THICK(ep.NEL);

@@ -69,8 +69,10 @@ void wall_information(Engine& e, const WallValues& v) {
   value_line(out, "FREE HEIGHT OF WALL", kWallLabel, report_depth(e, v.free_height), depth);
   value_line(out, "WIDTH FOR EARTH PRESSURE, WA", kWallLabel, w.WA, u.length);
   value_line(out, "WIDTH FOR SOIL RESISTANCE, WP", kWallLabel, w.WP, u.length);
-  value_line(out, "DEPTH TO THE WATER TABLE AT BACKFILL", kWallLabel, report_depth(e, v.water_backfill), depth);
-  value_line(out, "DEPTH TO THE WATER TABLE AT EXCAVATION", kWallLabel, report_depth(e, w.DWEXC), depth);
+  value_line(out, "DEPTH TO THE WATER TABLE AT BACKFILL", kWallLabel,
+             report_depth(e, v.water_backfill), depth);
+  value_line(out, "DEPTH TO THE WATER TABLE AT EXCAVATION", kWallLabel, report_depth(e, w.DWEXC),
+             depth);
   value_line(out, "UNIT WEIGHT OF WATER", kWallLabel, v.gamma_water, u.unit_weight);
   value_line(out, "SLOPE OF THE BACKFILL (deg.)", kWallLabel, w.SLOPEB);
   value_line(out, "SLOPE OF THE EXCAVATION GROUND (deg.)", kWallLabel, c.SLOPEE);
@@ -196,7 +198,8 @@ void soil_information(Engine& e) {
       require_finite_in_layer(e, L, {{"THICKNESS", report_depth(e, ep.THICK(L))},
                                      {"STRENGTH", ep.COH(L)}, {"PHI", ep.PHI(L)},
                                      {"WEIGHT", ep.GAM(L)}, {"ZTOP", report_depth(e, ep.ZTOP(L))}});
-      out.line(indent + fmt_i(3, L) + fmt_f(9, 1, report_depth(e, ep.THICK(L))) + fmt_f(10, 1, ep.COH(L)) +
+      out.line(indent + fmt_i(3, L) + fmt_f(9, 1, report_depth(e, ep.THICK(L))) +
+               fmt_f(10, 1, ep.COH(L)) +
                fmt_f(10, 1, ep.PHI(L)) + fmt_f(9, 3, ep.GAM(L)) + "     " + (ep.DRAINED(L) ? "T" : "F") +
                fmt_f(10, 2, report_depth(e, ep.ZTOP(L))));
     }

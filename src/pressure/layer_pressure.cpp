@@ -130,8 +130,8 @@ void earth_pressure(Engine& e, int i) {
                                  {"PA3", ep.PA3(i)}, {"Z3", report_depth(e, ep.Z3(i))},
                                  {"PA4", ep.PA4(i)}});
   write_fmt(e.io->out6, "(6X,I4,3(1X,F10.2,1X,F6.2),1X,F10.2)",
-            {i, ep.PA1(i), report_depth(e, ep.Z1(i)), ep.PA2(i), report_depth(e, ep.Z2(i)), ep.PA3(i),
-             report_depth(e, ep.Z3(i)), ep.PA4(i)});
+            {i, ep.PA1(i), report_depth(e, ep.Z1(i)), ep.PA2(i), report_depth(e, ep.Z2(i)),
+             ep.PA3(i), report_depth(e, ep.Z3(i)), ep.PA4(i)});
 }
 
 // Water pressure of the layers from the water table down to the free height. The running depth
@@ -155,7 +155,8 @@ void water_pressure(Engine& e) {
         require_finite_in_layer(e, i, {{"PW1", ep.PW1(i)}, {"Z1", report_depth(e, ep.Z1(i))},
                                        {"PW2", ep.PW2(i)}, {"Z2", report_depth(e, ep.Z2(i))}});
         write_fmt(e.io->out6, "(6X,I2,2(1X,F10.2,1X,F6.2))",
-                  {i, -ep.PW1(i), report_depth(e, ep.Z1(i)), -ep.PW2(i), report_depth(e, ep.Z2(i))});
+                  {i, -ep.PW1(i), report_depth(e, ep.Z1(i)), -ep.PW2(i),
+                   report_depth(e, ep.Z2(i))});
       }
       zc += t;
     }

@@ -105,7 +105,8 @@ void print_sand_table(Engine& e, const SandSide& s) {
              std::string(5, ' ') + len + std::string(9, ' ') + weight + " " + weight +
              std::string(15, ' ') + force_per_length(e));
     out.line(std::string(10, ' ') + fmt_f(10, 2, depth) + std::string(4, ' ') + fmt_f(7, 2, s.b) +
-             fmt_f(7, 2, s.bw) + fmt_f(7, 2, s.phi * 180 / kPiFourDecimals) + " " + fmt_e(9, 2, s.gamma, 1) +
+             fmt_f(7, 2, s.bw) + fmt_f(7, 2, s.phi * 180 / kPiFourDecimals) + " " +
+             fmt_e(9, 2, s.gamma, 1) +
              " " + fmt_e(9, 2, s.kpy, 1) + "  " + fmt_f(5, 2, s.A) + " " + fmt_f(5, 2, s.B) +
              fmt_e(9, 2, s.pc, 1));
   } else {
