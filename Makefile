@@ -86,10 +86,10 @@ test: test-plain test-asan test-fuzz test-builds test-windows
 example:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS) --target TOBRIN2025_DLL tobrin
-	@cd examples && ../build/tobrin . ; status=$$?; \
-	echo "report:         $(CURDIR)/examples/example.out"; \
-	echo "iteration log:  $(CURDIR)/examples/example.log"; \
-	echo "plot output:    $(CURDIR)/examples/example.plt"; \
+	@cd examples/01-cantilever-sand && ../../build/tobrin . ; status=$$?; \
+	echo "report:         $(CURDIR)/examples/01-cantilever-sand/cantilever.out"; \
+	echo "iteration log:  $(CURDIR)/examples/01-cantilever-sand/cantilever.log"; \
+	echo "plot output:    $(CURDIR)/examples/01-cantilever-sand/cantilever.plt"; \
 	exit $$status
 
 clean:

@@ -248,7 +248,7 @@ void WholeRun(benchmark::State& state, const char* name) {
 }
 // The decks of the goals of whole runs: the README's example, 409 increments with p-y curves
 // generated from nine soft-clay layers, and twenty such stages in one input data file.
-BENCHMARK_CAPTURE(WholeRun, example, "example_anchored_wall")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeRun, example, "example_02_anchored_tieback")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeRun, increments409, "perf_409_increments_soft_clay_si")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeRun, stages20, "perf_20_stages_soft_clay_si")->Unit(benchmark::kMillisecond);

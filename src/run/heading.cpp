@@ -25,7 +25,6 @@ constexpr size_t kDriveWidth = 3;
 constexpr size_t kDirectoryWidth = 256;
 constexpr size_t kBaseWidth = 256;
 constexpr size_t kExtensionWidth = 5;
-constexpr int kTitleShown = 70;  // the title field holds 80 characters; the heading shows 70
 
 constexpr std::array<std::string_view, 12> kMonths = {
     "January", "February", "March",     "April",   "May",      "June",
@@ -99,7 +98,7 @@ void write_date(TextUnit& out, const DateTime& t) {
 
 void write_problem_line(Engine& e, TextUnit& unit) {
   const ControlRecord& c = e.CTRL;
-  const std::string title(c.TITLE.view().substr(0, kTitleShown));
+  const std::string title(c.TITLE.view().substr(0, kTitleChars));
   unit.empty_lines(1);
   if (c.ISTAGE >= 2) {
     unit.line(blanks(6) + "Stage No :" + fmt_i(2, c.NPROB) + blanks(2) + title);

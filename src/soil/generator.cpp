@@ -11,6 +11,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/outcome.hpp"
 #include "shared/records.hpp"
 #include "soil/models.hpp"
@@ -42,7 +43,7 @@ std::string free_int(I32 v) {
 
 void start_generation(Engine& e) {
   PyCtrlRecord& c = e.PYCTRL;
-  c.PIC = 3.141590118408203;
+  c.PIC = kPiFiveDecimals;
   c.EPS14 = 1e-14;
   c.DTOL = 1e-6;
   SETUNITS(e.UNITTXT, c.IUNITL == 2 ? -1 : 1);

@@ -66,7 +66,7 @@ standard_names() {  # the NAMES.dat of a deck run as deck.dat
 # ---- 2. the test host ----
 mkdir -p "$work/host/run"
 standard_names >"$work/host/run/NAMES.dat"
-cp "$src/examples/example.dat" "$work/host/run/deck.dat"
+cp "$src/examples/02-anchored-tieback/example.dat" "$work/host/run/deck.dat"
 (cd "$work/host" && wine "$win/tobrin_dll_test.exe" "$(winepath -w "$win/TOBRIN2025_DLL.dll")" \
   "$(winepath -w "$work/host")") || fail "the test host (exit status $?)"
 
@@ -151,7 +151,7 @@ echo "whole runs compared with the Linux build: $cases decks"
 # ---- 5. a name that is not UTF-8 text ----
 mkdir -p "$work/not_utf8"
 standard_names | sed '9s/.*/deck\xff.out/' >"$work/not_utf8/NAMES.dat"
-cp "$src/examples/example.dat" "$work/not_utf8/deck.dat"
+cp "$src/examples/02-anchored-tieback/example.dat" "$work/not_utf8/deck.dat"
 (cd "$work/not_utf8" && wine "$win/tobrin.exe" >console 2>&1; echo $? >status)
 [ "$(cat "$work/not_utf8/status")" = 2 ] && grep -q 'not UTF-8 text' "$work/not_utf8/console" ||
   fail "a name that is not UTF-8 text: exit status $(cat "$work/not_utf8/status"), $(cat "$work/not_utf8/console")"

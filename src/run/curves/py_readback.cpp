@@ -22,7 +22,6 @@ namespace tobrin {
 
 namespace {
 
-constexpr int kSidePoints = 17;    // points of one side of a generated curve in the file
 constexpr int kFilePoints = 2 * kSidePoints;
 constexpr int kTableRows = kFilePoints - 1;  // the two origins become one row
 
