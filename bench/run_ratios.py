@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Whole runs of the host program against a bare process start, measured side by side.
 
-    bench/run_ratios.py [--rounds N] HOST CASE...
+    bench/run_ratios.py [--rounds N] [--also OTHER_HOST]... HOST CASE...
 
 Each CASE is a case folder of the regression table (tests/regression/NAME, or its name). Every
-round starts /bin/true and then the host once on each case, in turn, so that all of them meet the
-same load of the machine; each run is the wall time from the spawn of the process to its exit,
+round starts /bin/true and then the host once on each case, in turn (and each host given with
+--also, such as a build of an earlier version, after it), so that all of them meet the same load
+of the machine; each run is the wall time from the spawn of the process to its exit,
 with the case's own copy in a temporary directory as its current directory, and the files the
 previous run wrote removed (untimed) so that every run creates its files anew. The report gives
 for each the median time of the rounds, that median as a multiple of the median of /bin/true, and
@@ -91,20 +92,26 @@ def case_folder(name):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rounds", type=int, default=41)
+    parser.add_argument("--also", action="append", default=[], metavar="OTHER_HOST")
     parser.add_argument("host")
     parser.add_argument("cases", nargs="+")
     args = parser.parse_args()
-    host = os.path.abspath(args.host)
+    hosts = [os.path.abspath(h) for h in [args.host] + args.also]
     with tempfile.TemporaryDirectory(prefix="tobrin_ratios.") as root:
         bare = Case("/bin/true", ["/bin/true"], None, root)
         cases = []
         for name in args.cases:
             folder = case_folder(name)
-            cases.append(Case(os.path.basename(folder), [host], folder, root))
+            for i, host in enumerate(hosts):
+                label = os.path.basename(folder) + (f" [{i}]" if i > 0 else "")
+                cases.append(Case(label, [host], folder, root))
         for _ in range(args.rounds):
             for c in [bare] + cases:
                 c.run()
         base = statistics.median(bare.times)
+        if len(hosts) > 1:
+            for i, host in enumerate(hosts):
+                print(f"[{i}] {host}" if i > 0 else f"    {host}")
         print(f"{'run':<40} {'median':>11} {'ratio':>8} {'peak memory':>12}")
         for c in [bare] + cases:
             m = statistics.median(c.times)

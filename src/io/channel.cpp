@@ -3,6 +3,13 @@
 #include "io/channel.hpp"
 
 #include <cstring>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace tobrin {
 
@@ -20,6 +27,18 @@ std::FILE* open_file(const std::filesystem::path& path, const char* mode) {
 #endif
 }
 
+// Cuts an open file to its first `length` characters.
+void cut_file(std::FILE* file, long long length) {
+#ifdef _WIN32
+  (void)_chsize_s(_fileno(file), length);
+#else
+  (void)ftruncate(fileno(file), static_cast<off_t>(length));
+#endif
+}
+
+// Ended lines are written once this many characters are held.
+constexpr size_t kWriteBlock = 1 << 16;
+
 }  // namespace
 
 TextUnit::~TextUnit() { close(); }
@@ -28,7 +47,26 @@ bool TextUnit::open_write(const std::filesystem::path& path) {
   close();
   file_ = open_file(path, "wb");
   console_ = false;
+  cut_at_close_ = false;
+  written_ = 0;
+  // The unit gathers its lines into blocks itself: the stream passes each block straight on.
+  if (file_ != nullptr) std::setvbuf(file_, nullptr, _IONBF, 0);
   return file_ != nullptr;
+}
+
+bool TextUnit::open_rewrite(const std::filesystem::path& path) {
+  close();
+  std::error_code ec;
+  // Anything but an existing regular file is opened as open_write opens it, and so is a file that
+  // cannot be opened for update (one that may be written but not read, say).
+  std::FILE* file = std::filesystem::is_regular_file(path, ec) ? open_file(path, "r+b") : nullptr;
+  if (file == nullptr) return open_write(path);
+  file_ = file;
+  console_ = false;
+  cut_at_close_ = true;
+  written_ = 0;
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+  return true;
 }
 
 void TextUnit::open_console() {
@@ -40,29 +78,43 @@ void TextUnit::open_console() {
 void TextUnit::close() {
   if (file_ == nullptr) return;
   if (pending_) end_line();
+  write_out();
   if (console_) {
     std::fflush(file_);
   } else {
+    if (cut_at_close_) cut_file(file_, written_);
     std::fclose(file_);
   }
   file_ = nullptr;
   console_ = false;
+  cut_at_close_ = false;
 }
 
 void TextUnit::flush() {
+  write_out();
   if (file_ != nullptr) std::fflush(file_);
 }
 
+void TextUnit::write_out() {
+  if (ended_ == 0) return;
+  if (file_ != nullptr) {
+    std::fwrite(text_.data(), 1, ended_, file_);
+    written_ += static_cast<long long>(ended_);
+  }
+  text_.erase(0, ended_);
+  ended_ = 0;
+}
+
 void TextUnit::put(std::string_view text) {
-  current_.append(text);
+  text_.append(text);
   pending_ = true;
 }
 
 void TextUnit::end_line() {
-  current_.push_back('\n');
-  if (file_ != nullptr) std::fwrite(current_.data(), 1, current_.size(), file_);
-  current_.clear();
+  text_.push_back('\n');
+  ended_ = text_.size();
   pending_ = false;
+  if (file_ == nullptr || console_ || ended_ >= kWriteBlock) write_out();
 }
 
 void TextUnit::empty_lines(int n) {

@@ -1,7 +1,8 @@
 // The channels of a run: text units numbered as the analysis numbers them (2 control file, 5 input
 // data file, 6 output file, 3 plot output file, 4 iteration log file, 8 and 9 the scratch files,
 // 0 the console). An output unit builds its current line field by field; a statement that writes
-// a line ends it. An input unit hands out whole lines and counts them for error reports.
+// a line ends it. Ended lines are gathered and written to the file in blocks (the console's line
+// by line). An input unit hands out whole lines and counts them for error reports.
 #pragma once
 
 #include <cstdio>
@@ -25,6 +26,11 @@ class TextUnit {
   // Opens the file for writing from its beginning (an existing file is rewritten, a missing one
   // created). Returns false when the file cannot be opened; the unit then stays closed.
   bool open_write(const std::filesystem::path& path);
+  // The same for a scratch file, written again and again in one run: an existing regular file is
+  // written over from its beginning and cut to what was written when the unit is closed, which
+  // leaves the same file as open_write does. (Cutting a file to nothing when it is opened makes
+  // some file systems write its old blocks to the disk before the close returns.)
+  bool open_rewrite(const std::filesystem::path& path);
   // Makes the unit the console (the host process's error stream).
   void open_console();
   bool is_open() const { return file_ != nullptr; }
@@ -45,11 +51,11 @@ class TextUnit {
   // current line is left as it was before it and nothing of the statement is written.
   template <class Write>
   void write_lines(Write&& write) {
-    const size_t mark = current_.size();
+    const size_t mark = text_.size();
     try {
-      write(current_);
+      write(text_);
     } catch (...) {
-      current_.resize(mark);
+      text_.resize(mark);
       throw;
     }
     end_line();
@@ -57,7 +63,7 @@ class TextUnit {
   // Appends to the current line what `write` appends to the text it is given (one field, say).
   template <class Write>
   void put_with(Write&& write) {
-    write(current_);
+    write(text_);
     pending_ = true;
   }
   // n empty lines (after ending a pending line, if any).
@@ -69,10 +75,17 @@ class TextUnit {
   std::shared_ptr<EditListCache>& edit_lists() { return edit_lists_; }
 
  private:
+  // Writes the ended lines held to the file.
+  void write_out();
+
   std::FILE* file_ = nullptr;
   bool console_ = false;
   bool pending_ = false;
-  std::string current_;
+  bool cut_at_close_ = false;  // opened by open_rewrite
+  // The ended lines not yet written (the first `ended_` characters), then the current line.
+  std::string text_;
+  size_t ended_ = 0;
+  long long written_ = 0;  // characters written to the file since it was opened
   std::shared_ptr<EditListCache> edit_lists_;
 };
 

@@ -39,7 +39,7 @@ void open_table_file(Engine& e) {
   Channels& io = *e.io;
   const std::filesystem::path p = io.resolve(e.SCRNAME.EPFILE.trimmed());
   std::error_code ec;
-  if (std::filesystem::is_directory(p, ec) || !io.out2.open_write(p)) {
+  if (std::filesystem::is_directory(p, ec) || !io.out2.open_rewrite(p)) {
     fatal_input("pressure table file '" + p.string() + "': cannot be opened for writing");
   }
 }

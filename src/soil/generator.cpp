@@ -27,7 +27,7 @@ constexpr double kDefaultCycles = 100;  // cycles of a cyclic loading given with
 void open_curve_file(Engine& e) {
   std::filesystem::path p = e.io->resolve(e.SCRNAME.PYFILE.trimmed());
   std::error_code ec;
-  if (e.SCRNAME.PYFILE.blank() || std::filesystem::is_directory(p, ec) || !e.io->out9.open_write(p)) {
+  if (e.SCRNAME.PYFILE.blank() || std::filesystem::is_directory(p, ec) || !e.io->out9.open_rewrite(p)) {
     fatal_input("p-y curve file '" + p.string() + "': cannot be opened for writing");
   }
 }
