@@ -1,10 +1,11 @@
-// Single-field editing of the report: integers (Iw, Iw.m), fixed point (Fw.d), exponent forms
-// (Ew.d, kPEw.d, Dw.d, Ew.dEe), texts (Aw, A) and the real field of the plot output file
-// (1PG24.15E3). Digits come from the exact binary value of a double, rounded to nearest with ties
-// to even (the value 9.9995 is stored just below the tie, so F6.3 prints 9.999). A negative value
-// that rounds to zero keeps its minus sign ("-0.00"), as does a negative zero. The 0 before the
-// point of a value below 1 is printed only when the field has room for it. A value too wide for its
-// field fills the field with asterisks.
+// Single-field editing of the report, the general path: integers (Iw, Iw.m), fixed point (Fw.d),
+// exponent forms (Ew.d, kPEw.d, Dw.d, Ew.dEe), texts (Aw, A) and the real field of the plot output
+// file (1PG24.15E3), for every value and field. The common fields are laid out by the fast path
+// (io/fast_fields.cpp), which hands the rest to this one. Digits come from the exact binary value
+// of a double, rounded to nearest with ties to even (the value 9.9995 is stored just below the
+// tie, so F6.3 prints 9.999). A negative value that rounds to zero keeps its minus sign ("-0.00"),
+// as does a negative zero. The 0 before the point of a value below 1 is printed only when the
+// field has room for it. A value too wide for its field fills the field with asterisks.
 //
 // Every field is appended to the line being built: the digits are made in a buffer on the stack
 // and the field is laid out straight into the line, so that writing a field takes no storage of
@@ -19,6 +20,7 @@
 #include <string>
 #include <system_error>
 
+#include "io/edit_fields.hpp"
 #include "io/format.hpp"
 #include "shared/outcome.hpp"
 
@@ -318,6 +320,18 @@ void append_i(std::string& out, int w, std::int64_t v, int m) {
   out.append(digits, static_cast<size_t>(len));
 }
 
+void append_a(std::string& out, std::string_view text, int w) {
+  if (w >= 0 && static_cast<int>(text.size()) >= w) {
+    out.append(text.substr(0, static_cast<size_t>(w)));
+    return;
+  }
+  blanks(out, w - static_cast<int>(text.size()));  // none for A without a width
+  out.append(text);
+}
+
+// The number fields for every value.
+namespace general {
+
 void append_f(std::string& out, int w, int d, double v, int scale) {
   if (!std::isfinite(v)) return non_finite(out, w, v);
   if (d + scale < 0) internal_error("scale factor below the decimals of an F field");
@@ -374,15 +388,6 @@ void append_e(std::string& out, int w, int d, int e, double v, int scale, char l
   fit(out, std::signbit(v), scale <= 0, body, w);
 }
 
-void append_a(std::string& out, std::string_view text, int w) {
-  if (w >= 0 && static_cast<int>(text.size()) >= w) {
-    out.append(text.substr(0, static_cast<size_t>(w)));
-    return;
-  }
-  blanks(out, w - static_cast<int>(text.size()));  // none for A without a width
-  out.append(text);
-}
-
 // 1PG24.15E3: fixed form with 15 significant digits in 19 columns and five blanks when the value,
 // rounded to 15 digits, lies from 0.1 up to 10 to the 15; otherwise, zero included, the exponent
 // form 1PE24.15E3 (a negative zero keeps its sign there as in every other field). The form is
@@ -413,6 +418,8 @@ void append_plot_real(std::string& out, double v) {
   }
   append_e(out, kWidth, kDigits, 3, v, 1, 'E');
 }
+
+}  // namespace general
 
 std::string fmt_i(int w, std::int64_t v, int m) {
   std::string s;

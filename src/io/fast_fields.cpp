@@ -1,0 +1,317 @@
+// The fast path of the number fields: the F, E, D and kPE fields of the report and the real field
+// of the plot output file, for finite values whose digits a 64-bit integer holds, in fields of up
+// to 64 columns. A field is laid out right to left in a buffer on the stack and appended whole.
+//
+// The digits are exact. A normal double is m 2^e with m an integer below 2^53, so |a| 10^k is
+// m 10^k 2^e: for 0 <= k <= 19 the product m 10^k is an integer below 2^117, and rounding it times
+// 2^e to an integer is a shift whose remainder is weighed against the half; for -19 <= k < 0,
+// when m 2^e has an integer part within 64 bits, it is a division by 10^-k whose remainder, with
+// the fraction the integer part leaves, is weighed against the half. Ties go to the even integer,
+// as the general path rounds (io/edit_fields.cpp). Whatever these bounds leave out (zero digits
+// of a subnormal, more than 17 significant digits, a wider field) goes to the general path, which
+// is the reference the fast path is tested against, byte for byte.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "io/edit_fields.hpp"
+#include "io/format.hpp"
+
+namespace tobrin {
+namespace {
+
+constexpr int kWidest = 64;         // the widest field the fast path lays out
+constexpr int kMostDigits = 17;     // significant digits of an exponent form
+constexpr int kMostDecimals = 19;   // decimals of a fixed form (10 to the 19 fits 64 bits)
+
+constexpr std::uint64_t kPowersOfTen[20] = {1ULL,
+                                            10ULL,
+                                            100ULL,
+                                            1000ULL,
+                                            10000ULL,
+                                            100000ULL,
+                                            1000000ULL,
+                                            10000000ULL,
+                                            100000000ULL,
+                                            1000000000ULL,
+                                            10000000000ULL,
+                                            100000000000ULL,
+                                            1000000000000ULL,
+                                            10000000000000ULL,
+                                            100000000000000ULL,
+                                            1000000000000000ULL,
+                                            10000000000000000ULL,
+                                            100000000000000000ULL,
+                                            1000000000000000000ULL,
+                                            10000000000000000000ULL};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The last `count` decimal digits of n, zeros in front, written right to left so that they end
+// at `end`; returns where they start.
+char* put_digits(char* end, std::uint64_t n, int count) {
+  char* p = end;
+  for (; count >= 2; count -= 2) {
+    const auto pair = static_cast<unsigned>(n % 100);
+    n /= 100;
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * pair, 2);
+  }
+  if (count == 1) *--p = static_cast<char>('0' + n % 10);
+  return p;
+}
+
+int digit_count(std::uint64_t n) {
+  int count = 1;
+  while (count < 20 && n >= kPowersOfTen[count]) ++count;
+  return count;
+}
+
+struct U128 {
+  std::uint64_t hi = 0, lo = 0;
+};
+
+U128 multiply(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t a0 = a & 0xffffffffU, a1 = a >> 32, b0 = b & 0xffffffffU, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xffffffffU) + (p10 & 0xffffffffU);
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xffffffffU)};
+}
+
+// v >> s, for 0 <= s < 128.
+U128 shift_right(U128 v, int s) {
+  if (s == 0) return v;
+  if (s >= 64) return {0, v.hi >> (s - 64)};
+  return {v.hi >> s, (v.lo >> s) | (v.hi << (64 - s))};
+}
+
+// Whether v mod 2^s is nonzero, for 0 <= s < 128.
+bool low_bits_set(U128 v, int s) {
+  if (s <= 64) return s != 0 && (s == 64 ? v.lo : v.lo & ((1ULL << s) - 1)) != 0;
+  return v.lo != 0 || (v.hi & ((1ULL << (s - 64)) - 1)) != 0;
+}
+
+// |a| as m 2^e, m an integer below 2^53; false for zero, subnormal and non-finite values.
+bool binary_parts(double a, std::uint64_t& m, int& e) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  if (biased == 0 || biased == 0x7ff) return false;
+  m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+  e = biased - 1075;
+  return true;
+}
+
+// |a| 10^k rounded to an integer, half to even, for 0 <= k <= 19: false when it is 2^63 or more.
+bool scaled_up(std::uint64_t m, int e, int k, std::uint64_t& n) {
+  const U128 p = multiply(m, kPowersOfTen[k]);
+  if (e >= 0) {
+    if (p.hi != 0 || e >= 63 || (p.lo >> (63 - e)) != 0) return false;
+    n = p.lo << e;
+    return true;
+  }
+  const int s = -e;
+  if (s >= 128) {
+    n = 0;  // m 10^k is below 2^117: the value is below 2^-11
+    return true;
+  }
+  const U128 q = shift_right(p, s);
+  if (q.hi != 0 || (q.lo >> 63) != 0) return false;
+  // The remainder p mod 2^s against the half 2^(s-1): its top bit, and whether any bit below it
+  // is set.
+  const bool half_bit = (shift_right(p, s - 1).lo & 1) != 0;
+  std::uint64_t r = q.lo;
+  if (half_bit && (low_bits_set(p, s - 1) || (r & 1) != 0)) ++r;
+  if ((r >> 63) != 0) return false;
+  n = r;
+  return true;
+}
+
+// |a| / 10^j rounded to an integer, half to even, for 1 <= j <= 19: false when the integer part
+// of |a| is 2^63 or more.
+bool scaled_down(std::uint64_t m, int e, int j, std::uint64_t& n) {
+  std::uint64_t whole = 0;
+  bool fraction = false;  // whether |a| has a fraction below its integer part
+  if (e >= 0) {
+    if (e > 10) return false;  // m 2^e would reach 2^63
+    whole = m << e;
+  } else if (-e >= 64) {
+    fraction = true;
+  } else {
+    whole = m >> -e;
+    fraction = (m & ((1ULL << -e) - 1)) != 0;
+  }
+  const std::uint64_t divisor = kPowersOfTen[j], half = divisor / 2;
+  std::uint64_t q = whole / divisor;
+  const std::uint64_t r = whole % divisor;
+  if (r > half || (r == half && (fraction || (q & 1) != 0))) ++q;
+  n = q;
+  return true;
+}
+
+// |a| 10^k rounded, half to even, for -19 <= k <= 19 and a normal.
+bool scaled(std::uint64_t m, int e, int k, std::uint64_t& n) {
+  return k >= 0 ? scaled_up(m, e, k, n) : scaled_down(m, e, -k, n);
+}
+
+// The first `count` (1 to 17) significant digits of |a|, rounded, as the integer n of count
+// digits, and the decimal exponent x with |a| rounded = n 10^(x + 1 - count). False for zero and
+// for what the integer arithmetic does not reach.
+bool significant_digits(double a, int count, std::uint64_t& n, int& x) {
+  std::uint64_t m = 0;
+  int e = 0;
+  if (!binary_parts(a, m, e)) return false;
+  // |a| lies in [2^(b-1), 2^b); x is floor((b - 1) log10 2) or one above it. The estimate is
+  // corrected by the digits it gives: count digits for the right x, one more for an x too small.
+  // Digits that round up to 10^count carried into a new leading digit: 1 and zeros, exponent
+  // x + 1 (the coarser rounding at that place gives the same).
+  const int b = e + 53;
+  x = static_cast<int>(std::floor((b - 1) * 0.30102999566398120));
+  const std::uint64_t low = kPowersOfTen[count - 1], high = kPowersOfTen[count];
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = count - 1 - x;
+    if (k < -19 || k > 19 || !scaled(m, e, k, n)) return false;
+    if (n > high) {
+      ++x;
+    } else if (n < low) {
+      --x;
+    } else {
+      if (n == high) {
+        n = low;
+        ++x;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+// Lays out a number field whose body (all but its sign and the optional zero before the point)
+// runs from `body` to `end`, in a buffer that has room for w columns before `end`: the sign, the
+// optional zero when the field has room for it, and blanks in front; or w asterisks when it does
+// not fit.
+void place(std::string& out, bool neg, bool optional_zero, char* body, char* end, int w) {
+  const int sign = neg ? 1 : 0;
+  const int size = static_cast<int>(end - body);
+  bool zero = optional_zero;
+  if (sign + (zero ? 1 : 0) + size > w) {
+    if (!zero || sign + size > w) {
+      out.append(static_cast<size_t>(w), '*');
+      return;
+    }
+    zero = false;
+  }
+  char* p = body;
+  if (zero) *--p = '0';
+  if (neg) *--p = '-';
+  char* const start = end - w;
+  std::memset(start, ' ', static_cast<size_t>(p - start));
+  out.append(start, static_cast<size_t>(w));
+}
+
+}  // namespace
+
+namespace fast {
+
+bool append_e(std::string& out, int w, int d, int e, double v, int scale, char letter) {
+  if (w > kWidest || d > kWidest || e > 9 || !std::isfinite(v)) return false;
+  if (scale <= -d || scale >= d + 2) return false;  // refused by the general path
+  const int count = scale > 0 ? d + 1 : d + scale;
+  if (count > kMostDigits) return false;
+  std::uint64_t n = 0;
+  int x = 0;
+  if (v != 0 && !significant_digits(v, count, n, x)) return false;
+  // d.ddd times 10 to the x is 0.dddd times 10 to the x+1; the scale factor moves the point.
+  const int exponent = v == 0 ? 0 : x + 1 - scale;
+  const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
+  char buf[2 * kWidest + 32];
+  char* const end = buf + sizeof buf;
+  char* p = end;
+  // The exponent part: the letter, sign and two digits, or the sign and three digits when it
+  // needs them; with e digits given, the letter, sign and e digits. Asterisks when it does not fit.
+  const int exponent_digits = e == 0 ? (magnitude >= 100 ? 3 : 2) : e;
+  if (magnitude >= kPowersOfTen[exponent_digits]) {
+    out.append(static_cast<size_t>(w), '*');
+    return true;
+  }
+  p = put_digits(p, magnitude, exponent_digits);
+  *--p = exponent < 0 ? '-' : '+';
+  if (exponent_digits != 3 || e != 0) *--p = letter;
+  if (scale > 0) {
+    const int after = count - scale;
+    p = put_digits(p, n % kPowersOfTen[after], after);
+    *--p = '.';
+    p = put_digits(p, n / kPowersOfTen[after], scale);
+  } else {
+    p = put_digits(p, n, count);
+    p -= -scale;
+    std::memset(p, '0', static_cast<size_t>(-scale));
+    *--p = '.';
+  }
+  place(out, std::signbit(v), scale <= 0, p, end, w);
+  return true;
+}
+
+bool append_f(std::string& out, int w, int d, double v, int scale) {
+  if (w > kWidest || d > kMostDecimals || !std::isfinite(v)) return false;
+  const int k = d + scale;  // the scale factor multiplies the value by 10 to the k
+  if (k < 0 || k > kMostDecimals) return false;
+  std::uint64_t n = 0;
+  if (v != 0) {
+    std::uint64_t m = 0;
+    int e = 0;
+    if (!binary_parts(v, m, e) || !scaled_up(m, e, k, n)) return false;
+  }
+  const std::uint64_t whole = n / kPowersOfTen[d];
+  char buf[2 * kWidest + 32];
+  char* const end = buf + sizeof buf;
+  char* p = put_digits(end, n % kPowersOfTen[d], d);
+  *--p = '.';
+  // With no decimals the zero before the point is the only digit of the field and must stay.
+  if (whole != 0 || d == 0) p = put_digits(p, whole, digit_count(whole));
+  place(out, std::signbit(v), whole == 0 && d > 0, p, end, w);
+  return true;
+}
+
+// 1PG24.15E3: the fixed form F19.(14 - x) and five blanks when the value rounded to 15 digits lies
+// from 0.1 up to 10 to the 15, its digits those 15, the point after the first x + 1 of them (the
+// fixed form rounds at the same place); otherwise, zero included, 1PE24.15E3.
+bool append_plot_real(std::string& out, double v) {
+  constexpr int kWidth = 24;
+  constexpr int kDigits = 15;
+  if (!std::isfinite(v)) return false;
+  std::uint64_t n = 0;
+  int x = 0;
+  if (v == 0 || !significant_digits(v, kDigits, n, x) || x < -1 || x >= kDigits) {
+    return append_e(out, kWidth, kDigits, 3, v, 1, 'E');
+  }
+  const int after = kDigits - 1 - x;
+  char buf[2 * kWidest + 32];
+  char* const end = buf + sizeof buf;
+  char* p = put_digits(end, n % kPowersOfTen[after], after);
+  *--p = '.';
+  p = put_digits(p, n / kPowersOfTen[after], x + 1);
+  place(out, std::signbit(v), x == -1, p, end, kWidth - 5);
+  out.append(5, ' ');
+  return true;
+}
+
+}  // namespace fast
+
+void append_f(std::string& out, int w, int d, double v, int scale) {
+  if (!fast::append_f(out, w, d, v, scale)) general::append_f(out, w, d, v, scale);
+}
+
+void append_e(std::string& out, int w, int d, int e, double v, int scale, char letter) {
+  if (!fast::append_e(out, w, d, e, v, scale, letter)) general::append_e(out, w, d, e, v, scale, letter);
+}
+
+void append_plot_real(std::string& out, double v) {
+  if (!fast::append_plot_real(out, v)) general::append_plot_real(out, v);
+}
+
+}  // namespace tobrin
