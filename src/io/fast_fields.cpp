@@ -53,17 +53,19 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // The last `count` decimal digits of n, zeros in front, written right to left so that they end
-// at `end`; returns where they start.
-char* put_digits(char* end, std::uint64_t n, int count) {
-  char* p = end;
+// at `p`, which is left where they start; returns the digits of n before them (n / 10^count).
+std::uint64_t put_digits(char*& p, std::uint64_t n, int count) {
   for (; count >= 2; count -= 2) {
     const auto pair = static_cast<unsigned>(n % 100);
     n /= 100;
     p -= 2;
     std::memcpy(p, kDigitPairs + 2 * pair, 2);
   }
-  if (count == 1) *--p = static_cast<char>('0' + n % 10);
-  return p;
+  if (count == 1) {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  return n;
 }
 
 int digit_count(std::uint64_t n) {
@@ -83,19 +85,6 @@ U128 multiply(std::uint64_t a, std::uint64_t b) {
   return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xffffffffU)};
 }
 
-// v >> s, for 0 <= s < 128.
-U128 shift_right(U128 v, int s) {
-  if (s == 0) return v;
-  if (s >= 64) return {0, v.hi >> (s - 64)};
-  return {v.hi >> s, (v.lo >> s) | (v.hi << (64 - s))};
-}
-
-// Whether v mod 2^s is nonzero, for 0 <= s < 128.
-bool low_bits_set(U128 v, int s) {
-  if (s <= 64) return s != 0 && (s == 64 ? v.lo : v.lo & ((1ULL << s) - 1)) != 0;
-  return v.lo != 0 || (v.hi & ((1ULL << (s - 64)) - 1)) != 0;
-}
-
 // |a| as m 2^e, m an integer below 2^53; false for zero, subnormal and non-finite values.
 bool binary_parts(double a, std::uint64_t& m, int& e) {
   const auto bits = std::bit_cast<std::uint64_t>(a);
@@ -107,6 +96,8 @@ bool binary_parts(double a, std::uint64_t& m, int& e) {
 }
 
 // |a| 10^k rounded to an integer, half to even, for 0 <= k <= 19: false when it is 2^63 or more.
+// The product m 10^k is shifted right by s = -e; the bits shifted out are weighed against the
+// half, 2^(s-1).
 bool scaled_up(std::uint64_t m, int e, int k, std::uint64_t& n) {
   const U128 p = multiply(m, kPowersOfTen[k]);
   if (e >= 0) {
@@ -115,19 +106,30 @@ bool scaled_up(std::uint64_t m, int e, int k, std::uint64_t& n) {
     return true;
   }
   const int s = -e;
-  if (s >= 128) {
+  std::uint64_t q = 0;
+  bool above = false, tie = false;
+  if (s < 64) {
+    if ((p.hi >> s) != 0) return false;
+    q = (p.lo >> s) | (p.hi << (64 - s));
+    const std::uint64_t rest = p.lo & ((1ULL << s) - 1), half = 1ULL << (s - 1);
+    above = rest > half;
+    tie = rest == half;
+  } else if (s == 64) {
+    q = p.hi;
+    above = p.lo > (1ULL << 63);
+    tie = p.lo == (1ULL << 63);
+  } else if (s < 128) {
+    q = p.hi >> (s - 64);
+    const std::uint64_t rest = p.hi & ((1ULL << (s - 64)) - 1), half = 1ULL << (s - 65);
+    above = rest > half || (rest == half && p.lo != 0);
+    tie = rest == half && p.lo == 0;
+  } else {
     n = 0;  // m 10^k is below 2^117: the value is below 2^-11
     return true;
   }
-  const U128 q = shift_right(p, s);
-  if (q.hi != 0 || (q.lo >> 63) != 0) return false;
-  // The remainder p mod 2^s against the half 2^(s-1): its top bit, and whether any bit below it
-  // is set.
-  const bool half_bit = (shift_right(p, s - 1).lo & 1) != 0;
-  std::uint64_t r = q.lo;
-  if (half_bit && (low_bits_set(p, s - 1) || (r & 1) != 0)) ++r;
-  if ((r >> 63) != 0) return false;
-  n = r;
+  if (above || (tie && (q & 1) != 0)) ++q;
+  if ((q >> 63) != 0) return false;
+  n = q;
   return true;
 }
 
@@ -169,8 +171,9 @@ bool significant_digits(double a, int count, std::uint64_t& n, int& x) {
   // corrected by the digits it gives: count digits for the right x, one more for an x too small.
   // Digits that round up to 10^count carried into a new leading digit: 1 and zeros, exponent
   // x + 1 (the coarser rounding at that place gives the same).
+  // floor((b - 1) log10 2) as (b - 1) times log10 2 in 32-bit fixed point, shifted down.
   const int b = e + 53;
-  x = static_cast<int>(std::floor((b - 1) * 0.30102999566398120));
+  x = static_cast<int>((static_cast<std::int64_t>(b - 1) * 1292913986LL) >> 32);
   const std::uint64_t low = kPowersOfTen[count - 1], high = kPowersOfTen[count];
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = count - 1 - x;
@@ -190,10 +193,22 @@ bool significant_digits(double a, int count, std::uint64_t& n, int& x) {
   return false;
 }
 
+// A buffer in which a field is laid out right to left: blanks in the kWidest columns before its
+// end, and room for a body longer than that (which does not fit and gives asterisks).
+class FieldBuffer {
+ public:
+  FieldBuffer() { std::memcpy(end() - kWidest, kBlanks, kWidest); }
+  char* end() { return buf_ + sizeof buf_; }
+
+ private:
+  static constexpr char kBlanks[kWidest + 1] =
+      "                                                                ";
+  char buf_[2 * kWidest + 32];
+};
+
 // Lays out a number field whose body (all but its sign and the optional zero before the point)
-// runs from `body` to `end`, in a buffer that has room for w columns before `end`: the sign, the
-// optional zero when the field has room for it, and blanks in front; or w asterisks when it does
-// not fit.
+// runs from `body` to `end` of a field buffer: the sign and the optional zero when the field has
+// room for it, blanks in front; or w asterisks when it does not fit.
 void place(std::string& out, bool neg, bool optional_zero, char* body, char* end, int w) {
   const int sign = neg ? 1 : 0;
   const int size = static_cast<int>(end - body);
@@ -208,9 +223,7 @@ void place(std::string& out, bool neg, bool optional_zero, char* body, char* end
   char* p = body;
   if (zero) *--p = '0';
   if (neg) *--p = '-';
-  char* const start = end - w;
-  std::memset(start, ' ', static_cast<size_t>(p - start));
-  out.append(start, static_cast<size_t>(w));
+  out.append(end - w, static_cast<size_t>(w));
 }
 
 }  // namespace
@@ -228,8 +241,8 @@ bool append_e(std::string& out, int w, int d, int e, double v, int scale, char l
   // d.ddd times 10 to the x is 0.dddd times 10 to the x+1; the scale factor moves the point.
   const int exponent = v == 0 ? 0 : x + 1 - scale;
   const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
-  char buf[2 * kWidest + 32];
-  char* const end = buf + sizeof buf;
+  FieldBuffer buf;
+  char* const end = buf.end();
   char* p = end;
   // The exponent part: the letter, sign and two digits, or the sign and three digits when it
   // needs them; with e digits given, the letter, sign and e digits. Asterisks when it does not fit.
@@ -238,18 +251,16 @@ bool append_e(std::string& out, int w, int d, int e, double v, int scale, char l
     out.append(static_cast<size_t>(w), '*');
     return true;
   }
-  p = put_digits(p, magnitude, exponent_digits);
+  put_digits(p, magnitude, exponent_digits);
   *--p = exponent < 0 ? '-' : '+';
   if (exponent_digits != 3 || e != 0) *--p = letter;
   if (scale > 0) {
-    const int after = count - scale;
-    p = put_digits(p, n % kPowersOfTen[after], after);
+    const std::uint64_t before = put_digits(p, n, count - scale);
     *--p = '.';
-    p = put_digits(p, n / kPowersOfTen[after], scale);
+    put_digits(p, before, scale);
   } else {
-    p = put_digits(p, n, count);
-    p -= -scale;
-    std::memset(p, '0', static_cast<size_t>(-scale));
+    put_digits(p, n, count);
+    for (int i = 0; i < -scale; ++i) *--p = '0';
     *--p = '.';
   }
   place(out, std::signbit(v), scale <= 0, p, end, w);
@@ -266,13 +277,13 @@ bool append_f(std::string& out, int w, int d, double v, int scale) {
     int e = 0;
     if (!binary_parts(v, m, e) || !scaled_up(m, e, k, n)) return false;
   }
-  const std::uint64_t whole = n / kPowersOfTen[d];
-  char buf[2 * kWidest + 32];
-  char* const end = buf + sizeof buf;
-  char* p = put_digits(end, n % kPowersOfTen[d], d);
+  FieldBuffer buf;
+  char* const end = buf.end();
+  char* p = end;
+  const std::uint64_t whole = put_digits(p, n, d);
   *--p = '.';
   // With no decimals the zero before the point is the only digit of the field and must stay.
-  if (whole != 0 || d == 0) p = put_digits(p, whole, digit_count(whole));
+  if (whole != 0 || d == 0) put_digits(p, whole, digit_count(whole));
   place(out, std::signbit(v), whole == 0 && d > 0, p, end, w);
   return true;
 }
@@ -289,12 +300,12 @@ bool append_plot_real(std::string& out, double v) {
   if (v == 0 || !significant_digits(v, kDigits, n, x) || x < -1 || x >= kDigits) {
     return append_e(out, kWidth, kDigits, 3, v, 1, 'E');
   }
-  const int after = kDigits - 1 - x;
-  char buf[2 * kWidest + 32];
-  char* const end = buf + sizeof buf;
-  char* p = put_digits(end, n % kPowersOfTen[after], after);
+  FieldBuffer buf;
+  char* const end = buf.end();
+  char* p = end;
+  const std::uint64_t whole = put_digits(p, n, kDigits - 1 - x);
   *--p = '.';
-  p = put_digits(p, n / kPowersOfTen[after], x + 1);
+  put_digits(p, whole, x + 1);
   place(out, std::signbit(v), x == -1, p, end, kWidth - 5);
   out.append(5, ' ');
   return true;

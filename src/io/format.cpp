@@ -1,5 +1,5 @@
 // The statement interpreter of the report: an edit list such as "(6X,'NUMBER OF INCREMENTS',I10)"
-// is parsed into a tree of fields and groups and run over the items as a Fortran formatted WRITE
+// is parsed into a tree of fields and groups, compiled into a row of steps and run over the items as a Fortran formatted WRITE
 // runs: items are taken by the data fields left to right, "/" ends a line, output stops at the
 // first data field for which no item is left, and when the items outlast the list a new line is
 // started and the list is taken up again from its last top-level group (with that group's repeat
@@ -10,9 +10,10 @@
 // the k, as the report's layouts were written for. nX always writes n blanks, at the end of a line
 // too, so that the trailing blanks of a report line fall out of its fields.
 //
-// A statement costs no storage of its own: each unit parses an edit list once and keeps its tree,
-// whose texts are views of the unit's copy of the list, and the fields are appended straight to
-// the unit's line, whose buffer keeps its length from line to line.
+// A statement costs no storage of its own: each unit compiles an edit list once and keeps its
+// steps, the characters of texts and blanks that stand next to one another run together into one
+// literal, and the fields are appended straight to the unit's line, whose buffer keeps its length
+// from line to line.
 #include "io/format.hpp"
 
 #include <cstdint>
@@ -31,13 +32,78 @@ namespace {
 using edit_list::Edit;
 using edit_list::Node;
 
-// A text field as it is written: a doubled quote once.
-void append_text(std::string& line, const Node& node) {
-  const std::string_view t = node.text;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    line.push_back(t[i]);
-    if (t[i] == node.quote && i + 1 < t.size() && t[i + 1] == node.quote) ++i;
+// One step of a compiled edit list: a data field with its repeat count, a run of literal
+// characters (texts and blanks next to one another, written as one), "/", a scale factor, or a
+// group, whose body is the `size` steps that follow it.
+struct Step {
+  Edit edit = Edit::Literal;
+  int repeat = 1;
+  int w = -1, d = 0, e = 0;
+  std::size_t at = 0, size = 0;  // Literal: its characters in the plan's texts; Group: its body
+};
+
+// An edit list compiled for the statements that use it: its steps, the characters of its
+// literals, and the step at which a statement whose items outlast the list takes it up again
+// (its last top-level group, or its beginning).
+struct Plan {
+  std::vector<Step> steps;
+  std::string texts;
+  std::size_t restart = 0;
+};
+
+class Compiler {
+ public:
+  explicit Compiler(Plan& plan) : plan_(plan) {}
+
+  void compile(const std::vector<Node>& list, bool top) {
+    std::size_t literal = kNone;  // the literal step of this list that characters may join
+    for (const Node& node : list) {
+      if (node.edit == Edit::Literal || node.edit == Edit::Space) {
+        if (literal == kNone) {
+          literal = plan_.steps.size();
+          plan_.steps.push_back(Step{Edit::Literal, 1, -1, 0, 0, plan_.texts.size(), 0});
+        }
+        const std::size_t before = plan_.texts.size();
+        if (node.edit == Edit::Space) {
+          plan_.texts.append(static_cast<std::size_t>(node.repeat), ' ');
+        } else {
+          append_text(node);
+        }
+        plan_.steps[literal].size += plan_.texts.size() - before;
+        continue;
+      }
+      literal = kNone;
+      if (node.edit == Edit::Group) {
+        const std::size_t at = plan_.steps.size();
+        if (top) plan_.restart = at;
+        plan_.steps.push_back(Step{Edit::Group, node.repeat, -1, 0, 0, 0, 0});
+        compile(node.children, false);
+        plan_.steps[at].size = plan_.steps.size() - at - 1;
+        continue;
+      }
+      plan_.steps.push_back(Step{node.edit, node.repeat, node.w, node.d, node.e, 0, 0});
+    }
   }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  // A text as it is written: a doubled quote once.
+  void append_text(const Node& node) {
+    const std::string_view t = node.text;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      plan_.texts.push_back(t[i]);
+      if (t[i] == node.quote && i + 1 < t.size() && t[i + 1] == node.quote) ++i;
+    }
+  }
+
+  Plan& plan_;
+};
+
+Plan compile_plan(std::string_view format) {
+  Plan plan;
+  Compiler(plan).compile(edit_list::parse_format(format), true);
+  return plan;
 }
 
 // Where the lines of a statement go: appended to one text with a line end between them, or, for
@@ -61,82 +127,77 @@ class Statement {
   Statement(std::string_view format, std::span<const FValue> items, LineSink sink)
       : format_(format), items_(items), sink_(sink) {}
 
-  void run(const std::vector<Node>& list) {
-    run_list(list, 0);
-    size_t restart = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-      if (list[i].edit == Edit::Group) restart = i;
-    }
+  void run(const Plan& plan) {
+    texts_ = plan.texts.data();
+    const Step* begin = plan.steps.data();
+    const Step* end = begin + plan.steps.size();
+    run_steps(begin, end);
     while (!stopped_ && next_ < items_.size()) {
       if (!took_item_) internal_error("items left over for an edit list without fields: " +
                                       std::string(format_));
       took_item_ = false;
       sink_.new_line();
-      run_list(list, restart);
+      run_steps(begin + plan.restart, end);
     }
   }
 
  private:
-  void run_list(const std::vector<Node>& list, size_t from) {
-    for (size_t i = from; i < list.size() && !stopped_; ++i) {
-      const Node& node = list[i];
-      for (int r = 0; r < node.repeat && !stopped_; ++r) run_node(node);
-    }
-  }
-
-  void run_node(const Node& node) {
+  void run_steps(const Step* step, const Step* end) {
     std::string& out = sink_.line;
-    switch (node.edit) {
-      case Edit::Group:
-        run_list(node.children, 0);
-        return;
-      case Edit::Literal:
-        append_text(out, node);
-        return;
-      case Edit::Space:
-        out.push_back(' ');
-        return;
-      case Edit::Slash:
-        sink_.new_line();
-        return;
-      case Edit::Scale:
-        scale_ = node.d;
-        return;
-      default:
-        break;
+    while (step < end && !stopped_) {
+      const Step& s = *step++;
+      switch (s.edit) {
+        case Edit::Group:
+          for (int r = 0; r < s.repeat && !stopped_; ++r) run_steps(step, step + s.size);
+          step += s.size;
+          break;
+        case Edit::Literal:
+          out.append(texts_ + s.at, s.size);
+          break;
+        case Edit::Slash:
+          for (int r = 0; r < s.repeat; ++r) sink_.new_line();
+          break;
+        case Edit::Scale:
+          scale_ = s.d;
+          break;
+        default:
+          for (int r = 0; r < s.repeat; ++r) {
+            if (next_ >= items_.size()) {
+              stopped_ = true;
+              return;
+            }
+            edit_item(out, s, items_[next_++]);
+            took_item_ = true;
+          }
+      }
     }
-    if (next_ >= items_.size()) {
-      stopped_ = true;
-      return;
-    }
-    edit_item(out, node, items_[next_++]);
-    took_item_ = true;
   }
 
   [[noreturn]] void mismatch() const {
     internal_error("item does not fit its edit descriptor: " + std::string(format_));
   }
 
-  void edit_item(std::string& out, const Node& node, const FValue& item) const {
-    if (node.edit == Edit::Int) {
+  void edit_item(std::string& out, const Step& s, const FValue& item) const {
+    if (s.edit == Edit::Int) {
       const std::int32_t* v = std::get_if<std::int32_t>(&item);
       if (v == nullptr) mismatch();
-      return append_i(out, node.w, *v, node.d);
+      return append_i(out, s.w, *v, s.d);
     }
-    if (node.edit == Edit::Text) {
+    if (s.edit == Edit::Text) {
       const std::string_view* t = std::get_if<std::string_view>(&item);
       if (t == nullptr) mismatch();
-      return append_a(out, *t, node.w);
+      return append_a(out, *t, s.w);
     }
     const double* v = std::get_if<double>(&item);
     if (v == nullptr) mismatch();
-    if (node.edit == Edit::Fixed) return append_f(out, node.w, node.d, *v, scale_);
-    append_e(out, node.w, node.d, node.e, *v, scale_, node.edit == Edit::DExpo ? 'D' : 'E');
+    if (s.edit == Edit::Fixed) return append_f(out, s.w, s.d, *v, scale_);
+    append_e(out, s.w, s.d, s.e, *v, scale_, s.edit == Edit::DExpo ? 'D' : 'E');
   }
 
   std::string_view format_;
   std::span<const FValue> items_;
   LineSink sink_;
+  const char* texts_ = nullptr;
   size_t next_ = 0;
   bool stopped_ = false;
   bool took_item_ = false;
@@ -153,58 +214,45 @@ void edit_list_fault(const char* what, std::string_view list) {
 
 }  // namespace edit_list
 
-// The edit lists of one unit, each parsed once: a table of entries found by a hash of the list's
-// text and compared in full, so that two lists of the same text share one entry whatever their
-// storage. Entries are taken as lists are first met, up to a bound beyond which lists are parsed
-// at every statement (the report has a few hundred lists in all).
+// The compiled edit lists of one unit, each compiled once: a table of entries found by the place
+// of the list's text in the program, which the format strings of the report (constants, checked
+// when compiled) keep for the whole run. Entries are taken as lists are first met, up to a bound
+// beyond which lists are compiled at every statement (the report has a few hundred lists in all).
 class EditListCache {
  public:
-  // The parsed list of `format`, parsed now when it is met for the first time; null when the
-  // table is full.
-  const std::vector<Node>* find(std::string_view format) {
-    const std::uint64_t hash = hash_of(format);
-    size_t i = hash & (kSlots - 1);
+  // The plan of `format`, compiled now when it is met for the first time; null when the table
+  // is full.
+  const Plan* find(std::string_view format) {
+    const std::uint64_t key = reinterpret_cast<std::uintptr_t>(format.data());
+    std::size_t i = static_cast<std::size_t>(((key ^ format.size()) * 0x9E3779B97F4A7C15ULL) >> 54);
     for (; slots_[i] != nullptr; i = (i + 1) & (kSlots - 1)) {
       const Entry& entry = *slots_[i];
-      if (entry.hash == hash && entry.text == format) return &entry.list;
+      if (entry.text.data() == format.data() && entry.text.size() == format.size()) return &entry.plan;
     }
     if (entries_ == kMaxEntries) return nullptr;
-    auto entry = std::make_unique<Entry>();
-    entry->hash = hash;
-    entry->text = format;
-    // Parsed from the entry's own copy of the text, which the texts of its nodes view.
-    entry->list = edit_list::parse_format(entry->text);
-    slots_[i] = std::move(entry);
+    slots_[i] = std::make_unique<Entry>(Entry{format, compile_plan(format)});
     ++entries_;
-    return &slots_[i]->list;
+    return &slots_[i]->plan;
   }
 
  private:
-  static constexpr size_t kSlots = 1024;
+  static constexpr size_t kSlots = 1024;  // the hash keeps 10 bits
   static constexpr size_t kMaxEntries = kSlots / 2;
 
   struct Entry {
-    std::uint64_t hash = 0;
-    std::string text;
-    std::vector<Node> list;
+    std::string_view text;  // a format string of the program, which lives as long as it
+    Plan plan;
   };
-
-  // FNV-1a.
-  static std::uint64_t hash_of(std::string_view s) {
-    std::uint64_t h = 14695981039346656037ULL;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    return h;
-  }
 
   std::vector<std::unique_ptr<Entry>> slots_ = std::vector<std::unique_ptr<Entry>>(kSlots);
   size_t entries_ = 0;
 };
 
 std::vector<std::string> format_lines(std::string_view format, std::span<const FValue> items) {
-  const std::vector<Node> list = edit_list::parse_format(format);
+  const Plan plan = compile_plan(format);
   std::string line;
   std::vector<std::string> lines;
-  Statement(format, items, LineSink{line, &lines}).run(list);
+  Statement(format, items, LineSink{line, &lines}).run(plan);
   lines.push_back(line);
   return lines;
 }
@@ -216,11 +264,11 @@ void write_fmt(TextUnit& unit, FormatString format, std::initializer_list<FValue
 void write_fmt(TextUnit& unit, FormatString format, std::span<const FValue> items) {
   const std::string_view text = format.view();
   if (!unit.edit_lists()) unit.edit_lists() = std::make_shared<EditListCache>();
-  const std::vector<Node>* cached = unit.edit_lists()->find(text);
-  std::vector<Node> parsed;
-  if (cached == nullptr) parsed = edit_list::parse_format(text);  // the table is full
-  const std::vector<Node>& list = cached != nullptr ? *cached : parsed;
-  unit.write_lines([&](std::string& line) { Statement(text, items, LineSink{line}).run(list); });
+  const Plan* cached = unit.edit_lists()->find(text);
+  Plan compiled;
+  if (cached == nullptr) compiled = compile_plan(text);  // the table is full
+  const Plan& plan = cached != nullptr ? *cached : compiled;
+  unit.write_lines([&](std::string& line) { Statement(text, items, LineSink{line}).run(plan); });
 }
 
 void write_plot_record(TextUnit& unit, std::initializer_list<FValue> items) {

@@ -17,6 +17,8 @@
 // integer and two reals alike).
 #include "io/reader.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -35,8 +37,13 @@ constexpr size_t kShownLength = 40;
 
 // A tab, and a carriage return left inside a line, count as blanks.
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-// The characters that end a value written without quotes.
-bool ends_value(char c) { return is_blank(c) || c == ',' || c == '/'; }
+// The characters that end a value written without quotes: the blanks, the comma and the slash.
+constexpr std::array<bool, 256> kEndsValue = [] {
+  std::array<bool, 256> ends{};
+  for (char c : {' ', '\t', '\r', ',', '/'}) ends[static_cast<unsigned char>(c)] = true;
+  return ends;
+}();
+bool ends_value(char c) { return kEndsValue[static_cast<unsigned char>(c)]; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_quote(char c) { return c == '\'' || c == '"'; }
 
@@ -52,19 +59,18 @@ std::string shown(std::string_view s) {
 }
 
 // One value of a read: null (nothing between its separators), quoted (the text between the
-// quotes, doubled quotes undone) or bare (the characters up to the next separator, seen in the
-// line it stands on, which stays read until the value has been stored).
+// quotes, doubled quotes undone, held by the cursor) or bare (the characters up to the next
+// separator, seen in the line it stands on). Either stays where it is until the value has been
+// stored: the next value is read only after that.
 struct Value {
   bool null = true;
   bool quoted = false;
   char quote = 0;
-  std::string_view bare;
-  std::string quoted_text;
+  std::string_view text;
 
-  std::string_view text() const { return quoted ? std::string_view(quoted_text) : bare; }
   // As it stands in the file, for error reports.
   std::string written() const {
-    return quoted ? quote + quoted_text + quote : std::string(bare);
+    return quoted ? quote + std::string(text) + quote : std::string(text);
   }
 };
 
@@ -113,7 +119,8 @@ class Cursor {
     if (is_quote(line_[pos_])) {
       quoted(item, next.value);
     } else {
-      next.value.bare = bare();
+      // The digits up to digits_end do not end a value: the search for its end starts there.
+      next.value.text = bare(std::max(digits_end, pos_));
     }
     open_comma = end_of_value(item, next.value);
     return next;
@@ -162,15 +169,18 @@ class Cursor {
     return count;
   }
 
-  // The characters from `start` up to the next separator or line end.
-  std::string_view written_from(size_t start) const {
-    size_t end = start;
-    while (end < line_.size() && !ends_value(line_[end])) ++end;
-    return std::string_view(line_).substr(start, end - start);
+  // The characters from `start` up to the next separator or line end, which lies at or after
+  // `from`.
+  std::string_view written_from(size_t start, size_t from = 0) const {
+    const char* const begin = line_.data();
+    const char* const last = begin + line_.size();
+    const char* end = begin + std::max(start, from);
+    while (end < last && !ends_value(*end)) ++end;
+    return std::string_view(begin + start, static_cast<size_t>(end - (begin + start)));
   }
 
-  std::string_view bare() {
-    const std::string_view text = written_from(pos_);
+  std::string_view bare(size_t from) {
+    const std::string_view text = written_from(pos_, from);
     pos_ += text.size();
     return text;
   }
@@ -181,6 +191,7 @@ class Cursor {
     char quote = line_[pos_++];
     v.quoted = true;
     v.quote = quote;
+    quoted_text_.clear();
     for (;;) {
       if (at_line_end()) {
         next_line(item, "end of file inside a quoted text");
@@ -191,8 +202,9 @@ class Cursor {
         if (at_line_end() || line_[pos_] != quote) break;
         ++pos_;
       }
-      v.quoted_text.push_back(c);
+      quoted_text_.push_back(c);
     }
+    v.text = quoted_text_;
   }
 
   // After a value: a comma right after it is its separator and is taken; a slash is left for the
@@ -212,6 +224,7 @@ class Cursor {
   std::string& line_;  // the unit's line buffer, which keeps its length from read to read
   size_t pos_ = 0;
   bool started_ = false;
+  std::string quoted_text_;  // the text of the last quoted value
 };
 
 enum class Parsed { Ok, Bad, OutOfRange };
@@ -319,7 +332,69 @@ class Canonical {
   std::string long_;
 };
 
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common real, in one pass: at most 19 significant digits that make an integer w up to 2^53,
+// and a decimal exponent q (the exponent written, less the digits after the point) with
+// |q| <= 22. Then w and 10^|q| are doubles exactly, and their product or quotient, which the
+// machine rounds correctly, is the correctly rounded value of the decimal number: the double that
+// from_chars gives. False for anything else, which the full reading takes.
+bool read_exactly(std::string_view s, double& out) {
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '-' || *p == '+')) ++p;
+  const char* const first = p;
+  std::uint64_t w = 0;  // wraps past 19 digits, which are refused
+  while (p < end && *p == '0') ++p;  // leading zeros
+  const char* significant = p;
+  while (p < end && is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  std::ptrdiff_t count = p - significant;
+  bool any = p > first;
+  int q = 0;
+  if (p < end && *p == '.') {
+    const char* const fraction = ++p;
+    if (w == 0) {
+      while (p < end && *p == '0') ++p;  // zeros before the first significant digit
+    }
+    significant = p;
+    while (p < end && is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    count += p - significant;
+    q = -static_cast<int>(p - fraction);
+    any = any || p > fraction;
+  }
+  if (!any || count > 19) return false;
+  if (p < end) {
+    // The exponent: after E, e, D or d, with an optional sign, or after a bare sign; at most four
+    // digits.
+    const char letter = *p;
+    if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
+      ++p;
+    } else if (letter != '+' && letter != '-') {
+      return false;
+    }
+    bool exponent_negative = false;
+    if (p < end && (*p == '+' || *p == '-')) exponent_negative = *p++ == '-';
+    if (p == end || end - p > 4) return false;
+    int exponent = 0;
+    for (; p < end; ++p) {
+      if (!is_digit(*p)) return false;
+      exponent = exponent * 10 + (*p - '0');
+    }
+    q += exponent_negative ? -exponent : exponent;
+  }
+  if (w > (std::uint64_t{1} << 53) || q < -22 || q > 22) return false;
+  double value = static_cast<double>(w);
+  value = q < 0 ? value / kExactPowersOfTen[-q] : value * kExactPowersOfTen[q];
+  out = negative ? -value : value;
+  return true;
+}
+
 Parsed parse_real(std::string_view s, double& out) {
+  if (read_exactly(s, out)) return Parsed::Ok;
   RealParts p;
   if (!split_real(s, p)) return Parsed::Bad;
   double value = 0.0;
@@ -360,16 +435,16 @@ void store(const ItemList::Item& it, const Value& v, int item, const Cursor& cur
   switch (it.kind) {
     case ItemList::Kind::Integer: {
       auto* target = static_cast<std::int32_t*>(it.target);
-      check(v.quoted ? Parsed::Bad : parse_integer(v.text(), *target), "an integer", v, item, cursor);
+      check(v.quoted ? Parsed::Bad : parse_integer(v.text, *target), "an integer", v, item, cursor);
       break;
     }
     case ItemList::Kind::Real: {
       auto* target = static_cast<double*>(it.target);
-      check(v.quoted ? Parsed::Bad : parse_real(v.text(), *target), "a real number", v, item, cursor);
+      check(v.quoted ? Parsed::Bad : parse_real(v.text, *target), "a real number", v, item, cursor);
       break;
     }
     case ItemList::Kind::Text:
-      it.assign_text(it.target, v.text());
+      it.assign_text(it.target, v.text);
       break;
   }
 }
