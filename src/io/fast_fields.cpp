@@ -54,18 +54,35 @@ constexpr char kDigitPairs[] =
 
 // The last `count` decimal digits of n, zeros in front, written right to left so that they end
 // at `p`, which is left where they start; returns the digits of n before them (n / 10^count).
-std::uint64_t put_digits(char*& p, std::uint64_t n, int count) {
+// Two digits at a time in 32-bit arithmetic.
+std::uint32_t put_small_digits(char*& p, std::uint32_t n, int count) {
   for (; count >= 2; count -= 2) {
-    const auto pair = static_cast<unsigned>(n % 100);
-    n /= 100;
+    const std::uint32_t q = n / 100;
+    const std::uint32_t pair = n - 100 * q;
+    n = q;
     p -= 2;
     std::memcpy(p, kDigitPairs + 2 * pair, 2);
   }
   if (count == 1) {
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
+    const std::uint32_t q = n / 10;
+    *--p = static_cast<char>('0' + (n - 10 * q));
+    n = q;
   }
   return n;
+}
+
+// The same for any n: eight digits at a time split off in 64-bit arithmetic, the rest as above.
+std::uint64_t put_digits(char*& p, std::uint64_t n, int count) {
+  constexpr std::uint64_t kEight = 100000000;
+  for (; count > 8; count -= 8) {
+    put_small_digits(p, static_cast<std::uint32_t>(n % kEight), 8);
+    n /= kEight;
+  }
+  if ((n >> 32) == 0) return put_small_digits(p, static_cast<std::uint32_t>(n), count);
+  // n = high 10^8 + low: n / 10^count is high 10^(8 - count) + low / 10^count.
+  const std::uint64_t high = n / kEight;
+  const std::uint32_t rest = put_small_digits(p, static_cast<std::uint32_t>(n % kEight), count);
+  return high * kPowersOfTen[8 - count] + rest;
 }
 
 int digit_count(std::uint64_t n) {
@@ -95,49 +112,59 @@ bool binary_parts(double a, std::uint64_t& m, int& e) {
   return true;
 }
 
-// |a| 10^k rounded to an integer, half to even, for 0 <= k <= 19: false when it is 2^63 or more.
-// The product m 10^k is shifted right by s = -e; the bits shifted out are weighed against the
-// half, 2^(s-1).
-bool scaled_up(std::uint64_t m, int e, int k, std::uint64_t& n) {
+// |a| 10^k cut to an integer q, and what was cut off against the half.
+struct Scaled {
+  enum Rest { Zero, BelowHalf, Half, AboveHalf };
+  std::uint64_t q = 0;
+  Rest rest = Zero;
+
+  // q rounded half to even by its rest.
+  std::uint64_t rounded() const { return q + (rest == AboveHalf || (rest == Half && (q & 1) != 0)); }
+  // q / 10 rounded half to even: the rounding at the place one coarser, from the last digit of q
+  // and its rest.
+  std::uint64_t rounded_coarser() const {
+    const std::uint64_t digit = q % 10, coarse = q / 10;
+    const bool above = digit > 5 || (digit == 5 && rest != Zero);
+    return coarse + (above || (digit == 5 && rest == Zero && (coarse & 1) != 0));
+  }
+};
+
+// A rest r + f against the half, where f, when `more` is set, is some amount above 0 and below 1.
+Scaled::Rest rest_of(std::uint64_t r, std::uint64_t half, bool more = false) {
+  if (r < half) return r == 0 && !more ? Scaled::Zero : Scaled::BelowHalf;
+  return r == half && !more ? Scaled::Half : Scaled::AboveHalf;
+}
+
+// m 2^e 10^k for 0 <= k <= 19: the product m 10^k shifted right by s = -e, the bits shifted out
+// weighed against the half 2^(s-1). False when q is 2^63 or more.
+bool scaled_up(std::uint64_t m, int e, int k, Scaled& v) {
   const U128 p = multiply(m, kPowersOfTen[k]);
   if (e >= 0) {
     if (p.hi != 0 || e >= 63 || (p.lo >> (63 - e)) != 0) return false;
-    n = p.lo << e;
+    v = {p.lo << e, Scaled::Zero};
     return true;
   }
   const int s = -e;
-  std::uint64_t q = 0;
-  bool above = false, tie = false;
   if (s < 64) {
     if ((p.hi >> s) != 0) return false;
-    q = (p.lo >> s) | (p.hi << (64 - s));
-    const std::uint64_t rest = p.lo & ((1ULL << s) - 1), half = 1ULL << (s - 1);
-    above = rest > half;
-    tie = rest == half;
+    v = {(p.lo >> s) | (p.hi << (64 - s)), rest_of(p.lo & ((1ULL << s) - 1), 1ULL << (s - 1))};
   } else if (s == 64) {
-    q = p.hi;
-    above = p.lo > (1ULL << 63);
-    tie = p.lo == (1ULL << 63);
+    v = {p.hi, rest_of(p.lo, 1ULL << 63)};
   } else if (s < 128) {
-    q = p.hi >> (s - 64);
-    const std::uint64_t rest = p.hi & ((1ULL << (s - 64)) - 1), half = 1ULL << (s - 65);
-    above = rest > half || (rest == half && p.lo != 0);
-    tie = rest == half && p.lo == 0;
+    // The rest in units of 2^64, the low word its fraction.
+    v = {p.hi >> (s - 64), rest_of(p.hi & ((1ULL << (s - 64)) - 1), 1ULL << (s - 65), p.lo != 0)};
   } else {
-    n = 0;  // m 10^k is below 2^117: the value is below 2^-11
-    return true;
+    v = {0, Scaled::BelowHalf};  // m 10^k is below 2^117: the value is below 2^-11
   }
-  if (above || (tie && (q & 1) != 0)) ++q;
-  if ((q >> 63) != 0) return false;
-  n = q;
-  return true;
+  return (v.q >> 63) == 0;
 }
 
-// |a| / 10^j rounded to an integer, half to even, for 1 <= j <= 19: false when the integer part
-// of |a| is 2^63 or more.
-bool scaled_down(std::uint64_t m, int e, int j, std::uint64_t& n) {
+// m 2^e / 10^j for 1 <= j <= 19: the integer part of m 2^e divided by 10^j, its remainder and the
+// fraction below the integer part weighed against the half. False when the integer part is 2^63
+// or more.
+bool scaled_down(std::uint64_t m, int e, int j, Scaled& v) {
   std::uint64_t whole = 0;
-  bool fraction = false;  // whether |a| has a fraction below its integer part
+  bool fraction = false;  // whether m 2^e has a fraction below its integer part
   if (e >= 0) {
     if (e > 10) return false;  // m 2^e would reach 2^63
     whole = m << e;
@@ -148,16 +175,14 @@ bool scaled_down(std::uint64_t m, int e, int j, std::uint64_t& n) {
     fraction = (m & ((1ULL << -e) - 1)) != 0;
   }
   const std::uint64_t divisor = kPowersOfTen[j], half = divisor / 2;
-  std::uint64_t q = whole / divisor;
   const std::uint64_t r = whole % divisor;
-  if (r > half || (r == half && (fraction || (q & 1) != 0))) ++q;
-  n = q;
+  v = {whole / divisor, rest_of(r, half, fraction)};
   return true;
 }
 
-// |a| 10^k rounded, half to even, for -19 <= k <= 19 and a normal.
-bool scaled(std::uint64_t m, int e, int k, std::uint64_t& n) {
-  return k >= 0 ? scaled_up(m, e, k, n) : scaled_down(m, e, -k, n);
+// m 2^e 10^k for -19 <= k <= 19.
+bool scaled(std::uint64_t m, int e, int k, Scaled& v) {
+  return k >= 0 ? scaled_up(m, e, k, v) : scaled_down(m, e, -k, v);
 }
 
 // The first `count` (1 to 17) significant digits of |a|, rounded, as the integer n of count
@@ -167,30 +192,30 @@ bool significant_digits(double a, int count, std::uint64_t& n, int& x) {
   std::uint64_t m = 0;
   int e = 0;
   if (!binary_parts(a, m, e)) return false;
-  // |a| lies in [2^(b-1), 2^b); x is floor((b - 1) log10 2) or one above it. The estimate is
-  // corrected by the digits it gives: count digits for the right x, one more for an x too small.
-  // Digits that round up to 10^count carried into a new leading digit: 1 and zeros, exponent
-  // x + 1 (the coarser rounding at that place gives the same).
-  // floor((b - 1) log10 2) as (b - 1) times log10 2 in 32-bit fixed point, shifted down.
+  // |a| lies in [2^(b-1), 2^b), so the decimal exponent of |a| is x0 = floor((b - 1) log10 2) or
+  // x0 + 1. (Here (b - 1) log10 2 in 32-bit fixed point, shifted down: for no b - 1 of a double
+  // does it lie near enough to an integer for the fixed point to floor it otherwise.) |a| times
+  // 10^(count - 1 - x0) is below 2 10^count: with count digits before its point x is x0, with
+  // count + 1 it is x0 + 1 and the digits are rounded one place coarser. Digits that round up to
+  // 10^count carried into a new leading digit: 1 and zeros, exponent x + 1.
   const int b = e + 53;
   x = static_cast<int>((static_cast<std::int64_t>(b - 1) * 1292913986LL) >> 32);
+  const int k = count - 1 - x;
+  Scaled v;
+  if (k < -19 || k > 19 || !scaled(m, e, k, v)) return false;
   const std::uint64_t low = kPowersOfTen[count - 1], high = kPowersOfTen[count];
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const int k = count - 1 - x;
-    if (k < -19 || k > 19 || !scaled(m, e, k, n)) return false;
-    if (n > high) {
-      ++x;
-    } else if (n < low) {
-      --x;
-    } else {
-      if (n == high) {
-        n = low;
-        ++x;
-      }
-      return true;
-    }
+  if (v.q < low || v.q / 10 >= high) return false;  // not as the bounds above say: the general path
+  if (v.q >= high) {
+    ++x;
+    n = v.rounded_coarser();
+  } else {
+    n = v.rounded();
   }
-  return false;
+  if (n == high) {
+    n = low;
+    ++x;
+  }
+  return true;
 }
 
 // A buffer in which a field is laid out right to left: blanks in the kWidest columns before its
@@ -275,7 +300,10 @@ bool append_f(std::string& out, int w, int d, double v, int scale) {
   if (v != 0) {
     std::uint64_t m = 0;
     int e = 0;
-    if (!binary_parts(v, m, e) || !scaled_up(m, e, k, n)) return false;
+    Scaled scaled_value;
+    if (!binary_parts(v, m, e) || !scaled_up(m, e, k, scaled_value)) return false;
+    n = scaled_value.rounded();
+    if ((n >> 63) != 0) return false;
   }
   FieldBuffer buf;
   char* const end = buf.end();

@@ -58,6 +58,76 @@ std::string shown(std::string_view s) {
   return out + "'";
 }
 
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common real, read in one pass from `p` up to the first character that cannot continue it:
+// at most 19 significant digits that make an integer w up to 2^53, and a decimal exponent q (the
+// exponent written, less the digits after the point) with |q| <= 22. Then w and 10^|q| are
+// doubles exactly, and their product or quotient, which the machine rounds correctly, is the
+// correctly rounded value of the decimal number: the double that from_chars gives. Returns where
+// the real ends; null for anything else, which the full reading takes.
+const char* scan_real(const char* p, const char* const end, double& out) {
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '-' || *p == '+')) ++p;
+  const char* const first = p;
+  std::uint64_t w = 0;  // wraps past 19 digits, which are refused
+  while (p < end && *p == '0') ++p;  // leading zeros
+  const char* significant = p;
+  while (p < end && is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  std::ptrdiff_t count = p - significant;
+  bool any = p > first;
+  int q = 0;
+  if (p < end && *p == '.') {
+    const char* const fraction = ++p;
+    if (w == 0) {
+      while (p < end && *p == '0') ++p;  // zeros before the first significant digit
+    }
+    significant = p;
+    while (p < end && is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    count += p - significant;
+    q = -static_cast<int>(p - fraction);
+    any = any || p > fraction;
+  }
+  if (!any || count > 19) return nullptr;
+  const char letter = p < end ? *p : ' ';
+  if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd' || letter == '+' ||
+      letter == '-') {
+    // The exponent: after E, e, D or d, with an optional sign, or after a bare sign; at most four
+    // digits.
+    if (letter != '+' && letter != '-') ++p;
+    bool exponent_negative = false;
+    if (p < end && (*p == '+' || *p == '-')) exponent_negative = *p++ == '-';
+    const char* const digits = p;
+    int exponent = 0;
+    while (p < end && is_digit(*p) && p - digits < 4) exponent = exponent * 10 + (*p++ - '0');
+    if (p == digits || (p < end && is_digit(*p))) return nullptr;
+    q += exponent_negative ? -exponent : exponent;
+  }
+  if (w > (std::uint64_t{1} << 53) || q < -22 || q > 22) return nullptr;
+  double value = static_cast<double>(w);
+  value = q < 0 ? value / kExactPowersOfTen[-q] : value * kExactPowersOfTen[q];
+  out = negative ? -value : value;
+  return p;
+}
+
+// An integer of at most nine digits, which 32 bits hold whatever its sign, read from `p` up to
+// the first character that is not a digit; null for anything else.
+const char* scan_integer(const char* p, const char* const end, std::int32_t& out) {
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '-' || *p == '+')) ++p;
+  const char* const digits = p;
+  std::int32_t magnitude = 0;
+  while (p < end && is_digit(*p) && p - digits < 9) magnitude = magnitude * 10 + (*p++ - '0');
+  if (p == digits || (p < end && is_digit(*p))) return nullptr;
+  out = negative ? -magnitude : magnitude;
+  return p;
+}
+
+
+
 // One value of a read: null (nothing between its separators), quoted (the text between the
 // quotes, doubled quotes undone, held by the cursor) or bare (the characters up to the next
 // separator, seen in the line it stands on). Either stays where it is until the value has been
@@ -124,6 +194,40 @@ class Cursor {
     }
     open_comma = end_of_value(item, next.value);
     return next;
+  }
+
+  // The next value of a number item when it is a plain number on the line in hand, with blanks
+  // before it and a blank, comma, slash or the line end after it: stored into the item's
+  // variable, as next_value and the full reading would store it. False, with nothing read, for
+  // anything else (a value on a later line, a null, a repeat, a text, a number those readings
+  // refuse or read the long way), which next_value then takes.
+  bool next_plain_number(int item, const ItemList::Item& it, bool& open_comma) {
+    if (!started_) next_line(item, "end of file");  // as skip_blanks starts a read
+    const char* const begin = line_.data();
+    const char* const last = begin + line_.size();
+    const char* p = begin + pos_;
+    while (p < last && is_blank(*p)) ++p;
+    if (p == last) return false;
+    const char* stop = nullptr;
+    double real = 0;
+    std::int32_t integer = 0;
+    if (it.kind == ItemList::Kind::Real) {
+      stop = scan_real(p, last, real);
+    } else if (it.kind == ItemList::Kind::Integer) {
+      stop = scan_integer(p, last, integer);
+    }
+    if (stop == nullptr || (stop < last && !ends_value(*stop))) return false;
+    if (it.kind == ItemList::Kind::Real) {
+      *static_cast<double*>(it.target) = real;
+    } else {
+      *static_cast<std::int32_t*>(it.target) = integer;
+    }
+    pos_ = static_cast<size_t>(stop - begin);
+    // After it: a blank or the line end leaves a comma free to follow; a comma is its separator
+    // and is taken; a slash is left for the next value to find.
+    open_comma = stop == last || is_blank(*stop);
+    if (stop < last && *stop == ',') ++pos_;
+    return true;
   }
 
   // Moves on to the next line of the file: the end of the file and an unreadable line are fatal.
@@ -332,69 +436,9 @@ class Canonical {
   std::string long_;
 };
 
-// The powers of ten that a double holds exactly.
-constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The common real, in one pass: at most 19 significant digits that make an integer w up to 2^53,
-// and a decimal exponent q (the exponent written, less the digits after the point) with
-// |q| <= 22. Then w and 10^|q| are doubles exactly, and their product or quotient, which the
-// machine rounds correctly, is the correctly rounded value of the decimal number: the double that
-// from_chars gives. False for anything else, which the full reading takes.
-bool read_exactly(std::string_view s, double& out) {
-  const char* p = s.data();
-  const char* const end = p + s.size();
-  const bool negative = p < end && *p == '-';
-  if (p < end && (*p == '-' || *p == '+')) ++p;
-  const char* const first = p;
-  std::uint64_t w = 0;  // wraps past 19 digits, which are refused
-  while (p < end && *p == '0') ++p;  // leading zeros
-  const char* significant = p;
-  while (p < end && is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
-  std::ptrdiff_t count = p - significant;
-  bool any = p > first;
-  int q = 0;
-  if (p < end && *p == '.') {
-    const char* const fraction = ++p;
-    if (w == 0) {
-      while (p < end && *p == '0') ++p;  // zeros before the first significant digit
-    }
-    significant = p;
-    while (p < end && is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    count += p - significant;
-    q = -static_cast<int>(p - fraction);
-    any = any || p > fraction;
-  }
-  if (!any || count > 19) return false;
-  if (p < end) {
-    // The exponent: after E, e, D or d, with an optional sign, or after a bare sign; at most four
-    // digits.
-    const char letter = *p;
-    if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
-      ++p;
-    } else if (letter != '+' && letter != '-') {
-      return false;
-    }
-    bool exponent_negative = false;
-    if (p < end && (*p == '+' || *p == '-')) exponent_negative = *p++ == '-';
-    if (p == end || end - p > 4) return false;
-    int exponent = 0;
-    for (; p < end; ++p) {
-      if (!is_digit(*p)) return false;
-      exponent = exponent * 10 + (*p - '0');
-    }
-    q += exponent_negative ? -exponent : exponent;
-  }
-  if (w > (std::uint64_t{1} << 53) || q < -22 || q > 22) return false;
-  double value = static_cast<double>(w);
-  value = q < 0 ? value / kExactPowersOfTen[-q] : value * kExactPowersOfTen[q];
-  out = negative ? -value : value;
-  return true;
-}
-
 Parsed parse_real(std::string_view s, double& out) {
-  if (read_exactly(s, out)) return Parsed::Ok;
+  const char* const end = s.data() + s.size();
+  if (scan_real(s.data(), end, out) == end) return Parsed::Ok;
   RealParts p;
   if (!split_real(s, p)) return Parsed::Bad;
   double value = 0.0;
@@ -462,6 +506,7 @@ void Reader::read_list(const ItemList& items) {
   for (size_t k = 0; k < items.size(); ++k) {
     int item = static_cast<int>(k) + 1;
     if (current.count == 0) {
+      if (cursor.next_plain_number(item, items.items()[k], open_comma)) continue;
       current = cursor.next_value(item, open_comma);
       if (current.count == 0) return;  // a slash: the remaining items keep their values
     }

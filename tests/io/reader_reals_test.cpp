@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -114,6 +115,39 @@ TEST(ReaderReals, EveryRealIsTheCorrectlyRoundedDouble) {
                       << want;
       }
     }
+  }
+}
+
+// Integers of 1 to 10 digits, leading zeros, signs and the ends of 32 bits among them, mixed with
+// reals on the same lines: each integer read as written.
+TEST(ReaderReals, IntegersAmongRealsAreReadAsWritten) {
+  std::mt19937_64 rng(9);
+  std::vector<std::int32_t> want;
+  std::string text;
+  for (int row = 0; row < 20000; ++row) {
+    for (int k = 0; k < 4; ++k) {
+      std::int32_t v = static_cast<std::int32_t>(rng());
+      v = k == 0 ? v : v % static_cast<std::int32_t>(std::pow(10.0, static_cast<double>(rng() % 10)));
+      if (row == 0) v = k == 0 ? INT32_MIN : k == 1 ? INT32_MAX : k == 2 ? 0 : -1;
+      want.push_back(v);
+      std::string written = std::to_string(v < 0 ? -static_cast<std::int64_t>(v) : v);
+      if (rng() % 5 == 0) written = "00" + written;
+      text += (v < 0 ? "-" : rng() % 3 == 0 ? "+" : "") + written + (rng() % 2 ? "," : "  ");
+    }
+    text += "2.5\n";
+  }
+  testing::TempDir dir;
+  dir.write("integers.dat", text);
+  InputUnit unit;
+  ASSERT_TRUE(unit.open_read(dir.path() / "integers.dat", "integers"));
+  Reader reader(unit);
+  for (size_t first = 0; first < want.size(); first += 4) {
+    std::int32_t a = 0, b = 0, c = 0, d = 0;
+    double r = 0;
+    reader.read(a, b, c, d, r);
+    ASSERT_EQ((std::vector<std::int32_t>{a, b, c, d}),
+              (std::vector<std::int32_t>{want[first], want[first + 1], want[first + 2], want[first + 3]}));
+    ASSERT_EQ(r, 2.5);
   }
 }
 
