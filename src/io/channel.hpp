@@ -13,8 +13,9 @@
 
 namespace tobrin {
 
-// The edit lists a unit has been written with, each parsed once (io/format.cpp).
-class EditListCache;
+// What a unit keeps for its statements: the edit lists it has been written with, each compiled
+// once, and the fields it laid out last (io/format.cpp).
+class StatementCache;
 
 class TextUnit {
  public:
@@ -70,9 +71,9 @@ class TextUnit {
   void empty_lines(int n);
   // True while a line has been started and not ended.
   bool line_pending() const { return pending_; }
-  // The unit's parsed edit lists, taken when the first statement is written (shared only so that
-  // this file need not know their type).
-  std::shared_ptr<EditListCache>& edit_lists() { return edit_lists_; }
+  // The unit's compiled edit lists and last fields, taken when the first statement is written
+  // (shared only so that this file need not know their type).
+  std::shared_ptr<StatementCache>& statement_cache() { return statement_cache_; }
 
  private:
   // Writes the ended lines held to the file.
@@ -86,7 +87,7 @@ class TextUnit {
   std::string text_;
   size_t ended_ = 0;
   long long written_ = 0;  // characters written to the file since it was opened
-  std::shared_ptr<EditListCache> edit_lists_;
+  std::shared_ptr<StatementCache> statement_cache_;
 };
 
 // A text file read line by line.

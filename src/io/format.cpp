@@ -16,6 +16,7 @@
 // from line to line.
 #include "io/format.hpp"
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -106,6 +107,62 @@ Plan compile_plan(std::string_view format) {
   return plan;
 }
 
+// The fields a unit laid out last, each kept by the bits of its value and its edit in a place
+// of a table found by a hash of the two, so that a value that comes back in the same edit (a
+// depth, a pressure, a zero, printed again row after row and problem after problem) is copied
+// rather than laid out again. A field is a function of its value and its edit alone: the copy is
+// the field. A field found in the place of another takes it over.
+class FieldMemo {
+ public:
+  // The real field of the plot output file, 1PG24.15E3, as a kind of its own beside the edits.
+  static constexpr std::uint32_t kPlotField = 15;
+
+  // The edit of a number field (its kind: an Edit or kPlotField) as a nonzero key, or 0 for an
+  // edit the table does not keep.
+  static std::uint32_t key_of(std::uint32_t kind, int w, int d, int e, int scale) {
+    if (w < 1 || w > kLongest || d > 63 || e > 15 || scale < -32 || scale > 31) return 0;
+    return kind | static_cast<std::uint32_t>(w) << 4 |
+           static_cast<std::uint32_t>(d) << 9 | static_cast<std::uint32_t>(e) << 15 |
+           static_cast<std::uint32_t>(scale + 32) << 19 | 1U << 31;
+  }
+
+  // Appends the field kept for `key` and `value`; false when none is kept.
+  bool append(std::string& out, std::uint32_t key, double value) const {
+    const Slot& slot = slots_[place_of(key, value)];
+    if (slot.key != key || slot.bits != std::bit_cast<std::uint64_t>(value)) return false;
+    out.append(slot.text, slot.size);
+    return true;
+  }
+
+  void keep(std::uint32_t key, double value, std::string_view field) {
+    if (field.size() > kLongest) return;
+    Slot& slot = slots_[place_of(key, value)];
+    slot.key = key;
+    slot.bits = std::bit_cast<std::uint64_t>(value);
+    slot.size = static_cast<std::uint8_t>(field.size());
+    field.copy(slot.text, field.size());
+  }
+
+ private:
+  static constexpr int kLongest = 24;   // the widest field kept: the real field of the plot file
+  static constexpr int kPlaceBits = 12;  // 4096 places
+
+  struct Slot {
+    std::uint64_t bits = 0;
+    std::uint32_t key = 0;  // 0: an empty place
+    std::uint8_t size = 0;
+    char text[kLongest] = {};
+  };
+
+  static std::size_t place_of(std::uint32_t key, double value) {
+    const std::uint64_t h = (std::bit_cast<std::uint64_t>(value) ^ (std::uint64_t{key} << 20)) *
+                            0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(h >> (64 - kPlaceBits));
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << kPlaceBits);
+};
+
 // Where the lines of a statement go: appended to one text with a line end between them, or, for
 // format_lines, one string per line.
 struct LineSink {
@@ -124,8 +181,9 @@ struct LineSink {
 
 class Statement {
  public:
-  Statement(std::string_view format, std::span<const FValue> items, LineSink sink)
-      : format_(format), items_(items), sink_(sink) {}
+  Statement(std::string_view format, std::span<const FValue> items, LineSink sink,
+            FieldMemo* memo = nullptr)
+      : format_(format), items_(items), sink_(sink), memo_(memo) {}
 
   void run(const Plan& plan) {
     texts_ = plan.texts.data();
@@ -190,13 +248,22 @@ class Statement {
     }
     const double* v = std::get_if<double>(&item);
     if (v == nullptr) mismatch();
-    if (s.edit == Edit::Fixed) return append_f(out, s.w, s.d, *v, scale_);
-    append_e(out, s.w, s.d, s.e, *v, scale_, s.edit == Edit::DExpo ? 'D' : 'E');
+    const std::uint32_t key =
+        memo_ != nullptr ? FieldMemo::key_of(static_cast<std::uint32_t>(s.edit), s.w, s.d, s.e, scale_) : 0;
+    if (key != 0 && memo_->append(out, key, *v)) return;
+    const size_t at = out.size();
+    if (s.edit == Edit::Fixed) {
+      append_f(out, s.w, s.d, *v, scale_);
+    } else {
+      append_e(out, s.w, s.d, s.e, *v, scale_, s.edit == Edit::DExpo ? 'D' : 'E');
+    }
+    if (key != 0) memo_->keep(key, *v, std::string_view(out).substr(at));
   }
 
   std::string_view format_;
   std::span<const FValue> items_;
   LineSink sink_;
+  FieldMemo* memo_;
   const char* texts_ = nullptr;
   size_t next_ = 0;
   bool stopped_ = false;
@@ -214,12 +281,15 @@ void edit_list_fault(const char* what, std::string_view list) {
 
 }  // namespace edit_list
 
-// The compiled edit lists of one unit, each compiled once: a table of entries found by the place
-// of the list's text in the program, which the format strings of the report (constants, checked
-// when compiled) keep for the whole run. Entries are taken as lists are first met, up to a bound
-// beyond which lists are compiled at every statement (the report has a few hundred lists in all).
-class EditListCache {
+// What one unit keeps for its statements. Its compiled edit lists, each compiled once: a table of
+// entries found by the place of the list's text in the program, which the format strings of the
+// report (constants, checked when compiled) keep for the whole run. Entries are taken as lists
+// are first met, up to a bound beyond which lists are compiled at every statement (the report has
+// a few hundred lists in all). And the number fields it laid out last.
+class StatementCache {
  public:
+  FieldMemo memo;
+
   // The plan of `format`, compiled now when it is met for the first time; null when the table
   // is full.
   const Plan* find(std::string_view format) {
@@ -263,21 +333,29 @@ void write_fmt(TextUnit& unit, FormatString format, std::initializer_list<FValue
 
 void write_fmt(TextUnit& unit, FormatString format, std::span<const FValue> items) {
   const std::string_view text = format.view();
-  if (!unit.edit_lists()) unit.edit_lists() = std::make_shared<EditListCache>();
-  const Plan* cached = unit.edit_lists()->find(text);
+  if (!unit.statement_cache()) unit.statement_cache() = std::make_shared<StatementCache>();
+  StatementCache& cache = *unit.statement_cache();
+  const Plan* cached = cache.find(text);
   Plan compiled;
   if (cached == nullptr) compiled = compile_plan(text);  // the table is full
   const Plan& plan = cached != nullptr ? *cached : compiled;
-  unit.write_lines([&](std::string& line) { Statement(text, items, LineSink{line}).run(plan); });
+  unit.write_lines(
+      [&](std::string& line) { Statement(text, items, LineSink{line}, &cache.memo).run(plan); });
 }
 
 void write_plot_record(TextUnit& unit, std::initializer_list<FValue> items) {
+  if (!unit.statement_cache()) unit.statement_cache() = std::make_shared<StatementCache>();
+  FieldMemo& memo = unit.statement_cache()->memo;
+  const std::uint32_t key = FieldMemo::key_of(FieldMemo::kPlotField, 24, 15, 3, 1);
   unit.write_lines([&](std::string& record) {
     for (const FValue& item : items) {
       if (const std::int32_t* i = std::get_if<std::int32_t>(&item)) {
         append_i(record, 12, *i, 1);
       } else if (const double* v = std::get_if<double>(&item)) {
+        if (memo.append(record, key, *v)) continue;
+        const size_t at = record.size();
         append_plot_real(record, *v);
+        memo.keep(key, *v, std::string_view(record).substr(at));
       } else {
         internal_error("a text item in a free-format record of the plot output file");
       }

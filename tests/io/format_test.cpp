@@ -10,12 +10,15 @@
 #include <cstddef>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "io/channel.hpp"
 #include "shared/outcome.hpp"
+#include "support/run_fixture.hpp"
 
 namespace tobrin {
 namespace {
@@ -203,6 +206,30 @@ TEST(PlotRecords, IntegersAndRealsOneAfterTheOther) {
     EXPECT_EQ(plot_real(c.value), c.want);
   }
   EXPECT_EQ(plot_int(-17), "         -17");
+}
+
+// A unit keeps the fields it laid out last and copies one when its value comes back in the same
+// edit: a file written statement by statement, with values that come back in the same edit, in
+// another edit, under another scale factor and as plot fields, and with enough distinct values
+// for fields to take over each other's places, must hold what each statement gives alone.
+TEST(Statements, FieldsThatComeBackAreTheFieldsLaidOutAlone) {
+  testing::TempDir dir;
+  TextUnit unit;
+  ASSERT_TRUE(unit.open_write(dir.path() / "out.txt"));
+  std::string want;
+  std::mt19937_64 rng(3);
+  for (int row = 0; row < 30000; ++row) {
+    // A few values that come back often, many that do not, and zeros of both signs.
+    const double common[] = {0.0, -0.0, 0.05, 12.5, -3.25E-7, 1.0E+5};
+    const double v = rng() % 2 ? common[rng() % 6] : std::ldexp(static_cast<double>(rng() % 100000), -static_cast<int>(rng() % 30));
+    const double u = -v * 3;
+    write_fmt(unit, "(1X,E12.5,F10.3,1PE12.4,F10.3,D12.4,0PE10.2E3)", {v, v, u, v, u, v});
+    want += one_line("(1X,E12.5,F10.3,1PE12.4,F10.3,D12.4,0PE10.2E3)", {v, v, u, v, u, v}) + "\n";
+    write_plot_record(unit, {v, u});
+    want += plot_real(v) + plot_real(u) + "\n";
+  }
+  unit.close();
+  EXPECT_TRUE(dir.read("out.txt") == want);
 }
 
 }  // namespace
