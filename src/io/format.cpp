@@ -145,7 +145,7 @@ class FieldMemo {
 
  private:
   static constexpr int kLongest = 24;   // the widest field kept: the real field of the plot file
-  static constexpr int kPlaceBits = 12;  // 4096 places
+  static constexpr int kPlaceBits = 9;   // 512 places, 20 KiB: what comes back mostly comes back soon
 
   struct Slot {
     std::uint64_t bits = 0;
