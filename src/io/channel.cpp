@@ -49,9 +49,9 @@ bool TextUnit::open_write(const std::filesystem::path& path) {
   console_ = false;
   cut_at_close_ = false;
   written_ = 0;
-  // The unit gathers its lines into blocks itself: the stream passes each block straight on.
-  if (file_ != nullptr) std::setvbuf(file_, nullptr, _IONBF, 0);
-  return file_ != nullptr;
+  if (file_ == nullptr) return false;
+  start_blocks();
+  return true;
 }
 
 bool TextUnit::open_rewrite(const std::filesystem::path& path) {
@@ -65,8 +65,16 @@ bool TextUnit::open_rewrite(const std::filesystem::path& path) {
   console_ = false;
   cut_at_close_ = true;
   written_ = 0;
-  std::setvbuf(file_, nullptr, _IONBF, 0);
+  start_blocks();
   return true;
+}
+
+void TextUnit::start_blocks() {
+  // The unit gathers its lines into blocks itself: the stream passes each block straight on. The
+  // room for a block is taken at once, so that the text never moves as it grows; its pages are
+  // touched only as far as lines are written.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+  text_.reserve(kWriteBlock + 1024);
 }
 
 void TextUnit::open_console() {
@@ -147,7 +155,7 @@ void InputUnit::close() {
 }
 
 bool InputUnit::fill() {
-  if (!block_) block_ = std::make_unique<char[]>(kBlockSize);
+  if (!block_) block_.reset(new char[kBlockSize]);  // not cleared: only what is read is touched
   block_pos_ = 0;
   block_end_ = std::fread(block_.get(), 1, kBlockSize, file_);
   return block_end_ > 0;

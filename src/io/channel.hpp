@@ -78,6 +78,8 @@ class TextUnit {
  private:
   // Writes the ended lines held to the file.
   void write_out();
+  // Makes the file unbuffered and the text room for a block.
+  void start_blocks();
 
   std::FILE* file_ = nullptr;
   bool console_ = false;

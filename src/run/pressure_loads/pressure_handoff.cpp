@@ -18,6 +18,7 @@
 // the excavation lowers it to the active value.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -233,10 +234,13 @@ void clear_soil_lookup(Engine& e) {
 }
 
 // The load per station at depth z: `above` is the load of the station above, `first` whether
-// this is the first loaded station.
-double load_at(const EpColsRecord& t, int rows, double z, double above, bool first) {
+// this is the first loaded station. The row sought is the first from row 2 on at or below z; the
+// search starts at `from`, the row found for a depth not below z (no row before it lies at or
+// below that depth, so none lies at or below z, whatever the order of the rows), and leaves there
+// the row it found.
+double load_at(const EpColsRecord& t, int rows, double z, double above, bool first, int& from) {
   if (z < t.EPDEP(1)) return 0;
-  for (int j = 2; j <= rows; ++j) {
+  for (int& j = from; j <= rows; ++j) {
     if (t.EPDEP(j) >= z) {
       const double dz = t.EPDEP(j) - t.EPDEP(j - 1);
       if (dz == 0) return t.EPPLEN(j - 1);
@@ -324,8 +328,13 @@ void station_loads(Engine& e) {
   // carry curves and no load, and the station below that carries neither.
   const int first_loaded = movement ? nint_limited(e.PYSOIL.XEXC / h, kStationHi) + 2 : 1;
   double v = 0;
+  int from = 2;
+  double shallower = -std::numeric_limits<double>::infinity();
   for (int s = 1; s <= m; ++s) {
-    v = load_at(t, rows, s * h, v, s == 1);
+    const double z = s * h;
+    if (!(z >= shallower)) from = 2;
+    shallower = z;
+    v = load_at(t, rows, z, v, s == 1, from);
     if (s < first_loaded) v = 0;
     e.STA.STAQ(s) += v;
   }

@@ -22,7 +22,6 @@ namespace {
 // Pi as the anchor angles are converted with it.
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string e10(double v) { return fmt_e(10, 3, v, 1); }
 std::string e12(double v) { return fmt_e(12, 3, v, 1); }
 std::string e15(double v) { return fmt_e(15, 4, v, 1); }
 std::string depth3(const UnitWords& u) { return std::string(u.UDEPTH.view().substr(0, 3)); }
@@ -172,9 +171,9 @@ void station_table(Engine& e) {
   out.line("   ------    ----        ----       -----      ------      ------    ---------   "
            "---------   ---------");
   for (int s = 0; s <= e.CTRL.NINC; ++s) {
-    out.line(blanks(2) + fmt_i(4, s, 1) + blanks(2) + e10(table_depth(e, s)) + e12(sol.YEXT(s)) +
-             e12(sol.SLOPE(s)) + e12(sol.MOM(s)) + e12(sol.SHEAR(s)) + e12(sol.SOILR(s)) +
-             e12(sol.NETF(s)) + e12(e.STA.STAEI(s)));
+    write_fmt(out, "(2X,I4,2X,1PE10.3,7E12.3)",
+              {s, table_depth(e, s), sol.YEXT(s), sol.SLOPE(s), sol.MOM(s), sol.SHEAR(s), sol.SOILR(s),
+               sol.NETF(s), e.STA.STAEI(s)});
   }
 }
 
