@@ -55,7 +55,7 @@ constexpr char kDigitPairs[] =
 // The last `count` decimal digits of n, zeros in front, written right to left so that they end
 // at `p`, which is left where they start; returns the digits of n before them (n / 10^count).
 // Two digits at a time in 32-bit arithmetic.
-std::uint32_t put_small_digits(char*& p, std::uint32_t n, int count) {
+inline std::uint32_t put_small_digits(char*& p, std::uint32_t n, int count) {
   for (; count >= 2; count -= 2) {
     const std::uint32_t q = n / 100;
     const std::uint32_t pair = n - 100 * q;
@@ -72,7 +72,7 @@ std::uint32_t put_small_digits(char*& p, std::uint32_t n, int count) {
 }
 
 // The same for any n: eight digits at a time split off in 64-bit arithmetic, the rest as above.
-std::uint64_t put_digits(char*& p, std::uint64_t n, int count) {
+inline std::uint64_t put_digits(char*& p, std::uint64_t n, int count) {
   constexpr std::uint64_t kEight = 100000000;
   for (; count > 8; count -= 8) {
     put_small_digits(p, static_cast<std::uint32_t>(n % kEight), 8);

@@ -80,6 +80,7 @@ class Compiler {
         plan_.steps.push_back(Step{Edit::Group, node.repeat, -1, 0, 0, 0, 0});
         compile(node.children, false);
         plan_.steps[at].size = plan_.steps.size() - at - 1;
+        unroll(at);
         continue;
       }
       plan_.steps.push_back(Step{node.edit, node.repeat, node.w, node.d, node.e, 0, 0});
@@ -88,6 +89,22 @@ class Compiler {
 
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kUnrolled = 64;  // steps of a group written out in full, at most
+
+  // A group of no groups, such as 13(1X,E12.5), is written out as its body repeated: run step by
+  // step it takes the items, stops and is taken up again by a reversion exactly as the group.
+  void unroll(std::size_t at) {
+    std::vector<Step>& steps = plan_.steps;
+    const Step group = steps[at];
+    const auto body = steps.begin() + static_cast<std::ptrdiff_t>(at) + 1;
+    for (auto s = body; s != steps.end(); ++s) {
+      if (s->edit == Edit::Group) return;
+    }
+    if (group.size * static_cast<std::size_t>(group.repeat) > kUnrolled) return;
+    const std::vector<Step> once(body, steps.end());
+    steps.resize(at);
+    for (int r = 0; r < group.repeat; ++r) steps.insert(steps.end(), once.begin(), once.end());
+  }
 
   // A text as it is written: a doubled quote once.
   void append_text(const Node& node) {
@@ -136,6 +153,12 @@ class FieldMemo {
 
   void keep(std::uint32_t key, double value, std::string_view field) {
     if (field.size() > kLongest) return;
+    // A unit that lays out many fields is given the larger table: the fields of a problem come
+    // back in the next problem, further on than the smaller table reaches.
+    if (++kept_ > (std::size_t{16} << place_bits_) && place_bits_ < kMostPlaceBits) {
+      place_bits_ = kMostPlaceBits;
+      slots_.assign(std::size_t{1} << place_bits_, Slot{});
+    }
     Slot& slot = slots_[place_of(key, value)];
     slot.key = key;
     slot.bits = std::bit_cast<std::uint64_t>(value);
@@ -144,8 +167,11 @@ class FieldMemo {
   }
 
  private:
-  static constexpr int kLongest = 24;   // the widest field kept: the real field of the plot file
-  static constexpr int kPlaceBits = 9;   // 512 places, 20 KiB: what comes back mostly comes back soon
+  static constexpr int kLongest = 24;  // the widest field kept: the real field of the plot file
+  // 512 places (20 KiB) at first, whose pages a short run touches little; 16384 (640 KiB) once
+  // the unit has laid out 16 fields a place.
+  static constexpr int kFirstPlaceBits = 9;
+  static constexpr int kMostPlaceBits = 14;
 
   struct Slot {
     std::uint64_t bits = 0;
@@ -154,13 +180,15 @@ class FieldMemo {
     char text[kLongest] = {};
   };
 
-  static std::size_t place_of(std::uint32_t key, double value) {
+  std::size_t place_of(std::uint32_t key, double value) const {
     const std::uint64_t h = (std::bit_cast<std::uint64_t>(value) ^ (std::uint64_t{key} << 20)) *
                             0x9E3779B97F4A7C15ULL;
-    return static_cast<std::size_t>(h >> (64 - kPlaceBits));
+    return static_cast<std::size_t>(h >> (64 - place_bits_));
   }
 
-  std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << kPlaceBits);
+  int place_bits_ = kFirstPlaceBits;
+  std::size_t kept_ = 0;
+  std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << kFirstPlaceBits);
 };
 
 // Where the lines of a statement go: appended to one text with a line end between them, or, for

@@ -64,8 +64,8 @@ constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The common real, read in one pass from `p` up to the first character that cannot continue it:
-// at most 19 significant digits that make an integer w up to 2^53, and a decimal exponent q (the
-// exponent written, less the digits after the point) with |q| <= 22. Then w and 10^|q| are
+// at most 19 digits (leading zeros counted) that make an integer w up to 2^53, and a decimal
+// exponent q (the exponent written, less the digits after the point) with |q| <= 22. Then w and 10^|q| are
 // doubles exactly, and their product or quotient, which the machine rounds correctly, is the
 // correctly rounded value of the decimal number: the double that from_chars gives. Returns where
 // the real ends; null for anything else, which the full reading takes.
@@ -74,24 +74,16 @@ const char* scan_real(const char* p, const char* const end, double& out) {
   if (p < end && (*p == '-' || *p == '+')) ++p;
   const char* const first = p;
   std::uint64_t w = 0;  // wraps past 19 digits, which are refused
-  while (p < end && *p == '0') ++p;  // leading zeros
-  const char* significant = p;
   while (p < end && is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
-  std::ptrdiff_t count = p - significant;
-  bool any = p > first;
+  std::ptrdiff_t count = p - first;
   int q = 0;
   if (p < end && *p == '.') {
     const char* const fraction = ++p;
-    if (w == 0) {
-      while (p < end && *p == '0') ++p;  // zeros before the first significant digit
-    }
-    significant = p;
     while (p < end && is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    count += p - significant;
+    count += p - fraction;
     q = -static_cast<int>(p - fraction);
-    any = any || p > fraction;
   }
-  if (!any || count > 19) return nullptr;
+  if (count == 0 || count > 19) return nullptr;
   const char letter = p < end ? *p : ' ';
   if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd' || letter == '+' ||
       letter == '-') {
