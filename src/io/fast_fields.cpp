@@ -52,37 +52,38 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The last `count` decimal digits of n, zeros in front, written right to left so that they end
-// at `p`, which is left where they start; returns the digits of n before them (n / 10^count).
-// Two digits at a time in 32-bit arithmetic.
-inline std::uint32_t put_small_digits(char*& p, std::uint32_t n, int count) {
+// The `count` digits of n, which lies below 10^count, zeros in front, written so that they end
+// at `end`; returns where they start. Eight digits at a time are split off in 64-bit arithmetic,
+// the last eight or fewer taken two at a time in 32-bit arithmetic.
+char* write_digits(char* end, std::uint64_t n, int count) {
+  char* p = end;
+  for (; count > 8; count -= 8) {
+    auto eight = static_cast<std::uint32_t>(n % 100000000);
+    n /= 100000000;
+    for (int i = 0; i < 4; ++i) {
+      const std::uint32_t q = eight / 100;
+      p -= 2;
+      std::memcpy(p, kDigitPairs + 2 * (eight - 100 * q), 2);
+      eight = q;
+    }
+  }
+  auto m = static_cast<std::uint32_t>(n);
   for (; count >= 2; count -= 2) {
-    const std::uint32_t q = n / 100;
-    const std::uint32_t pair = n - 100 * q;
-    n = q;
+    const std::uint32_t q = m / 100;
     p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * pair, 2);
+    std::memcpy(p, kDigitPairs + 2 * (m - 100 * q), 2);
+    m = q;
   }
-  if (count == 1) {
-    const std::uint32_t q = n / 10;
-    *--p = static_cast<char>('0' + (n - 10 * q));
-    n = q;
-  }
-  return n;
+  if (count == 1) *--p = static_cast<char>('0' + m);
+  return p;
 }
 
-// The same for any n: eight digits at a time split off in 64-bit arithmetic, the rest as above.
-inline std::uint64_t put_digits(char*& p, std::uint64_t n, int count) {
-  constexpr std::uint64_t kEight = 100000000;
-  for (; count > 8; count -= 8) {
-    put_small_digits(p, static_cast<std::uint32_t>(n % kEight), 8);
-    n /= kEight;
-  }
-  if ((n >> 32) == 0) return put_small_digits(p, static_cast<std::uint32_t>(n), count);
-  // n = high 10^8 + low: n / 10^count is high 10^(8 - count) + low / 10^count.
-  const std::uint64_t high = n / kEight;
-  const std::uint32_t rest = put_small_digits(p, static_cast<std::uint32_t>(n % kEight), count);
-  return high * kPowersOfTen[8 - count] + rest;
+// Moves the first k characters from p one place to the left and puts the point after them;
+// returns the new start.
+char* insert_point(char* p, int k) {
+  for (int i = 0; i < k; ++i) p[i - 1] = p[i];
+  p[k - 1] = '.';
+  return p - 1;
 }
 
 int digit_count(std::uint64_t n) {
@@ -185,6 +186,27 @@ bool scaled(std::uint64_t m, int e, int k, Scaled& v) {
   return k >= 0 ? scaled_up(m, e, k, v) : scaled_down(m, e, -k, v);
 }
 
+constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// |a| 10^k rounded to an integer, half to even, for -22 <= k <= 22, by one multiplication or
+// division of doubles: 10^|k| is a double exactly and the machine rounds the exact product or
+// quotient T to the nearest double t. Below 2^52 every half-integer is a double, and rounding to
+// nearest passes over no double: t lies on the same side of each half-integer as T, or on it. So
+// unless t is a half-integer, T rounds to the integer nearest t. False for a t that is one (T a
+// tie, or next to one: left to the integer arithmetic) and for t of 2^52 or more.
+bool rounded_quickly(double a, int k, std::uint64_t& n) {
+  if (k < -22 || k > 22) return false;
+  const double t = k >= 0 ? std::fabs(a) * kExactPowersOfTen[k] : std::fabs(a) / kExactPowersOfTen[-k];
+  if (!(t < 0x1p52)) return false;
+  const double whole = std::floor(t);
+  const double from_half = t - whole - 0.5;  // exact wherever it is near 0
+  if (from_half == 0) return false;
+  n = static_cast<std::uint64_t>(whole) + (from_half > 0 ? 1 : 0);
+  return true;
+}
+
 // The first `count` (1 to 17) significant digits of |a|, rounded, as the integer n of count
 // digits, and the decimal exponent x with |a| rounded = n 10^(x + 1 - count). False for zero and
 // for what the integer arithmetic does not reach.
@@ -201,9 +223,34 @@ bool significant_digits(double a, int count, std::uint64_t& n, int& x) {
   const int b = e + 53;
   x = static_cast<int>((static_cast<std::int64_t>(b - 1) * 1292913986LL) >> 32);
   const int k = count - 1 - x;
+  const std::uint64_t low = kPowersOfTen[count - 1], high = kPowersOfTen[count];
+  // First in doubles, for up to 15 digits (2 10^15 is below 2^52). With the digits of
+  // |a| 10^(count - 1 - x) rounded below 10^count, x is right; rounded to 10^count, |a| times that
+  // power lies within a half of 10^count, where both x and x + 1 give 1 and zeros with exponent
+  // x + 1; rounded above, x + 1 is right and the digits are |a| 10^(count - 2 - x) rounded.
+  std::uint64_t quick = 0;
+  if (count <= 15 && rounded_quickly(a, k, quick) && quick >= low) {
+    if (quick < high) {
+      n = quick;
+      return true;
+    }
+    if (quick == high) {
+      n = low;
+      ++x;
+      return true;
+    }
+    if (rounded_quickly(a, k - 1, quick) && quick >= low && quick <= high) {
+      ++x;
+      n = quick;
+      if (n == high) {
+        n = low;
+        ++x;
+      }
+      return true;
+    }
+  }
   Scaled v;
   if (k < -19 || k > 19 || !scaled(m, e, k, v)) return false;
-  const std::uint64_t low = kPowersOfTen[count - 1], high = kPowersOfTen[count];
   if (v.q < low || v.q / 10 >= high) return false;  // not as the bounds above say: the general path
   if (v.q >= high) {
     ++x;
@@ -276,15 +323,13 @@ bool append_e(std::string& out, int w, int d, int e, double v, int scale, char l
     out.append(static_cast<size_t>(w), '*');
     return true;
   }
-  put_digits(p, magnitude, exponent_digits);
+  p = write_digits(p, magnitude, exponent_digits);
   *--p = exponent < 0 ? '-' : '+';
   if (exponent_digits != 3 || e != 0) *--p = letter;
+  p = write_digits(p, n, count);
   if (scale > 0) {
-    const std::uint64_t before = put_digits(p, n, count - scale);
-    *--p = '.';
-    put_digits(p, before, scale);
+    p = insert_point(p, scale);
   } else {
-    put_digits(p, n, count);
     for (int i = 0; i < -scale; ++i) *--p = '0';
     *--p = '.';
   }
@@ -297,7 +342,7 @@ bool append_f(std::string& out, int w, int d, double v, int scale) {
   const int k = d + scale;  // the scale factor multiplies the value by 10 to the k
   if (k < 0 || k > kMostDecimals) return false;
   std::uint64_t n = 0;
-  if (v != 0) {
+  if (v != 0 && !rounded_quickly(v, k, n)) {
     std::uint64_t m = 0;
     int e = 0;
     Scaled scaled_value;
@@ -307,12 +352,20 @@ bool append_f(std::string& out, int w, int d, double v, int scale) {
   }
   FieldBuffer buf;
   char* const end = buf.end();
-  char* p = end;
-  const std::uint64_t whole = put_digits(p, n, d);
-  *--p = '.';
-  // With no decimals the zero before the point is the only digit of the field and must stay.
-  if (whole != 0 || d == 0) put_digits(p, whole, digit_count(whole));
-  place(out, std::signbit(v), whole == 0 && d > 0, p, end, w);
+  char* p = nullptr;
+  const bool no_whole = n < kPowersOfTen[d];
+  if (d == 0) {
+    // With no decimals the zero before the point is the only digit of the field and must stay.
+    end[-1] = '.';
+    p = write_digits(end - 1, n, digit_count(n));
+  } else if (no_whole) {
+    p = write_digits(end, n, d);
+    *--p = '.';
+  } else {
+    const int count = digit_count(n);
+    p = insert_point(write_digits(end, n, count), count - d);
+  }
+  place(out, std::signbit(v), no_whole && d > 0, p, end, w);
   return true;
 }
 
@@ -330,10 +383,7 @@ bool append_plot_real(std::string& out, double v) {
   }
   FieldBuffer buf;
   char* const end = buf.end();
-  char* p = end;
-  const std::uint64_t whole = put_digits(p, n, kDigits - 1 - x);
-  *--p = '.';
-  put_digits(p, whole, x + 1);
+  char* const p = insert_point(write_digits(end, n, kDigits), x + 1);
   place(out, std::signbit(v), x == -1, p, end, kWidth - 5);
   out.append(5, ' ');
   return true;

@@ -124,6 +124,13 @@ Plan compile_plan(std::string_view format) {
   return plan;
 }
 
+// Appends n characters. Kept out of line: inlined, the copy of a kept field, whose length the
+// compiler bounds by its place, becomes a string instruction that costs more to start than the
+// library's copy of a few characters.
+[[gnu::noinline]] void append_copy(std::string& out, const char* text, std::size_t n) {
+  out.append(text, n);
+}
+
 // The fields a unit laid out last, each kept by the bits of its value and its edit in a place
 // of a table found by a hash of the two, so that a value that comes back in the same edit (a
 // depth, a pressure, a zero, printed again row after row and problem after problem) is copied
@@ -147,18 +154,12 @@ class FieldMemo {
   bool append(std::string& out, std::uint32_t key, double value) const {
     const Slot& slot = slots_[place_of(key, value)];
     if (slot.key != key || slot.bits != std::bit_cast<std::uint64_t>(value)) return false;
-    out.append(slot.text, slot.size);
+    append_copy(out, slot.text, slot.size);
     return true;
   }
 
   void keep(std::uint32_t key, double value, std::string_view field) {
     if (field.size() > kLongest) return;
-    // A unit that lays out many fields is given the larger table: the fields of a problem come
-    // back in the next problem, further on than the smaller table reaches.
-    if (++kept_ > (std::size_t{16} << place_bits_) && place_bits_ < kMostPlaceBits) {
-      place_bits_ = kMostPlaceBits;
-      slots_.assign(std::size_t{1} << place_bits_, Slot{});
-    }
     Slot& slot = slots_[place_of(key, value)];
     slot.key = key;
     slot.bits = std::bit_cast<std::uint64_t>(value);
@@ -168,10 +169,10 @@ class FieldMemo {
 
  private:
   static constexpr int kLongest = 24;  // the widest field kept: the real field of the plot file
-  // 512 places (20 KiB) at first, whose pages a short run touches little; 16384 (640 KiB) once
-  // the unit has laid out 16 fields a place.
-  static constexpr int kFirstPlaceBits = 9;
-  static constexpr int kMostPlaceBits = 14;
+  // 512 places, 20 KiB: a table that stays in the processor's nearest caches, whose pages a
+  // short run touches little. What comes back mostly comes back soon (the rows of a table, the
+  // points of a curve); a larger table keeps more but costs more to reach than it saves.
+  static constexpr int kPlaceBits = 9;
 
   struct Slot {
     std::uint64_t bits = 0;
@@ -180,15 +181,12 @@ class FieldMemo {
     char text[kLongest] = {};
   };
 
-  std::size_t place_of(std::uint32_t key, double value) const {
+  static std::size_t place_of(std::uint32_t key, double value) {
     const std::uint64_t h = (std::bit_cast<std::uint64_t>(value) ^ (std::uint64_t{key} << 20)) *
                             0x9E3779B97F4A7C15ULL;
-    return static_cast<std::size_t>(h >> (64 - place_bits_));
+    return static_cast<std::size_t>(h >> (64 - kPlaceBits));
   }
-
-  int place_bits_ = kFirstPlaceBits;
-  std::size_t kept_ = 0;
-  std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << kFirstPlaceBits);
+  std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << kPlaceBits);
 };
 
 // Where the lines of a statement go: appended to one text with a line end between them, or, for
