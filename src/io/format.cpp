@@ -33,6 +33,22 @@ namespace {
 using edit_list::Edit;
 using edit_list::Node;
 
+// The key under which a unit keeps a number field it laid out (FieldMemo below): its edit and
+// the scale factor in force, each part in bits of its own, never 0. An edit or a scale factor
+// outside these bits has no key (0, or kNoScaleKey).
+constexpr int kLongestKept = 24;  // the widest field kept: the real field of the plot file
+constexpr std::uint32_t kPlotField = 15;  // the real field of the plot file, beside the Edits
+constexpr std::uint32_t kNoScaleKey = ~0U;
+
+std::uint32_t edit_key(std::uint32_t kind, int w, int d, int e) {
+  if (w < 1 || w > kLongestKept || d > 63 || e > 15) return 0;
+  return kind | static_cast<std::uint32_t>(w) << 4 | static_cast<std::uint32_t>(d) << 9 |
+         static_cast<std::uint32_t>(e) << 15 | 1U << 31;
+}
+std::uint32_t scale_key(int scale) {
+  return scale < -32 || scale > 31 ? kNoScaleKey : static_cast<std::uint32_t>(scale + 32) << 19;
+}
+
 // One step of a compiled edit list: a data field with its repeat count, a run of literal
 // characters (texts and blanks next to one another, written as one), "/", a scale factor, or a
 // group, whose body is the `size` steps that follow it.
@@ -41,6 +57,7 @@ struct Step {
   int repeat = 1;
   int w = -1, d = 0, e = 0;
   std::size_t at = 0, size = 0;  // Literal: its characters in the plan's texts; Group: its body
+  std::uint32_t key = 0;         // F, E and D fields: edit_key
 };
 
 // An edit list compiled for the statements that use it: its steps, the characters of its
@@ -83,7 +100,9 @@ class Compiler {
         unroll(at);
         continue;
       }
-      plan_.steps.push_back(Step{node.edit, node.repeat, node.w, node.d, node.e, 0, 0});
+      const bool real = node.edit == Edit::Fixed || node.edit == Edit::Expo || node.edit == Edit::DExpo;
+      plan_.steps.push_back(Step{node.edit, node.repeat, node.w, node.d, node.e, 0, 0,
+                                 real ? edit_key(static_cast<std::uint32_t>(node.edit), node.w, node.d, node.e) : 0});
     }
   }
 
@@ -138,18 +157,6 @@ Plan compile_plan(std::string_view format) {
 // the field. A field found in the place of another takes it over.
 class FieldMemo {
  public:
-  // The real field of the plot output file, 1PG24.15E3, as a kind of its own beside the edits.
-  static constexpr std::uint32_t kPlotField = 15;
-
-  // The edit of a number field (its kind: an Edit or kPlotField) as a nonzero key, or 0 for an
-  // edit the table does not keep.
-  static std::uint32_t key_of(std::uint32_t kind, int w, int d, int e, int scale) {
-    if (w < 1 || w > kLongest || d > 63 || e > 15 || scale < -32 || scale > 31) return 0;
-    return kind | static_cast<std::uint32_t>(w) << 4 |
-           static_cast<std::uint32_t>(d) << 9 | static_cast<std::uint32_t>(e) << 15 |
-           static_cast<std::uint32_t>(scale + 32) << 19 | 1U << 31;
-  }
-
   // Appends the field kept for `key` and `value`; false when none is kept.
   bool append(std::string& out, std::uint32_t key, double value) const {
     const Slot& slot = slots_[place_of(key, value)];
@@ -168,7 +175,7 @@ class FieldMemo {
   }
 
  private:
-  static constexpr int kLongest = 24;  // the widest field kept: the real field of the plot file
+  static constexpr int kLongest = kLongestKept;
   // 512 places, 20 KiB: a table that stays in the processor's nearest caches, whose pages a
   // short run touches little. What comes back mostly comes back soon (the rows of a table, the
   // points of a curve); a larger table keeps more but costs more to reach than it saves.
@@ -243,6 +250,7 @@ class Statement {
           break;
         case Edit::Scale:
           scale_ = s.d;
+          scale_key_ = scale_key(scale_);
           break;
         default:
           for (int r = 0; r < s.repeat; ++r) {
@@ -275,7 +283,7 @@ class Statement {
     const double* v = std::get_if<double>(&item);
     if (v == nullptr) mismatch();
     const std::uint32_t key =
-        memo_ != nullptr ? FieldMemo::key_of(static_cast<std::uint32_t>(s.edit), s.w, s.d, s.e, scale_) : 0;
+        memo_ != nullptr && s.key != 0 && scale_key_ != kNoScaleKey ? s.key | scale_key_ : 0;
     if (key != 0 && memo_->append(out, key, *v)) return;
     const size_t at = out.size();
     if (s.edit == Edit::Fixed) {
@@ -295,6 +303,7 @@ class Statement {
   bool stopped_ = false;
   bool took_item_ = false;
   int scale_ = 0;
+  std::uint32_t scale_key_ = scale_key(0);
 };
 
 }  // namespace
@@ -372,7 +381,7 @@ void write_fmt(TextUnit& unit, FormatString format, std::span<const FValue> item
 void write_plot_record(TextUnit& unit, std::initializer_list<FValue> items) {
   if (!unit.statement_cache()) unit.statement_cache() = std::make_shared<StatementCache>();
   FieldMemo& memo = unit.statement_cache()->memo;
-  const std::uint32_t key = FieldMemo::key_of(FieldMemo::kPlotField, 24, 15, 3, 1);
+  const std::uint32_t key = edit_key(kPlotField, 24, 15, 3) | scale_key(1);
   unit.write_lines([&](std::string& record) {
     for (const FValue& item : items) {
       if (const std::int32_t* i = std::get_if<std::int32_t>(&item)) {
