@@ -28,7 +28,6 @@ namespace {
 constexpr double kDegreesPerRadian = 57.295799255371094;
 constexpr double kNoCoefficient = 1.0000000116860974e-07;
 constexpr int kSand = 5;
-constexpr int kUniformClayOption = 5;  // the option whose active coefficient is the optional one alone
 
 bool is_wet(const EpLayerRecord& ep, int i) {
   return std::fabs(ep.ZTOP(i) - ep.DWB) < ep.EPTOL || ep.ZTOP(i) > ep.DWB;
@@ -117,7 +116,7 @@ void coefficients(Engine& e, int i) {
   if (ep.KOPT(i) > kNoCoefficient) {
     ep.KA(i) = ep.KOPT(i);
     ep.SQKA(i) = ep.ZTOP(i) + ep.THICK(i) > ep.FREEH ? 1 : 0;
-  } else if (ep.EPOPT == kUniformClayOption) {
+  } else if (ep.EPOPT == kUniformClay) {
     ep.KA(i) = ep.KOPT(i);
   }
 }

@@ -38,8 +38,8 @@ struct LayerTerms {
   double gA;    // active gradient
   double gT;    // total gradient, with the drained water
   double P0;    // total ordinate at the top
-  double W0;    // water ordinate at the top
-  double gW;    // water gradient
+  double W0;    // backfill water ordinate at the top
+  double gW;    // backfill water gradient
   double S0;    // effective active ordinate at the top
   double A0;    // active ordinate without cohesion
   double U;     // uniform part
@@ -51,46 +51,47 @@ struct LayerTerms {
 };
 
 LayerTerms layer_terms(const EpLayerRecord& ep, int L) {
-  LayerTerms w{};
-  w.above = L < ep.IFH;
-  w.wet = ep.WET(L) != 0;
+  LayerTerms terms{};
+  terms.above = L < ep.IFH;
+  terms.wet = ep.WET(L) != 0;
   const bool drained = ep.DRAINED(L) != 0;
-  w.m = ep.MODF(L);
-  const double m = w.m;
+  terms.m = ep.MODF(L);
+  const double m = terms.m;
   const double c = ep.COH(L);
   const double zt = ep.ZTOP(L);
   const double ka = ep.KA(L);
-  const double ge = drained && w.wet ? ep.GAM(L) - ep.GAMW : ep.GAM(L);
-  const double gw = w.wet ? ep.GAMW : 0.0;
+  const double ge = drained && terms.wet ? ep.GAM(L) - ep.GAMW : ep.GAM(L);
+  const double gw = terms.wet ? ep.GAMW : 0.0;
   const double gd = drained && ep.KWATER == 1 ? gw : 0.0;
-  w.gu = drained ? 0.0 : gw;
-  w.C = 2 * c * ep.SQKA(L);
-  const double sigma = w.above ? ep.SIGVP(L) : ep.SIGVP(ep.IFH);
+  terms.gu = drained ? 0.0 : gw;
+  terms.C = 2 * c * ep.SQKA(L);
+  const double sigma = terms.above ? ep.SIGVP(L) : ep.SIGVP(ep.IFH);
   const double water_top = gd * (zt - ep.DWB);
-  if (w.above) {
-    w.gA = ka * ge * m;
-    w.gT = (ka * ge + gd) * m;
-    w.P0 = (ka * sigma - w.C + water_top) * m + m * ep.QL;
-    w.Pp0 = m * (ep.KP(L) * sigma + 2 * c * ep.SQKP(L) + water_top + ep.QL);
-    w.gP = (ge * ep.KP(L) + gd) * m;
-    w.gR = (ge * ep.K0(L) + gd) * m;
+  if (terms.above) {
+    terms.gA = ka * ge * m;
+    terms.gT = (ka * ge + gd) * m;
+    terms.P0 = (ka * sigma - terms.C + water_top) * m + m * ep.QL;
+    terms.Pp0 = m * (ep.KP(L) * sigma + 2 * c * ep.SQKP(L) + water_top + ep.QL);
+    terms.gP = (ge * ep.KP(L) + gd) * m;
+    terms.gR = (ge * ep.K0(L) + gd) * m;
   } else {
-    w.gA = 0;
-    w.gT = 0;
-    w.P0 = ep.FREEH < ep.DWB ? m * (ka * sigma - w.C + ep.QL)
-                             : ((ep.FREEH - ep.DWB) * gd + ka * sigma - w.C) * m + m * ep.QL;
-    w.Pp0 = m * (ep.KP(L) * sigma + w.C + water_top + ep.QL);
-    w.gP = 0;
-    w.gR = 0;
+    terms.gA = 0;
+    terms.gT = 0;
+    terms.P0 = ep.FREEH < ep.DWB ? m * (ka * sigma - terms.C + ep.QL)
+                                 : ((ep.FREEH - ep.DWB) * gd + ka * sigma - terms.C) * m + m * ep.QL;
+    terms.Pp0 = m * (ep.KP(L) * sigma + terms.C + water_top + ep.QL);
+    terms.gP = 0;
+    terms.gR = 0;
   }
-  w.W0 = m * (gd + w.gu) * (zt - ep.DWB);
-  w.gW = m * (gd + w.gu);
-  w.S0 = m * (ka * sigma - w.C + ep.QL);
-  w.A0 = m * (ep.QL + ka * sigma);
-  w.U = m * (ep.QL + ka * ep.QS(L));
-  w.E = ep.QS(L) < kLeastSurcharge ? 0.0 : std::max(0.0, m * (ep.QL + ka * ep.QS(L) - w.C));
-  w.Pr0 = m * ((2 * c + sigma) * ep.K0(L) + water_top + ep.QL);
-  return w;
+  terms.W0 = m * (gd + terms.gu) * (zt - ep.DWB);
+  terms.gW = m * (gd + terms.gu);
+  terms.S0 = m * (ka * sigma - terms.C + ep.QL);
+  terms.A0 = m * (ep.QL + ka * sigma);
+  terms.U = m * (ep.QL + ka * ep.QS(L));
+  terms.E = ep.QS(L) < kLeastSurcharge ? 0.0
+                                        : std::max(0.0, m * (ep.QL + ka * ep.QS(L) - terms.C));
+  terms.Pr0 = m * ((2 * c + sigma) * ep.K0(L) + water_top + ep.QL);
+  return terms;
 }
 
 // The running values carried from row to row.
@@ -103,28 +104,28 @@ struct Running {
 double tiny_pressure(int i) { return static_cast<double>(static_cast<float>(i) * 1.0e-12f); }
 
 // The net water pressure carried on the wall when the soil pressure a_old is in tension: the
-// negative soil pressure uses up part of the water pressure w2.
-double water_in_tension(double w2, double a_old, double tiny) {
-  if (!(w2 > kLeastPressure)) return w2;
-  return w2 + a_old < kLeastPressure ? tiny : w2 + a_old;
+// negative soil pressure uses up part of the net water pressure.
+double water_in_tension(double net_water, double a_old, double tiny) {
+  if (!(net_water > kLeastPressure)) return net_water;
+  return net_water + a_old < kLeastPressure ? tiny : net_water + a_old;
 }
 
 // Row i at depth z, dz below the top of its layer.
-void layered_row(Engine& e, const LayerTerms& w, int i, double dz, double z, double f,
+void layered_row(Engine& e, const LayerTerms& terms, int i, double dz, double z, double f,
                  LayerSums& sums, Running& run) {
   const EpLayerRecord& ep = e.EPLAYER;
   EpColsRecord& t = e.EPCOLS;
-  const double m = w.m;
+  const double m = terms.m;
   t.EPZ(i) = z;
-  const double v = w.gT * dz + w.P0;
-  t.PCOHR(i) = -m * w.C;
-  const double slope = w.above ? w.gA - m * w.gu : w.gA;
-  double a = w.S0 + slope * dz;
-  t.PACT0(i) = w.A0 + slope * dz;
-  const double water = w.W0 + w.gW * dz;
+  const double v = terms.gT * dz + terms.P0;
+  t.PCOHR(i) = -m * terms.C;
+  const double slope = terms.above ? terms.gA - m * terms.gu : terms.gA;
+  double a = terms.S0 + slope * dz;
+  t.PACT0(i) = terms.A0 + slope * dz;
+  const double back_water = terms.W0 + terms.gW * dz;
   t.PAPPAR(i) = 0;
-  t.PPASS(i) = w.Pp0 + w.gP * dz;
-  t.PREST(i) = w.Pr0 + w.gR * dz;
+  t.PPASS(i) = terms.Pp0 + terms.gP * dz;
+  t.PREST(i) = terms.Pr0 + terms.gR * dz;
 
   const double s = SURCHG(e, z);
   t.PSURC(i) = s;
@@ -135,48 +136,48 @@ void layered_row(Engine& e, const LayerTerms& w, int i, double dz, double z, dou
   const double pe = z > ep.DWE ? (z - ep.DWE) * ep.GAMW : 0.0;
   const double pc = z > ep.DWE ? std::max(0.0, ep.GAMW * (std::min(z, ep.FREEH) - ep.DWE)) : 0.0;
   double aw = v;
-  if (w.wet) {
+  if (terms.wet) {
     tot -= m * pc;
     aw = v - m * pc;
   }
-  const double w2 = water - m * pe;
-  t.PWNET0(i) = w2;
+  const double net_water = back_water - m * pe;
+  t.PWNET0(i) = net_water;
 
   const double tiny = tiny_pressure(i);
   if (!(tot >= kLeastPressure)) tot = tiny;
   t.PTOTAL(i) = tot;
   if (aw < kLeastPressure) aw = tiny;
   if (a >= kLeastPressure) {
-    t.PWNET(i) = w2;
+    t.PWNET(i) = net_water;
   } else {
-    t.PWNET(i) = water_in_tension(w2, a, tiny);
+    t.PWNET(i) = water_in_tension(net_water, a, tiny);
     a = tiny;
   }
 
-  if (w.above) {
+  if (terms.above) {
     sums.F1 += (run.tot_prev + tot) / 2 / f;
     sums.F2 += (run.a_prev + a) / 2 / f;
     if (e.CTLPAR.IQAPP == 0) {
-      sums.F1 -= w.U / f;
-      sums.F2 -= w.U / f;
+      sums.F1 -= terms.U / f;
+      sums.F2 -= terms.U / f;
     }
   }
   run.tot_prev = tot;
   run.a_prev = a;
 
-  t.PSURX(i) = s + w.E;
-  t.PUNIF(i) = w.U;
-  if (a - w.U >= 0) {
-    t.PUNIFC(i) = w.U;
-    t.PACTE(i) = a - w.U;
+  t.PSURX(i) = s + terms.E;
+  t.PUNIF(i) = terms.U;
+  if (a - terms.U >= 0) {
+    t.PUNIFC(i) = terms.U;
+    t.PACTE(i) = a - terms.U;
   } else {
     t.PUNIFC(i) = a;
     t.PACTE(i) = 0;
   }
-  t.PACT0(i) -= w.U;
-  const double carried = t.PACT0(i) + t.PWNET0(i) + w.U;
+  t.PACT0(i) -= terms.U;
+  const double carried = t.PACT0(i) + t.PWNET0(i) + terms.U;
   if (t.PCOHR(i) + carried < kLeastActive) t.PCOHR(i) = -carried;
-  t.PACTW(i) = aw - w.E;
+  t.PACTW(i) = aw - terms.E;
   t.PWALL(i) = t.PWNET(i) + s + t.PACTE(i) + t.PUNIFC(i);
 }
 
@@ -191,13 +192,13 @@ LayerSums layered_rows(Engine& e, int first, bool write, int& last) {
   for (int L = 1; L <= ep.NEL; ++L) {
     const int n = layer_row_count(e, L);
     if (n == 0) continue;
-    const LayerTerms w = layer_terms(ep, L);
+    const LayerTerms terms = layer_terms(ep, L);
     const double T = ep.THICK(L);
     for (int j = 1; j <= n; ++j, ++i) {
       const double dz = j * T / n;
-      layered_row(e, w, i, dz, ep.ZTOP(L) + dz, f, sums, run);
+      layered_row(e, terms, i, dz, ep.ZTOP(L) + dz, f, sums, run);
       if (write) write_table_row(e, i, layered_parts(e.EPCOLS, i));
-      if (w.above) sums.iexc = i;
+      if (terms.above) sums.iexc = i;
     }
   }
   last = i - 1;

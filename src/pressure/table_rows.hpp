@@ -9,12 +9,6 @@
 
 namespace tobrin {
 
-// Earth-pressure options whose pressure table is reshaped by an apparent diagram above the
-// excavation.
-inline constexpr I32 kFhwaTrapezoid = 3;
-inline constexpr I32 kUniformClay = 5;
-inline constexpr I32 kTerzaghiPeck = 6;
-
 // Pressures below this are taken as no pressure at all.
 inline constexpr double kLeastPressure = 9.999999747378752e-06;
 

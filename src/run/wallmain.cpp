@@ -17,7 +17,7 @@ void run_wall_phases(Engine& e) {
   RDANCH(e);
   RDPYMOD(e);
   EPSPEC(e);
-  if (e.EPLAYER.EPOPT >= 2 || e.CTRL.KPYGEN == 2) RDSOIL(e);
+  if (e.EPLAYER.EPOPT >= kTriangular || e.CTRL.KPYGEN == kGenerateCurves) RDSOIL(e);
   EPHAND(e);
   ENDCHK(e);
 }

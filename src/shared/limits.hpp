@@ -1,54 +1,114 @@
-// Capacities of every table of the engine. Each is the size the wall analysis was laid out for;
-// input that needs more room is refused as an input error, never written past a table.
+// Capacities of every table of the engine. Each is the size the wall analysis was laid out for and
+// that its input decks and files agree on; input that needs more room is refused as an input error
+// ("TOO MUCH DATA FOR AVAILABLE STORAGE"), never written past a table. Each capacity says what it
+// bounds, who refuses a count beyond it, and what else depends on its size.
 #pragma once
 
 namespace tobrin {
 
 // Station slots hold three imaginary stations beyond each end of the wall (stations -3 to n+3),
-// which carry the end conditions of the five-point difference equations.
+// which carry the end conditions of the five-point difference equations. The control records
+// refuse a grid of more increments than the slots hold.
 inline constexpr int kStationLo = -3;
 inline constexpr int kStationHi = 412;
 inline constexpr int kMaxIncrements = kStationHi - 3;  // NINC at most 409: station n+3 is the last slot
 
-inline constexpr int kMaxSpecPoints = 20;      // specified deflection and slope points
-inline constexpr int kMaxWallSections = 20;    // wall sections down the wall
-inline constexpr int kMaxCrossSections = 100;  // cross sections the wall sections refer to
-inline constexpr int kMaxUserEiSets = 20;      // user-defined nonlinear EI sets
-inline constexpr int kMaxUserEiPoints = 100;   // points of one user EI set
-inline constexpr int kMaxThrustLevels = 100;   // thrust levels of one nonlinear section
-inline constexpr int kMaxMphiPoints = 200;     // moment-curvature points of one thrust level
-inline constexpr int kMaxConcLoads = 20;       // concentrated loads
-inline constexpr int kMaxSprings = 20;         // concentrated springs
-inline constexpr int kMaxAnchors = 20;         // tie backs and struts together
-inline constexpr int kMaxWales = 20;           // wales
-inline constexpr int kMaxPyCurves = 400;       // user and generated p-y curves
-inline constexpr int kMaxPyPoints = 34;        // points of one p-y curve
-inline constexpr int kMaxPyFactors = 51;       // p-y modification factor rows
-inline constexpr int kMaxSurcharges = 20;      // listed surcharges
-inline constexpr int kMaxSoilLayers = 20;      // input soil layers
-inline constexpr int kMaxEpLayers = 21;        // earth-pressure layers after the splits
-inline constexpr int kMaxProfileRows = 30;     // unit-weight profile segments per side
-inline constexpr int kMaxPyLayers = 15;        // p-y soil layers
-inline constexpr int kMaxPyPointRows = 20;     // point tables of the p-y soil set-up, two per layer
-inline constexpr int kNodeRows = 20;           // node depth table: columns of the node table
-inline constexpr int kNodeCols = 107;          // node depth table: rows
-inline constexpr int kPlotStations = 2000;     // station results kept for the plot output file
-inline constexpr int kSpecPressureRows = 2000; // rows allocated for a specified pressure table
+// Specified deflection and slope points of a problem. The point reader refuses more; each point
+// marks the condition code of its own station slot.
+inline constexpr int kMaxSpecPoints = 20;
+
+// Wall sections down the wall, each a stretch of one cross section between two depths. The wall
+// section reader refuses more; a problem without wall records keeps the rows of the last one.
+inline constexpr int kMaxWallSections = 20;
+
+// Cross sections the wall sections refer to. The cross-section reader refuses more. It is the
+// first dimension of the moment-curvature tables as well, which is why those take storage only
+// for the sections a deck uses.
+inline constexpr int kMaxCrossSections = 100;
+
+// User-defined nonlinear EI sets (program-control item 10) and the moment-curvature points of one
+// set. The moment-curvature reader refuses more of either.
+inline constexpr int kMaxUserEiSets = 20;
+inline constexpr int kMaxUserEiPoints = 100;
+
+// Thrust levels of one nonlinear cross section, and the moment-curvature points of one level: the
+// stiffness of a station is the secant of the curve of its thrust level, so a finer curve needs
+// more points than a user set. The moment-curvature reader refuses more of either.
+inline constexpr int kMaxThrustLevels = 100;
+inline constexpr int kMaxMphiPoints = 200;
+
+// Point actions of a problem, each kept record by record for the result tables and the plot
+// output file. The point-action reader refuses more of any kind.
+inline constexpr int kMaxConcLoads = 20;  // concentrated loads
+inline constexpr int kMaxSprings = 20;    // concentrated springs
+// Tie backs and struts share one numbering (strut j is anchor NTIE + j), so their sum is bounded;
+// the wale results are kept per anchor in the same numbering.
+inline constexpr int kMaxAnchors = 20;
+inline constexpr int kMaxWales = 20;  // wale records, read when the wale flag is positive
+
+// P-y curves of the two-sided curve table: the user curves of a problem, the generated curves of
+// the p-y curve file after them, or the pressure-movement curves of the soil-movement option. The
+// user-curve reader, the read-back of the p-y curve file and the soil-movement hand-off each
+// refuse a count beyond it.
+inline constexpr int kMaxPyCurves = 400;
+// Points of one curve: a generated curve has 17 points on each side of the wall; the curve readers
+// refuse a curve of more points.
+inline constexpr int kMaxPyPoints = 34;
+
+// Rows of the p-y modification factor table. The factor reader refuses more.
+inline constexpr int kMaxPyFactors = 51;
+
+// Listed surcharges on the backfill surface. The surcharge reader refuses more.
+inline constexpr int kMaxSurcharges = 20;
+
+// Input soil layers. The layer reader refuses more.
+inline constexpr int kMaxSoilLayers = 20;
+// Earth-pressure layers: the input layers split at the free height of the wall and at the
+// backfill water table. A split that would need more is the report's stop with code 2; the layer
+// columns of the wall-and-water record share this size, one entry more than the input layers.
+inline constexpr int kMaxEpLayers = 21;
+// Segments of the unit-weight profile of each side: one per input layer, one above the first
+// layer and the cuts at the excavation and at the water table.
+inline constexpr int kMaxProfileRows = 30;
+
+// Per-layer entries of the p-y soil layer table.
+inline constexpr int kMaxPyLayers = 15;
+// Points of the point tables of the p-y soil set-up: two per layer (top and bottom) and two more
+// where the water table cuts the last layer, so the set-up refuses a tenth p-y layer although the
+// layer arrays would hold fifteen.
+inline constexpr int kMaxPyPointRows = 20;
+// The node depth table NODEX(column, node): twenty columns, of which the generation uses column 1
+// only, each holding the depths of up to 107 curve nodes (five per p-y layer, 45 at the most
+// that the point tables allow).
+inline constexpr int kNodeColumns = 20;
+inline constexpr int kMaxCurveNodes = 107;
+
+// Station results kept for the plot output file: every station 0..NINC of the longest grid.
+inline constexpr int kPlotStations = 2000;
+
+// Rows allocated for a specified pressure table, whose reader refuses a longer table; a generated
+// table gets at least as many.
+inline constexpr int kSpecPressureRows = 2000;
 // Rows of a generated pressure table, which counts them from the depths of the soil and the water
 // rather than reading them: one row per inch (English) or twenty per metre (SI) from the top of
 // the soil or water down to the bottom of the last layer. 50000 rows are 1270 m (4166 ft) of
 // ground in English units and 2500 m in SI, far deeper than the ground under any retaining wall
 // needs describing, even with the last layer's bottom written as a round "very deep" value; the
 // table of 50000 rows (25 columns, 10 MB) is built, written and read back in about a third of a
-// second. A deeper table is refused before anything is allocated.
+// second. The earth-pressure driver refuses a deeper table before anything is allocated.
 inline constexpr int kMaxPressureRows = 50000;
-inline constexpr int kPressureColumns = 25;    // columns of the pressure table
-inline constexpr int kNameLength = 255;        // file names of "NAMES.dat"
-inline constexpr int kTitleLength = 80;        // problem title, first 70 characters read
+// Columns of the pressure table, numbered 1 to 25 as the pressure table file writes them.
+inline constexpr int kPressureColumns = 25;
+
+// File names of "NAMES.dat"; a longer line is cut to this length.
+inline constexpr int kNameLength = 255;
+// Problem title: the first 70 characters of the title line, kept in a field of 80.
+inline constexpr int kTitleLength = 80;
 
 static_assert(kMaxIncrements + 3 == kStationHi, "station n+3 must be the last slot");
 static_assert(kPlotStations >= kMaxIncrements + 1, "plot results hold every station 0..n");
 static_assert(kMaxSpecPoints <= kMaxIncrements, "every specified point can have its own station");
-static_assert(kMaxPressureRows >= kSpecPressureRows, "a generated table holds what a specified one holds");
+static_assert(kMaxPressureRows >= kSpecPressureRows,
+              "a generated table holds what a specified one holds");
 
 }  // namespace tobrin

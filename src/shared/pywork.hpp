@@ -51,9 +51,12 @@ struct PySoilRecord {
 struct PyCtrlRecord {
   // Node depth table: NODEX(ISIDE, k) is the depth of curve node k below the excavation level in
   // column ISIDE; the generation uses column 1 only.
-  FArray2<double, 1, kNodeRows, 1, kNodeCols> NODEX{"NODEX"};
-  FArray<double, 1, kNodeRows> WLENC{"WLENC"};  // wall length per column: column 1 is HINC x NINC
-  double PIC = 0;     // pi as the generators use it: 3.141590118408203 (3.1416 once sand or silt starts)
+  FArray2<double, 1, kNodeColumns, 1, kMaxCurveNodes> NODEX{"NODEX"};
+  FArray<double, 1, kNodeColumns> WLENC{"WLENC"};  // wall length per column: column 1 is HINC x NINC
+  // Pi as last set: 3.141590118408203 by the set-up, 3.1416 (3.1415998935699463) when a sand
+  // layer starts, the double pi when a silt layer starts. Kept for the record only: every formula
+  // takes its own named constant, so no model reads it.
+  double PIC = 0;
   double EPS14 = 0;   // smallest deflection of a curve point, 1e-14
   double DTOL = 0;    // depth tolerance of the look-ups, 1e-6
   I32 NNODE = 0;      // number of curve nodes: five per p-y layer

@@ -23,12 +23,17 @@ using StationFlags = FArray<I32, kStationLo, kStationHi>;
 inline constexpr int kMaxElasticSections = 20;
 static_assert(kMaxElasticSections <= kMaxCrossSections, "elastic rows are cross-section rows");
 
-// Capacities of the descriptive parts of a nonlinear cross section.
+// Capacities of the descriptive parts of a nonlinear cross section: read, kept and echoed, never
+// used by the stiffness. The cross-section reader refuses more records than a table holds.
 inline constexpr int kMaxBars = 100;       // longitudinal bar records
 inline constexpr int kMaxStrands = 100;    // prestressing strand records
 inline constexpr int kMaxListValues = 100; // values of each of the two list records
 static_assert(kMaxBars == kMaxStrands, "bar and strand records share one table shape");
+// Values of the top (or bottom) records of an elastic section: items 1 to 8 of the first record
+// and 9 to 18 of the second, a fixed record layout.
 inline constexpr int kTopBottomValues = 18;
+// Real items of the nonlinear section records N2 to N13, numbered in the order the records hold
+// them: 40 in all.
 inline constexpr int kNonlinearValues = 40;
 
 struct WallSectionRecord {
@@ -61,7 +66,7 @@ struct McTabRecord {
 // moduli and strengths in force per that unit squared.
 struct SecTabRecord {
   I32 NXSEC = 0;     // cross sections of the problem, 0..kMaxCrossSections
-  FArray<Text<80>, 1, kMaxCrossSections> XSNAME{"XSNAME"};
+  FArray<Text<80>, 1, kMaxCrossSections> XSNAME{"XSNAME"};  // section name; the echo shows 32 characters
   FArray2<I32, 1, kMaxCrossSections, 1, 2> XSIDS{"XSIDS"};  // items 1 and 2 of record 1, not used
   FArray<I32, 1, kMaxCrossSections> XSSHAPE{"XSSHAPE"};  // elastic shape code 0..6
   FArray<I32, 1, kMaxCrossSections> XSNL{"XSNL"};        // 0 elastic, other nonlinear
@@ -83,6 +88,7 @@ struct SecTabRecord {
   FArray2<I32, 1, kMaxCrossSections, 1, 9> XSCODE{"XSCODE"};
   // Nonlinear sections only.
   FArray<I32, 1, kMaxCrossSections> XSTYPE{"XSTYPE"};  // 1..10, names in the echo
+  // The real items of records N2 to N13 (dimensions, strengths, reinforcement data), echoed only.
   FArray2<double, 1, kMaxCrossSections, 1, kNonlinearValues> XSNLV{"XSNLV"};
   FArray2<I32, 1, kMaxCrossSections, 1, 4> XSINT3{"XSINT3"};  // embedded steel code, I/H selector, series, -
   FArray2<I32, 1, kMaxCrossSections, 1, 6> XSINT5{"XSINT5"};  // -, bar layout, -, -, bar count; 6 confinement
@@ -94,8 +100,8 @@ struct SecTabRecord {
   FArray<Text<80>, 1, kMaxCrossSections> XSNLLIB{"XSNLLIB"};    // steel-table name of the steel section
   FArray3<double, kMaxCrossSections, kMaxBars, 5> XSBAR{"XSBAR"};        // bar records, five values
   FArray3<double, kMaxCrossSections, kMaxStrands, 5> XSSTRAND{"XSSTRAND"};  // strand records
-  FArray2<double, 1, kMaxCrossSections, 1, kMaxListValues> XSLIST11{"XSLIST11"};
-  FArray2<double, 1, kMaxCrossSections, 1, kMaxListValues> XSLIST14{"XSLIST14"};
+  FArray2<double, 1, kMaxCrossSections, 1, kMaxListValues> XSLIST11{"XSLIST11"};  // list record N11
+  FArray2<double, 1, kMaxCrossSections, 1, kMaxListValues> XSLIST14{"XSLIST14"};  // list record N14
   // The section stiffness table of the elastic cross sections. The moment of inertia is in
   // length^4 of the stiffness (inches English; metres SI, the input millimetres divided by 1E12).
   FArray<double, 1, kMaxElasticSections> XSIT{"XSIT"};  // moment of inertia at the top

@@ -81,7 +81,7 @@ struct SoilPrfRecord {
 // unit width of wall. Entries beyond NEL keep the values of earlier problems.
 struct EpLayerRecord {
   double HINCE = 0;   // copy of HINC
-  I32 NSTAPL = 0;     // station count of the results block
+  I32 NSTAPL = 0;     // station rows of the plot results block: NINC + 1, or 1 after a failed solution
   FArray<double, 1, kMaxEpLayers> COH{"COH"};    // cohesive strength, force / length^2
   FArray<double, 1, kMaxEpLayers> MODF{"MODF"};  // modification factor of the active pressure
   FArray<double, 1, kMaxEpLayers> GAM{"GAM"};    // total unit weight, force / length^3
@@ -123,15 +123,27 @@ struct EpLayerRecord {
   double SURX = 0, SURPT = 0, SURLN = 0, SURST = 0, SURWD = 0;
   double PSUR = 0;    // lateral pressure of the listed surcharges at the last depth asked
   double WLEN = 0;    // length of the station grid, NINC * HINC
+  // The supports that shape the apparent diagrams: the depths of the first and last spring, tie
+  // back or strut (of the first and last concentrated load when there is none), below the wall
+  // top, and the number of concentrated loads, springs, tie backs and struts together.
   double ZANCH1 = 0, ZANCHN = 0;
   I32 NANCH = 0;
-  I32 EPOPT = 0;      // earth-pressure option
+  I32 EPOPT = 0;      // earth-pressure option (program-control item 6), values below
   FArray<double, 1, kMaxEpLayers> KOPT{"KOPT"};  // optional active coefficient; none when <= 1E-7
-  I32 NCLOAD = 0;
+  I32 NCLOAD = 0;     // number of concentrated loads of the problem
   double QSLOPE = 0;  // equivalent surface pressure of the backfill slope, force / length^2
   FArray<double, 1, kMaxEpLayers> QS{"QS"};      // surface surcharge stress acting on the layer
   FArray<double, 1, kMaxEpLayers> K0{"K0"};      // at-rest coefficient
 };
+
+// Values of the earth-pressure option EPOPT. 0 is no earth pressure; 2 and up are generated from
+// the soil layers, each with its own diagram above the excavation.
+inline constexpr I32 kSpecifiedPressure = 1;  // the user's table of pressure against depth
+inline constexpr I32 kTriangular = 2;         // the layered active, water and surcharge pressures
+inline constexpr I32 kFhwaTrapezoid = 3;      // apparent trapezoid after FHWA (anchored walls)
+inline constexpr I32 kSoilMovement = 4;       // pressure-movement curves above the excavation
+inline constexpr I32 kUniformClay = 5;        // uniform clay diagram
+inline constexpr I32 kTerzaghiPeck = 6;       // apparent trapezoid after Terzaghi and Peck
 
 // One column of the pressure table: either allocated with its row count, every entry 0 when
 // allocated, or not allocated. Rows are numbered from 1; reading a column that is not allocated,

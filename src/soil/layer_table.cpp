@@ -22,7 +22,7 @@ namespace {
 // The point tables hold two points per layer and two more for a water table in the last layer.
 constexpr I32 kMaxSetupLayers = (kMaxPyPointRows - 2) / 2;
 static_assert(kMaxSetupLayers <= kMaxPyLayers, "every p-y layer has a place in the layer arrays");
-static_assert(5 * kMaxSetupLayers <= kNodeCols, "every curve node has a place in the node table");
+static_assert(5 * kMaxSetupLayers <= kMaxCurveNodes, "every curve node has a place in the node table");
 
 constexpr double kCutTol = 9.99999993922529e-09;  // single-precision 1e-8
 
@@ -85,7 +85,7 @@ void strength_points(Engine& e, const SetupConstants& k, I32 n, I32 i, double Tt
 // Five nodes of layer n between Ttop and B: the quarter points, and near each boundary one node
 // at the offset, or midway to the quarter point in a layer too thin for the offset.
 void layer_nodes(Engine& e, const SetupConstants& k, I32 n, double Ttop, double B) {
-  FArray2<double, 1, kNodeRows, 1, kNodeCols>& x = e.PYCTRL.NODEX;
+  FArray2<double, 1, kNodeColumns, 1, kMaxCurveNodes>& x = e.PYCTRL.NODEX;
   const double D = B - Ttop;
   const double q = D / 4;
   x(1, 5 * n - 3) = Ttop + q;
@@ -153,7 +153,7 @@ void set_wall_width_ratio(Engine& e) {
 
 void assign_nodes(Engine& e) {
   PySoilRecord& s = e.PYSOIL;
-  const FArray2<double, 1, kNodeRows, 1, kNodeCols>& x = e.PYCTRL.NODEX;
+  const FArray2<double, 1, kNodeColumns, 1, kMaxCurveNodes>& x = e.PYCTRL.NODEX;
   const I32 nodes = e.PYCTRL.NNODE;
   if (s.NLP < 1) return;
   s.NLAST(s.NLP) = nodes;

@@ -19,9 +19,6 @@ namespace tobrin {
 
 namespace {
 
-constexpr I32 kGenerateCurves = 2;  // KPYGEN: curves generated from the soil layers
-constexpr I32 kNoCurves = 3;        // KPYGEN from this value up: no curve at all
-constexpr I32 kSoilMovement = 4;    // EPOPT: pressure-movement curves above the excavation
 
 // With the soil-movement option the pressure-movement curves of the earth-pressure hand-off stand
 // in the places of the user curves, and the input holds no user-curve records for them.

@@ -22,7 +22,6 @@ namespace tobrin {
 
 namespace {
 
-constexpr I32 kSoilMovement = 4;   // EPOPT whose pressure-movement curves stay out of the plot
 constexpr int kSidePoints = 17;    // points of one side of a generated curve in the file
 constexpr int kFilePoints = 2 * kSidePoints;
 constexpr int kTableRows = kFilePoints - 1;  // the two origins become one row

@@ -71,7 +71,7 @@ void RDPYMOD(Engine& e) {
 void EPSPEC(Engine& e) {
   if (e.EPLAYER.EPOPT == 0) {
     write_plot_record(e.io->out3, {std::int32_t{0}});
-  } else if (e.EPLAYER.EPOPT == 1) {
+  } else if (e.EPLAYER.EPOPT == kSpecifiedPressure) {
     read_specified_table(e);
   }
 }

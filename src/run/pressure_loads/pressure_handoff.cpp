@@ -221,7 +221,7 @@ void plot_section(Engine& e, const std::vector<int>& rows) {
   write_plot_record(plt, {static_cast<std::int32_t>(rows.size()), std::int32_t{1}});
   for (int i : rows) {
     if (t.PACTW(i) == 0) t.PACTW(i) = kTinyPressure;
-    if (e.EPLAYER.EPOPT == 1) t.PWALL(i) = t.EPPLEN(i) / h;
+    if (e.EPLAYER.EPOPT == kSpecifiedPressure) t.PWALL(i) = t.EPPLEN(i) / h;
     write_fmt(plt, "(9(2X,E12.5))",
               {t.EPDEP(i), t.EPPLEN(i) / h, t.PWALL(i), t.PACTE(i), t.PUNIFC(i), t.PAPPAR(i),
                t.PSURC(i), t.PWNET(i), t.PCOHR(i)});
@@ -319,7 +319,7 @@ void station_loads(Engine& e) {
   const EpColsRecord& t = e.EPCOLS;
   const double h = e.RUNCTL.HINC;
   const int m = nint_limited(t.EPDEP(rows) / h, e.CTRL.NINC);
-  const bool movement = e.EPLAYER.EPOPT == 4;
+  const bool movement = e.EPLAYER.EPOPT == kSoilMovement;
   // With the soil-movement option, the stations down to the one nearest the excavation surface
   // carry curves and no load, and the station below that carries neither.
   const int first_loaded = movement ? nint_limited(e.PYSOIL.XEXC / h, kStationHi) + 2 : 1;
@@ -343,7 +343,7 @@ void station_loads(Engine& e) {
 }
 
 void specified_table(Engine& e) {
-  if (e.CTRL.KPYGEN == 2) OUTPTW(e);
+  if (e.CTRL.KPYGEN == kGenerateCurves) OUTPTW(e);
   if (e.SURDAT.NSUR > 0) add_surcharges(e);
   plot_section(e, every_row(e));
   clear_soil_lookup(e);
@@ -372,7 +372,7 @@ void EPHAND(Engine& e) {
     generated_table_handoff(e);
   } else if (option == 1) {
     specified_table(e);
-  } else if (e.CTRL.KPYGEN == 2) {
+  } else if (e.CTRL.KPYGEN == kGenerateCurves) {
     OUTPTW(e);
   }
 }
