@@ -4,11 +4,27 @@
 
 namespace tobrin {
 
+namespace {
+
+// Opens a file in binary mode ("rb", "wb"): lines end in a line feed alone on every system.
+std::FILE* open_file(const std::filesystem::path& path, const char* mode) {
+#ifdef _WIN32
+  // Windows names are wide: opening by the wide name reaches every file, also those whose names
+  // lie outside the code page of the narrow C library calls.
+  const std::wstring wide_mode(mode, mode + std::char_traits<char>::length(mode));
+  return _wfopen(path.c_str(), wide_mode.c_str());
+#else
+  return std::fopen(path.c_str(), mode);
+#endif
+}
+
+}  // namespace
+
 TextUnit::~TextUnit() { close(); }
 
 bool TextUnit::open_write(const std::filesystem::path& path) {
   close();
-  file_ = std::fopen(path.c_str(), "wb");
+  file_ = open_file(path, "wb");
   console_ = false;
   return file_ != nullptr;
 }
@@ -61,7 +77,7 @@ bool InputUnit::open_read(const std::filesystem::path& path, std::string label) 
   line_number_ = 0;
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return false;
-  file_ = std::fopen(path.c_str(), "rb");
+  file_ = open_file(path, "rb");
   return file_ != nullptr;
 }
 

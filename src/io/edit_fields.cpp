@@ -143,7 +143,10 @@ std::string fmt_e_exp(int w, int d, int e, double v, int scale, char letter) {
     body = s.digits.substr(0, static_cast<size_t>(scale)) + "." +
            s.digits.substr(static_cast<size_t>(scale));
   } else {
-    body = "." + std::string(static_cast<size_t>(-scale), '0') + s.digits;
+    // Appended, not added to a literal: g++ 12 at -O3 warns of an overlap there that cannot occur.
+    body = ".";
+    body.append(static_cast<size_t>(-scale), '0');
+    body += s.digits;
   }
   return fit(std::signbit(v), scale <= 0, body + exp, w);
 }

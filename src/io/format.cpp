@@ -11,203 +11,26 @@
 // too, so that the trailing blanks of a report line fall out of its fields.
 #include "io/format.hpp"
 
-#include <cctype>
 #include <string>
 #include <variant>
 
 #include "io/channel.hpp"
+#include "io/edit_list.hpp"
 #include "shared/outcome.hpp"
 
 namespace tobrin {
 namespace {
 
-enum class Edit { Group, Int, Fixed, Expo, DExpo, Text, Space, Literal, Slash, Scale };
+using edit_list::Edit;
+using edit_list::Node;
 
-struct Node {
-  Edit edit = Edit::Literal;
-  int repeat = 1;
-  int w = -1;  // field width; -1 for A without a width
-  int d = 0;   // decimals (F, E, D), minimum digits (I), scale factor (P)
-  int e = 0;   // exponent digits of Ew.dEe; 0 when not given
-  std::string text;
-  std::vector<Node> children;
-};
-
-class Parser {
- public:
-  explicit Parser(std::string_view format) : s_(format) {}
-
-  std::vector<Node> parse() {
-    std::vector<Node> list = parse_list();
-    if (more()) fail("unbalanced parenthesis");
-    return list;
+// A text field as it is written: a doubled quote once.
+void append_text(std::string& line, const Node& node) {
+  const std::string_view t = node.text;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    line.push_back(t[i]);
+    if (t[i] == node.quote && i + 1 < t.size() && t[i + 1] == node.quote) ++i;
   }
-
- private:
-  [[noreturn]] void fail(const char* what) const {
-    internal_error("malformed edit list (" + std::string(what) + "): " + std::string(s_));
-  }
-  void skip_blanks() {
-    while (pos_ < s_.size() && s_[pos_] == ' ') ++pos_;
-  }
-  bool more() {
-    skip_blanks();
-    return pos_ < s_.size();
-  }
-  char peek() { return more() ? static_cast<char>(std::toupper(static_cast<unsigned char>(s_[pos_]))) : '\0'; }
-  bool digit_next() { return more() && std::isdigit(static_cast<unsigned char>(s_[pos_])); }
-
-  // An unsigned number, or -1 when none stands here.
-  int number() {
-    if (!digit_next()) return -1;
-    int n = 0;
-    while (digit_next()) {
-      n = n * 10 + (s_[pos_++] - '0');
-      if (n > 100000) fail("number too large");
-    }
-    return n;
-  }
-  int required_number() {
-    int n = number();
-    if (n < 0) fail("width or digits missing");
-    return n;
-  }
-
-  std::vector<Node> parse_list() {
-    std::vector<Node> list;
-    while (more() && peek() != ')') {
-      if (peek() == ',') {
-        ++pos_;
-        continue;
-      }
-      list.push_back(parse_item());
-    }
-    return list;
-  }
-
-  Node parse_item() {
-    int sign = 1;
-    if (peek() == '-' || peek() == '+') {
-      sign = peek() == '-' ? -1 : 1;
-      ++pos_;
-      if (!digit_next()) fail("sign without a scale factor");
-    }
-    const int count = number();
-    const char c = peek();
-    if (sign < 0 && c != 'P') fail("negative repeat count");
-    if (count == 0 && c != 'P') fail("zero repeat count");
-    ++pos_;
-    Node node;
-    node.repeat = count < 0 ? 1 : count;
-    switch (c) {
-      case '(':
-        node.edit = Edit::Group;
-        node.children = parse_list();
-        if (peek() != ')') fail("group not closed");
-        ++pos_;
-        return node;
-      case '\'':
-      case '"':
-        if (count >= 0) fail("repeat count before a text");
-        node.text = quoted(c);
-        return node;
-      case 'X':
-        node.edit = Edit::Space;
-        return node;
-      case '/':
-        node.edit = Edit::Slash;
-        return node;
-      case 'P':
-        if (count < 0) fail("scale factor without a value");
-        node.edit = Edit::Scale;
-        node.repeat = 1;
-        node.d = sign * count;
-        return node;
-      default:
-        return parse_data(c, node);
-    }
-  }
-
-  std::string quoted(char quote) {
-    std::string text;
-    for (;;) {
-      if (pos_ >= s_.size()) fail("text not closed");
-      char ch = s_[pos_++];
-      if (ch == quote) {
-        if (pos_ < s_.size() && s_[pos_] == quote) {
-          text.push_back(quote);
-          ++pos_;
-          continue;
-        }
-        return text;
-      }
-      text.push_back(ch);
-    }
-  }
-
-  Node parse_data(char c, Node node) {
-    switch (c) {
-      case 'I':
-        node.edit = Edit::Int;
-        node.w = required_number();
-        node.d = 1;
-        if (peek() == '.') {
-          ++pos_;
-          node.d = required_number();
-        }
-        break;
-      case 'F':
-      case 'E':
-      case 'D':
-        node.edit = c == 'F' ? Edit::Fixed : c == 'E' ? Edit::Expo : Edit::DExpo;
-        node.w = required_number();
-        if (peek() != '.') fail("decimals missing");
-        ++pos_;
-        node.d = required_number();
-        if (c == 'E' && peek() == 'E') {
-          ++pos_;
-          node.e = required_number();
-        }
-        break;
-      case 'A':
-        node.edit = Edit::Text;
-        node.w = number();
-        break;
-      default:
-        fail("unknown edit descriptor");
-    }
-    if (node.w == 0) fail("zero width");
-    return node;
-  }
-
-  std::string_view s_;
-  size_t pos_ = 0;
-};
-
-// The list without its outer parentheses, when it has them.
-std::string_view inner_list(std::string_view format) {
-  size_t first = format.find_first_not_of(' ');
-  size_t last = format.find_last_not_of(' ');
-  if (first == std::string_view::npos || format[first] != '(' || format[last] != ')') return format;
-  int depth = 0;
-  bool quoted = false;
-  char quote = 0;
-  for (size_t i = first; i <= last; ++i) {
-    char ch = format[i];
-    if (quoted) {
-      if (ch == quote) quoted = false;  // a doubled quote reopens at once: depth is unaffected
-      continue;
-    }
-    if (ch == '\'' || ch == '"') {
-      quoted = true;
-      quote = ch;
-    } else if (ch == '(') {
-      ++depth;
-    } else if (ch == ')' && --depth == 0 && i != last) {
-      return format;  // the first parenthesis closes before the end: not an outer pair
-    }
-  }
-  return format.substr(first + 1, last - first - 1);
 }
 
 class Statement {
@@ -251,7 +74,7 @@ class Statement {
         run_list(node.children, 0);
         return;
       case Edit::Literal:
-        line_ += node.text;
+        append_text(line_, node);
         return;
       case Edit::Space:
         line_.push_back(' ');
@@ -306,17 +129,25 @@ class Statement {
 
 }  // namespace
 
+namespace edit_list {
+
+void edit_list_fault(const char* what, std::string_view list) {
+  internal_error("malformed edit list (" + std::string(what) + "): " + std::string(list));
+}
+
+}  // namespace edit_list
+
 std::vector<std::string> format_lines(std::string_view format, std::span<const FValue> items) {
-  std::vector<Node> list = Parser(inner_list(format)).parse();
+  const std::vector<Node> list = edit_list::parse_format(format);
   return Statement(format, items).run(list);
 }
 
-void write_fmt(TextUnit& unit, std::string_view format, std::initializer_list<FValue> items) {
+void write_fmt(TextUnit& unit, FormatString format, std::initializer_list<FValue> items) {
   write_fmt(unit, format, std::span<const FValue>(items.begin(), items.size()));
 }
 
-void write_fmt(TextUnit& unit, std::string_view format, std::span<const FValue> items) {
-  for (const std::string& l : format_lines(format, items)) unit.line(l);
+void write_fmt(TextUnit& unit, FormatString format, std::span<const FValue> items) {
+  for (const std::string& l : format_lines(format.view(), items)) unit.line(l);
 }
 
 void write_plot_record(TextUnit& unit, std::initializer_list<FValue> items) {

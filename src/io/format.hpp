@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "io/edit_list.hpp"
+
 namespace tobrin {
 
 class TextUnit;
@@ -27,10 +29,23 @@ using FValue = std::variant<std::int32_t, double, std::string_view>;
 // internal error.
 std::vector<std::string> format_lines(std::string_view format, std::span<const FValue> items);
 
+// A format string of the report, checked when the program is compiled: its constructor runs the
+// edit-list parser of the formatter in a constant expression, so a malformed literal does not
+// compile (the error names the parser's complaint, through edit_list_fault). Every statement of
+// the report is written through one.
+class FormatString {
+ public:
+  consteval FormatString(const char* text) : text_(text) { edit_list::parse_format(text_); }
+  constexpr std::string_view view() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
 // Writes a statement to a unit: the first line continues the unit's pending line (if any), and
 // every line is ended.
-void write_fmt(TextUnit& unit, std::string_view format, std::initializer_list<FValue> items = {});
-void write_fmt(TextUnit& unit, std::string_view format, std::span<const FValue> items);
+void write_fmt(TextUnit& unit, FormatString format, std::initializer_list<FValue> items = {});
+void write_fmt(TextUnit& unit, FormatString format, std::span<const FValue> items);
 
 // Single fields.
 std::string fmt_i(int w, std::int64_t v, int m = 1);                    // Iw.m (Iw is Iw.1)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "io/channel.hpp"
+#include "io/file_names.hpp"
 
 namespace tobrin {
 
@@ -23,7 +24,7 @@ struct Channels {
 
   // A name of "NAMES.dat" as a path: relative names are taken against `dir`.
   std::filesystem::path resolve(std::string_view name) const {
-    std::filesystem::path p(name);
+    std::filesystem::path p = path_of_name(name);
     return p.is_absolute() ? p : dir / p;
   }
 };

@@ -18,6 +18,7 @@
 
 #include "pressure/pressure.hpp"
 #include "pressure/table_rows.hpp"
+#include "shared/constants.hpp"
 
 namespace tobrin {
 
@@ -31,7 +32,6 @@ constexpr double kBearing = 5.139999866485596;
 constexpr double kLeastSoftClay = 0.2199999988079071;
 constexpr double kRectangle = 0.6499999761581421;   // Terzaghi-Peck sand rectangle, 0.65 Ka gamma H
 constexpr double kQuarterPi = 0.7853978872299194;
-constexpr double kDegreesPerRadian = 57.295799255371094;
 constexpr double kLeastFriction = 1.000000013351432e-10;
 constexpr double kStabilitySoft = 6.0;               // stability number of a soft to medium clay
 

@@ -19,14 +19,13 @@
 #include "io/units.hpp"
 #include "pressure/pressure.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295799255371094;
-constexpr double kNoCoefficient = 1.0000000116860974e-07;
 constexpr int kSand = 5;
 
 bool is_wet(const EpLayerRecord& ep, int i) {
@@ -66,13 +65,13 @@ void total_stress(Engine& e) {
 
 void effective_stress(Engine& e) {
   EpLayerRecord& ep = e.EPLAYER;
-  const double f = e.RUNCTL.IUNIT == 1 ? 12.0 : 1.0;
   if (ep.NEL < 1) return;
   const double zw = ep.ZTOP(1) > ep.DWB ? ep.ZTOP(1) : ep.DWB;
   for (int i = 1; i <= ep.NEL; ++i) {
     if (ep.WET(i)) ep.SIGVP(i) -= ep.GAMW * (ep.ZTOP(i) - zw);
-    require_finite_in_layer(e, i, {{"DEPTH", ep.ZTOP(i) / f}, {"STRESS", ep.SIGVP(i)}});
-    write_fmt(e.io->out6, "(12X,1PE10.3,17X,1PE10.3)", {ep.ZTOP(i) / f, ep.SIGVP(i)});
+    require_finite_in_layer(e, i,
+                            {{"DEPTH", report_depth(e, ep.ZTOP(i))}, {"STRESS", ep.SIGVP(i)}});
+    write_fmt(e.io->out6, "(12X,1PE10.3,17X,1PE10.3)", {report_depth(e, ep.ZTOP(i)), ep.SIGVP(i)});
   }
   ep.ZTOP(ep.NEL + 1) = ep.ZTOP(ep.NEL) + ep.THICK(ep.NEL);
 }

@@ -14,6 +14,7 @@
 #include "pressure/pressure.hpp"
 #include "run/phases.hpp"
 #include "run/points/point_stations.hpp"
+#include "shared/constants.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
@@ -22,9 +23,6 @@ namespace {
 
 // Single-precision values of the constants.
 constexpr double kDepthTolerance = 9.999999747378752e-06;
-constexpr double kGammaWaterSi = 9.8100004196167;         // kN/m^3
-constexpr double kGammaWaterEnglish = 0.035999998450279236;  // lb/in^3
-constexpr double kNoCoefficient = 1.0000000116860974e-07;  // an optional coefficient at or below this is none
 
 // Soil codes of rock and weak rock, which take no optional earth-pressure coefficient, and the
 // first code of the granular soils (sand, silt, rocks), which are drained.

@@ -20,6 +20,7 @@
 #include "io/units.hpp"
 #include "pressure/pressure.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/outcome.hpp"
 #include "shared/records.hpp"
 
@@ -27,10 +28,6 @@ namespace tobrin {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295799255371094;
-constexpr double kGammaWaterSi = 9.8100004196167;
-constexpr double kGammaWaterEnglish = 0.035999998450279236;
-constexpr double kSinglePileRatio = 1.100000023841858;  // WA/WP from which a wall acts as single piles
 constexpr int kWallLabel = 39;       // label field of the wall information
 constexpr int kSurchargeLabel = 31;  // label field of the surcharge information
 
@@ -67,15 +64,15 @@ void wall_information(Engine& e, const WallValues& v) {
   CtlParRecord& c = e.CTLPAR;
   const Units u = units_of(e.UNITTXT);
   // Depths are kept in inches with unit system 1 and reported in feet.
-  const bool feet = e.RUNCTL.IUNIT == 1;
-  const double f = feet ? 12.0 : 1.0;
-  const std::string& depth = feet ? u.depth : u.length;
+  const std::string& depth = e.RUNCTL.IUNIT == kUnitsEnglish ? u.depth : u.length;
   box_heading(out, "WALL INFORMATION");
-  value_line(out, "FREE HEIGHT OF WALL", kWallLabel, v.free_height / f, depth);
+  value_line(out, "FREE HEIGHT OF WALL", kWallLabel, report_depth(e, v.free_height), depth);
   value_line(out, "WIDTH FOR EARTH PRESSURE, WA", kWallLabel, w.WA, u.length);
   value_line(out, "WIDTH FOR SOIL RESISTANCE, WP", kWallLabel, w.WP, u.length);
-  value_line(out, "DEPTH TO THE WATER TABLE AT BACKFILL", kWallLabel, v.water_backfill / f, depth);
-  value_line(out, "DEPTH TO THE WATER TABLE AT EXCAVATION", kWallLabel, w.DWEXC / f, depth);
+  value_line(out, "DEPTH TO THE WATER TABLE AT BACKFILL", kWallLabel,
+             report_depth(e, v.water_backfill), depth);
+  value_line(out, "DEPTH TO THE WATER TABLE AT EXCAVATION", kWallLabel, report_depth(e, w.DWEXC),
+             depth);
   value_line(out, "UNIT WEIGHT OF WATER", kWallLabel, v.gamma_water, u.unit_weight);
   value_line(out, "SLOPE OF THE BACKFILL (deg.)", kWallLabel, w.SLOPEB);
   value_line(out, "SLOPE OF THE EXCAVATION GROUND (deg.)", kWallLabel, c.SLOPEE);
@@ -197,14 +194,14 @@ void soil_information(Engine& e) {
     std::string units = indent + "NO.";
     for (int k = 0; k < 6; ++k) units += fmt_a(t.words[k], kLayerUnitFields[k]);
     out.line(units);
-    const double f = system == 1 ? 12.0 : 1.0;
     for (int L = 1; L <= ep.NEL; ++L) {
-      require_finite_in_layer(e, L, {{"THICKNESS", ep.THICK(L) / f}, {"STRENGTH", ep.COH(L)},
-                                     {"PHI", ep.PHI(L)}, {"WEIGHT", ep.GAM(L)},
-                                     {"ZTOP", ep.ZTOP(L) / f}});
-      out.line(indent + fmt_i(3, L) + fmt_f(9, 1, ep.THICK(L) / f) + fmt_f(10, 1, ep.COH(L)) +
+      require_finite_in_layer(e, L, {{"THICKNESS", report_depth(e, ep.THICK(L))},
+                                     {"STRENGTH", ep.COH(L)}, {"PHI", ep.PHI(L)},
+                                     {"WEIGHT", ep.GAM(L)}, {"ZTOP", report_depth(e, ep.ZTOP(L))}});
+      out.line(indent + fmt_i(3, L) + fmt_f(9, 1, report_depth(e, ep.THICK(L))) +
+               fmt_f(10, 1, ep.COH(L)) +
                fmt_f(10, 1, ep.PHI(L)) + fmt_f(9, 3, ep.GAM(L)) + "     " + (ep.DRAINED(L) ? "T" : "F") +
-               fmt_f(10, 2, ep.ZTOP(L) / f));
+               fmt_f(10, 2, report_depth(e, ep.ZTOP(L))));
     }
   }
 }

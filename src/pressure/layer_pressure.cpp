@@ -16,6 +16,7 @@
 #include "io/units.hpp"
 #include "pressure/pressure.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
@@ -23,12 +24,9 @@ namespace tobrin {
 namespace {
 
 constexpr double kLeastLoad = 9.999999747378752e-05;  // a surcharge of this or less is ignored
-constexpr double kPointFar = 1.7699999809265137;
-constexpr double kPointNear = 0.2800000011920929;
+// The far line-load and strip-load coefficients of the single surcharge (the listed surcharges
+// take 4 / pi and 2 / pi instead; see shared/constants.hpp).
 constexpr double kLineFar = 1.2730000019073486;
-constexpr double kLineNear = 0.2029999941587448;
-constexpr double kNearTerm = 0.1599999964237213;
-constexpr double kNearLimit = 0.4000000059604645;  // m up to this: the close-to-the-wall forms
 constexpr double kStrip = 0.6366000175476074;
 constexpr int kSlices = 10;
 
@@ -127,12 +125,13 @@ void earth_pressure(Engine& e, int i) {
     ep.PA4(i) = pb > 0 ? 0.5 * M * h * pb : 0;
     ep.Z3(i) = ep.ZTOP(i + 1) - h / 3;
   }
-  const double f = e.RUNCTL.IUNIT == 1 ? 12.0 : 1.0;
-  require_finite_in_layer(e, i, {{"PA1", ep.PA1(i)}, {"Z1", ep.Z1(i) / f}, {"PA2", ep.PA2(i)},
-                                 {"Z2", ep.Z2(i) / f}, {"PA3", ep.PA3(i)}, {"Z3", ep.Z3(i) / f},
+  require_finite_in_layer(e, i, {{"PA1", ep.PA1(i)}, {"Z1", report_depth(e, ep.Z1(i))},
+                                 {"PA2", ep.PA2(i)}, {"Z2", report_depth(e, ep.Z2(i))},
+                                 {"PA3", ep.PA3(i)}, {"Z3", report_depth(e, ep.Z3(i))},
                                  {"PA4", ep.PA4(i)}});
   write_fmt(e.io->out6, "(6X,I4,3(1X,F10.2,1X,F6.2),1X,F10.2)",
-            {i, ep.PA1(i), ep.Z1(i) / f, ep.PA2(i), ep.Z2(i) / f, ep.PA3(i), ep.Z3(i) / f, ep.PA4(i)});
+            {i, ep.PA1(i), report_depth(e, ep.Z1(i)), ep.PA2(i), report_depth(e, ep.Z2(i)),
+             ep.PA3(i), report_depth(e, ep.Z3(i)), ep.PA4(i)});
 }
 
 // Water pressure of the layers from the water table down to the free height. The running depth
@@ -146,7 +145,6 @@ void water_pressure(Engine& e) {
   }
   if (ep.IFH > ep.IWT) {
     water_heading(e);
-    const double f = e.RUNCTL.IUNIT == 1 ? 12.0 : 1.0;
     for (int i = ep.IWT > 0 ? ep.IWT : 1; i <= ep.IFH - 1; ++i) {
       const double t = ep.THICK(i), M = ep.MODF(i);
       ep.KWATER = 1;
@@ -154,10 +152,11 @@ void water_pressure(Engine& e) {
       if (ep.DRAINED(i) && zc >= ep.DWB) {
         ep.PW1(i) = -(zc - ep.DWB) * ep.GAMW * t * M;
         ep.PW2(i) = -M * 0.5 * ep.GAMW * t * t;
-        require_finite_in_layer(e, i, {{"PW1", ep.PW1(i)}, {"Z1", ep.Z1(i) / f},
-                                       {"PW2", ep.PW2(i)}, {"Z2", ep.Z2(i) / f}});
+        require_finite_in_layer(e, i, {{"PW1", ep.PW1(i)}, {"Z1", report_depth(e, ep.Z1(i))},
+                                       {"PW2", ep.PW2(i)}, {"Z2", report_depth(e, ep.Z2(i))}});
         write_fmt(e.io->out6, "(6X,I2,2(1X,F10.2,1X,F6.2))",
-                  {i, -ep.PW1(i), ep.Z1(i) / f, -ep.PW2(i), ep.Z2(i) / f});
+                  {i, -ep.PW1(i), report_depth(e, ep.Z1(i)), -ep.PW2(i),
+                   report_depth(e, ep.Z2(i))});
       }
       zc += t;
     }

@@ -8,19 +8,13 @@
 #include <cmath>
 
 #include "pressure/pressure.hpp"
+#include "shared/constants.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
 
 namespace {
 
-// The empirical constants as single-precision values.
-constexpr double kPointFar = 1.7699999809265137;
-constexpr double kPointNear = 0.2800000011920929;
-constexpr double kLineNear = 0.2029999941587448;
-constexpr double kNearTerm = 0.1599999964237213;
-constexpr double kNearLimit = 0.4000000059604645;  // limit of m for the close-to-the-wall forms
-constexpr double kPi = 3.1415998935699463;
 constexpr double kSlices = 200.0;
 // Below this free height the charts have no height to scale by; the surcharges then add nothing.
 constexpr double kLeastHeight = 9.999999974752427e-07;
@@ -38,12 +32,12 @@ struct Load {
 Load load_of(const Engine& e, int k) {
   const SurDatRecord& s = e.SURDAT;
   Load l{s.ISUR(k), s.SURXD(k), s.SURZD(k), s.SURQ(k) * s.SURF(k), s.SURB(k)};
-  if (e.RUNCTL.IUNIT == 1) {
-    l.x *= 12.0;
-    l.v *= 12.0;
-    l.b *= 12.0;
-    if (l.type == 2) l.q /= 12.0;
-    if (l.type == 3) l.q /= 144.0;
+  if (e.RUNCTL.IUNIT == kUnitsEnglish) {
+    l.x *= kInchesPerFoot;
+    l.v *= kInchesPerFoot;
+    l.b *= kInchesPerFoot;
+    if (l.type == 2) l.q /= kInchesPerFoot;
+    if (l.type == 3) l.q /= kInchesPerFoot * kInchesPerFoot;
   }
   return l;
 }
@@ -67,13 +61,13 @@ double pressure_of(const Load& l, double H, double zs) {
   const double m2 = m * m, n2 = n * n;
   switch (l.type) {
     case 2:
-      if (m > kNearLimit) return 4.0 * l.q * m2 * n / (kPi * H * sq(n2 + m2));
+      if (m > kNearLimit) return 4.0 * l.q * m2 * n / (kPiFourDecimals * H * sq(n2 + m2));
       return kLineNear * l.q * n / (H * sq(kNearTerm + n2));
     case 3: {
       const double a1 = std::atan((l.x + l.b / 2) / zs);
       const double a2 = std::atan((l.x - l.b / 2) / zs);
       const double beta = a1 - a2;
-      return 2.0 * l.q * (beta - std::sin(beta) * std::cos(a1 + a2)) / kPi;
+      return 2.0 * l.q * (beta - std::sin(beta) * std::cos(a1 + a2)) / kPiFourDecimals;
     }
     default:
       if (m > kNearLimit) return kPointFar * l.q * m2 * n2 / (H * H * cube(m2 + n2));

@@ -12,6 +12,11 @@ namespace tobrin {
 
 class TextUnit;
 struct UnitWords;
+struct Engine;
+
+// A depth, or a length along the wall, as the report prints it: lengths are kept in inches with
+// English units and every depth is printed in feet; with any other unit system as it is kept.
+double report_depth(const Engine& e, double depth);
 
 // Boxed heading: the empty lines before it, 50 asterisks at column 7, the framed title in its
 // 48-character field, 50 asterisks, and one empty line after (none after "SECTION PROPERTIES").

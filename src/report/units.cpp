@@ -3,6 +3,7 @@
 // (F and L) units. The blanks are part of each word: printers put the words straight after the
 // value.
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
@@ -34,6 +35,10 @@ void SETUNITS(UnitWords& words, int selector) {
   words.UDEPTH2.assign(s.UDEPTH2);
   words.ULEN3.assign(s.ULEN3);
   words.UFORCE3.assign(s.UFORCE3);
+}
+
+double report_depth(const Engine& e, double depth) {
+  return e.RUNCTL.IUNIT == kUnitsEnglish ? depth / kInchesPerFoot : depth;
 }
 
 }  // namespace tobrin

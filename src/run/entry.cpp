@@ -39,7 +39,11 @@ Outcome internal_fault(Channels& io, std::string message) {
 DateTime local_now() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
+#ifdef _WIN32
+  localtime_s(&tm, &now);  // the Windows C library's reentrant form, its arguments swapped
+#else
   localtime_r(&now, &tm);
+#endif
   return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 

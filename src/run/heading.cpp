@@ -2,17 +2,17 @@
 // prepared the model, the input and output file names, the date and time of the analysis and the
 // problem line; in the iteration log file the problem line alone.
 //
-// File names are shown as the file system's path services split them: the name is made absolute
+// File names are shown as the file system of the build resolves them: the name is made absolute
 // against the directory of the run and normalised, then cut into drive (empty on a file system
 // without drives), directory with its trailing separator, base name, and extension from the last
-// point of the file's name. Each piece is kept to the width the heading has room for (drive 3,
+// point of the file's name (io/file_names.hpp). Each piece is kept to the width the heading has room for (drive 3,
 // directory and base name 256, extension 5 characters with its point) and shown without trailing
 // blanks.
 #include <array>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "io/file_names.hpp"
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "run/phases.hpp"
@@ -25,7 +25,6 @@ constexpr size_t kDriveWidth = 3;
 constexpr size_t kDirectoryWidth = 256;
 constexpr size_t kBaseWidth = 256;
 constexpr size_t kExtensionWidth = 5;
-constexpr int kTitleShown = 70;  // the title field holds 80 characters; the heading shows 70
 
 constexpr std::array<std::string_view, 12> kMonths = {
     "January", "February", "March",     "April",   "May",      "June",
@@ -42,26 +41,14 @@ std::string kept(std::string_view piece, size_t width) {
   return s;
 }
 
-struct SplitName {
-  std::string drive, directory, base, extension;
-};
-
-SplitName split_name(const Channels& io, std::string_view name) {
-  const std::filesystem::path p = io.resolve(name).lexically_normal();
-  const std::string full = p.string();
-  const std::string root = p.root_name().string();
-  const std::string rest = full.substr(root.size());
-  std::string separators = "/";
-  separators.push_back(static_cast<char>(std::filesystem::path::preferred_separator));
-  const size_t slash = rest.find_last_of(separators);
-  const size_t file_start = slash == std::string::npos ? 0 : slash + 1;
-  const std::string file = rest.substr(file_start);
-  const size_t dot = file.rfind('.');
-  SplitName s;
-  s.drive = kept(root, kDriveWidth);
-  s.directory = kept(rest.substr(0, file_start), kDirectoryWidth);
-  s.base = kept(file.substr(0, dot), kBaseWidth);
-  s.extension = dot == std::string::npos ? std::string() : kept(file.substr(dot), kExtensionWidth);
+// A name as the heading shows it: split as the file system of the build splits names, each piece
+// kept to its width.
+SplitName shown_name(const Channels& io, std::string_view name) {
+  SplitName s = split_file_name(io.dir.string(), name, kNativeNameForm);
+  s.drive = kept(s.drive, kDriveWidth);
+  s.directory = kept(s.directory, kDirectoryWidth);
+  s.base = kept(s.base, kBaseWidth);
+  s.extension = kept(s.extension, kExtensionWidth);
   return s;
 }
 
@@ -83,9 +70,9 @@ void write_banner(Engine& e, TextUnit& out) {
 
 void write_file_lines(Engine& e, TextUnit& out) {
   const NamesRecord& n = e.NAMES;
-  const SplitName display = split_name(*e.io, n.DISPLAY.trimmed());
-  const SplitName output = split_name(*e.io, n.OUTFILE.trimmed());
-  const SplitName plot = split_name(*e.io, n.PLTFILE.trimmed());
+  const SplitName display = shown_name(*e.io, n.DISPLAY.trimmed());
+  const SplitName output = shown_name(*e.io, n.OUTFILE.trimmed());
+  const SplitName plot = shown_name(*e.io, n.PLTFILE.trimmed());
   const std::string indent = blanks(5);
   out.line(indent + "Path to file locations      : " + display.drive + display.directory);
   out.line(indent + "Name of input data file     : " + display.base + display.extension);
@@ -111,7 +98,7 @@ void write_date(TextUnit& out, const DateTime& t) {
 
 void write_problem_line(Engine& e, TextUnit& unit) {
   const ControlRecord& c = e.CTRL;
-  const std::string title(c.TITLE.view().substr(0, kTitleShown));
+  const std::string title(c.TITLE.view().substr(0, kTitleChars));
   unit.empty_lines(1);
   if (c.ISTAGE >= 2) {
     unit.line(blanks(6) + "Stage No :" + fmt_i(2, c.NPROB) + blanks(2) + title);

@@ -18,7 +18,13 @@ namespace {
 
 constexpr const char* kNamesFile = "NAMES.dat";
 
-std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+// Appended, not added to a literal: g++ 12 at -O3 warns of an overlap there that cannot occur.
+std::string quoted(const std::filesystem::path& p) {
+  std::string text = "'";
+  text += p.string();
+  text += '\'';
+  return text;
+}
 
 // Lines 1 to 6 have no error handling of their own: an end of file there is an end of file where a
 // record is expected.

@@ -51,9 +51,12 @@ inline constexpr int kMaxWales = 20;  // wale records, read when the wale flag i
 // user-curve reader, the read-back of the p-y curve file and the soil-movement hand-off each
 // refuse a count beyond it.
 inline constexpr int kMaxPyCurves = 400;
-// Points of one curve: a generated curve has 17 points on each side of the wall; the curve readers
-// refuse a curve of more points.
-inline constexpr int kMaxPyPoints = 34;
+// Points of one side of a generated curve, numbered 1 to 17 in the p-y curve file: the generators
+// write, and the read-back takes, two sides of this many.
+inline constexpr int kSidePoints = 17;
+// Points of one curve: a generated curve has kSidePoints on each side of the wall; the curve
+// readers refuse a curve of more points.
+inline constexpr int kMaxPyPoints = 2 * kSidePoints;
 
 // Rows of the p-y modification factor table. The factor reader refuses more.
 inline constexpr int kMaxPyFactors = 51;
@@ -102,12 +105,15 @@ inline constexpr int kPressureColumns = 25;
 
 // File names of "NAMES.dat"; a longer line is cut to this length.
 inline constexpr int kNameLength = 255;
-// Problem title: the first 70 characters of the title line, kept in a field of 80.
+// Problem title: the first 70 characters of the title line, read and shown in the heading, kept in
+// a field of 80 whose last ten stay blank.
+inline constexpr int kTitleChars = 70;
 inline constexpr int kTitleLength = 80;
 
 static_assert(kMaxIncrements + 3 == kStationHi, "station n+3 must be the last slot");
 static_assert(kPlotStations >= kMaxIncrements + 1, "plot results hold every station 0..n");
 static_assert(kMaxSpecPoints <= kMaxIncrements, "every specified point can have its own station");
+static_assert(kTitleChars < kTitleLength, "the title field keeps blanks after the title");
 static_assert(kMaxPressureRows >= kSpecPressureRows,
               "a generated table holds what a specified one holds");
 

@@ -53,9 +53,9 @@ struct PyCtrlRecord {
   // column ISIDE; the generation uses column 1 only.
   FArray2<double, 1, kNodeColumns, 1, kMaxCurveNodes> NODEX{"NODEX"};
   FArray<double, 1, kNodeColumns> WLENC{"WLENC"};  // wall length per column: column 1 is HINC x NINC
-  // Pi as last set: 3.141590118408203 by the set-up, 3.1416 (3.1415998935699463) when a sand
-  // layer starts, the double pi when a silt layer starts. Kept for the record only: every formula
-  // takes its own named constant, so no model reads it.
+  // Pi as last set: kPiFiveDecimals by the set-up, kPiFourDecimals when a sand layer starts,
+  // kPiDouble when a silt layer starts (shared/constants.hpp). Kept for the record only: every
+  // formula takes the named constant of its own precision, so no model reads it.
   double PIC = 0;
   double EPS14 = 0;   // smallest deflection of a curve point, 1e-14
   double DTOL = 0;    // depth tolerance of the look-ups, 1e-6

@@ -25,10 +25,14 @@ namespace tobrin {
 
 using I32 = std::int32_t;
 
+// Values of the unit system code IUNIT. Any other code is generic: no length is converted.
+inline constexpr I32 kUnitsEnglish = 1;  // pounds and inches; station-record depths in feet
+inline constexpr I32 kUnitsSi = 2;       // kilonewtons and metres
+
 struct RunCtlRecord {
   double WPRES = 0;   // width by which table pressures become station loads: WA, then WP below excavation
   double HINC = 0;    // increment length, > 0 for a sound grid
-  I32 IUNIT = 0;      // unit system code: 1 English, 2 SI, other generic
+  I32 IUNIT = 0;      // unit system code: kUnitsEnglish, kUnitsSi, other generic
   I32 NLCOPY = 0;     // copy of the input layer count for the soil-movement curves
 };
 

@@ -10,6 +10,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/outcome.hpp"
 #include "shared/records.hpp"
 
@@ -17,8 +18,8 @@ namespace tobrin::clay {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295799255371094;
 constexpr double kShiftFloor = 1.000000013351432e-10;  // a net active pressure not above it is none
+constexpr double kModulusFloor = 9.9999998245167e-15;  // an input modulus below it is none
 
 // Strength thresholds of the stiff-clay defaults: 1000, 2000 and 4000 lb/ft^2 in the strength
 // unit of the input (lb/in^2 English, kPa SI), as single-precision values.
@@ -70,7 +71,7 @@ double node_width(Engine& e) {
 double chart_width(const Engine& e) {
   const CtlParRecord& c = e.CTLPAR;
   double bw = e.PYWORK.PYWIDTH;
-  if (c.WAWP < kRowRatioLimit && c.KWWALL == 1) bw = c.WWALL;
+  if (c.WAWP < kSinglePileRatio && c.KWWALL == 1) bw = c.WWALL;
   if (c.KTRANS == 1) {
     const double w = wall_width_model(e).w;
     bw = w * bw + (1 - w) * c.WWALL;
@@ -86,14 +87,6 @@ double ASCHART(const Engine& e, double depth) {
 }
 double ACCHART(const Engine& e, double depth) {
   return ac_chart((depth - e.PYSOIL.XREFD) / chart_width(e));
-}
-
-NodeDepths node_depths(const Engine& e, I32 node, int side) {
-  const PySoilRecord& s = e.PYSOIL;
-  const double x = e.PYCTRL.NODEX(e.CRVWORK.ISIDE, node);
-  const double db = s.XEXC - s.XREF + x;
-  const double ds = side == kExcavationSide ? x : db;
-  return {ds, db, ds - s.XLT(1)};
 }
 
 double formula_depth(const Engine& e, I32 L, const NodeDepths& d) {
@@ -132,14 +125,13 @@ double stiff_clay_k_default(I32 iunit, double C) {
   return iunit == 2 ? kSi[j] : kEnglish[j];
 }
 
-double cycles_for_laws(double ncycle) { return ncycle < 1 ? 1.0 : ncycle; }
-
-double report_depth(const Engine& e, double z0) { return e.RUNCTL.IUNIT == 1 ? z0 / 12 : z0; }
-
-void write_side_heading(Engine& e, int side) {
-  write_fmt(e.io->out6, side == kExcavationSide ? "(/,/,9X,'AT THE EXCAVATION SIDE')"
-                                                : "(/,/,9X,'AT THE BACKFILL SIDE')");
+double free_water_residual_ratio(I32 kstat, double as, double ac) {
+  if (kstat == 1) return 1.225000023841858 * std::sqrt(as) - 0.41100001335144043 - 0.75 * as;
+  if (kstat == 0) return 0.9359999895095825 * ac - 0.4180000126361847 * as;
+  return 0.0;
 }
+
+double cycles_for_laws(double ncycle) { return ncycle < 1 ? 1.0 : ncycle; }
 
 Multipliers node_multipliers(const Engine& e, double db) { return {PMULT(e, db), YMULT(e, db)}; }
 
@@ -155,6 +147,48 @@ void require_finite(Engine& e, I32 L, const CurvePoint& pt) {
 void finish_point(Engine& e, I32 i, const CurvePoint& pt, const Multipliers& m) {
   if (i == kSidePoints) write_multiplier_line(e, m.p, m.y);
   write_curve_point(e, PointLayout::Standard, i, pt.p, pt.y);
+}
+
+void scale_default_modulus(const Engine& e, int side, NodeSoil& soil, double b, double by) {
+  if (side == kExcavationSide && e.CTLPAR.WAWP < kSinglePileRatio && soil.k_in < kModulusFloor)
+    soil.k = soil.k * b / by;
+}
+
+void generate_layer(Engine& e, I32 L, LayerModel&& model) {
+  e.CRVWORK.ISIDE = 1;
+  const PySoilRecord& s = e.PYSOIL;
+  if (s.NODE2 < s.NODE1) return;
+  CrvWorkRecord& w = e.CRVWORK;
+  const auto node_x = [&](I32 k) { return e.PYCTRL.NODEX(w.ISIDE, k); };
+  NodeSoil soil;
+  double pu_above = 0;  // excavation-side ultimate resistance of the node above
+  for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
+    for (int side = kExcavationSide; side <= kBackfillSide; ++side) {
+      const bool first = node == s.NODE1 && side == kExcavationSide;
+      if (first) w.PUINT(L) = 0;
+      const NodeDepths d = node_depths(e, w.ISIDE, node, side);
+      if (side == kExcavationSide) {
+        soil = model.excavation_side_soil(e, L, node, d.ds);
+      } else {
+        w.GAVG = GAMAVGB(e, d.ds);
+      }
+      SideSoil v{.b = soil.b, .C = soil.C, .ca = soil.ca, .gam = w.GAVG, .E50 = soil.E50,
+                 .z0 = d.z0, .z = 0, .shift = net_active_shift(e, d.db, soil.C, soil.b)};
+      if (first && L >= 2) EQVDEPTH(e, L);
+      v.z = formula_depth(e, L, d);
+      if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
+      const SideCurve curve = model.build_side(e, L, side, d, v, soil);
+      if (side == kExcavationSide) {
+        if (node > s.NODE1) {
+          model.add_to_layer_integral(e, w.PUINT(L), pu_above, node_x(node) - node_x(node - 1));
+        }
+        pu_above = curve.pu;
+      }
+      write_side_heading(e, side);
+      write_wall_width_line(e, curve.model);
+      model.print_curve(e, L, side, node_multipliers(e, d.db));
+    }
+  }
 }
 
 }  // namespace tobrin::clay

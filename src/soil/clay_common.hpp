@@ -1,12 +1,14 @@
-// What the four clay models share: the depths of a node on each side of the wall, the slope
-// reduction of the excavation side, the continuous-wall resistance, the net active shift, the
-// default strain factor and subgrade modulus of stiff clay, and the lines every clay curve prints.
-// Only the clay models and the equivalent depth of layered soil include this header.
+// What the four clay models share: the node-by-side driver that walks the nodes of a layer (each
+// model supplies its hooks), the depths of a node on each side of the wall, the slope reduction of
+// the excavation side, the continuous-wall resistance, the net active shift, the default strain
+// factor and subgrade modulus of stiff clay, and the lines every clay curve prints. Only the clay
+// models and the equivalent depth of layered soil include this header.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "shared/limits.hpp"
 #include "soil/models.hpp"
 
 namespace tobrin {
@@ -17,15 +19,12 @@ namespace clay {
 
 inline constexpr int kExcavationSide = 1;
 inline constexpr int kBackfillSide = 2;
-inline constexpr I32 kSidePoints = 17;  // points of one side of a generated curve
 
-// The depths of one node on one side.
-struct NodeDepths {
-  double ds;  // look-up depth: below the excavation level (side 1), below the top of input layer 1 (side 2)
-  double db;  // depth below the top of input layer 1, both sides: multipliers and pressure table
-  double z0;  // depth below the ground surface of the side, printed as DEPTH BELOW GS
-};
-NodeDepths node_depths(const Engine& e, I32 node, int side);
+// Constants that a clay model and the equivalent depth of its layer share, single-precision values.
+inline constexpr double kSoftClayCyclic = 0.7200000286102295;  // soft clay: cyclic plateau over pu
+inline constexpr double kFreeWaterWedge = 2.8299999237060547;  // stiff clay with free water: 2.83 ca z
+
+using ::tobrin::NodeDepths;
 
 // The depth of the resistance formulas: z0 in the first p-y layer; below it the depth under the
 // top of the layer plus the layer's equivalent depth, so that the layers above count by the
@@ -69,15 +68,14 @@ double ASCHART(const Engine& e, double depth);
 double ACCHART(const Engine& e, double depth);
 
 
+// Ratio of the residual to the ultimate resistance of stiff clay below free water: 1.225 sqrt(AS)
+// - 0.411 - 0.75 AS under static loading (KSTAT 1), 0.936 AC - 0.418 AS under cyclic loading
+// (KSTAT 0), 0 for any other loading type.
+double free_water_residual_ratio(I32 kstat, double as, double ac);
+
 // Number of cycles for the cyclic laws of stiff clay without free water: fewer than one cycle
 // degrades nothing and counts as one (its logarithm would otherwise make the curve undefined).
 double cycles_for_laws(double ncycle);
-
-// z0 in the unit of the report: feet for English input, as it is otherwise.
-double report_depth(const Engine& e, double z0);
-
-// The side heading: two empty lines, then the side's name.
-void write_side_heading(Engine& e, int side);
 
 // The multipliers of one side of a node, both taken at the node's depth below input layer 1.
 struct Multipliers {
@@ -85,6 +83,71 @@ struct Multipliers {
   double y;
 };
 Multipliers node_multipliers(const Engine& e, double db);
+
+// The soil values of a node, looked up on its excavation side and kept for its backfill side.
+struct NodeSoil {
+  double b = 0;     // width of the element
+  double C = 0;     // strength at the node
+  double ca = 0;    // average strength above the node (stiff clays)
+  double E50 = 0;   // strain factor, the default by strength when the input gives none
+  double k = 0;     // subgrade modulus in use (stiff clays with a modulus; the default when none is given)
+  double k_in = 0;  // subgrade modulus as the input gives it
+};
+
+// The values of one side that the driver hands to the model: the node's soil, the side's average
+// effective unit weight, the net active shift and the depth of the resistance formulas. Each
+// model's curve of a side starts from them.
+struct SideSoil {
+  double b = 0, C = 0, ca = 0, gam = 0, E50 = 0;
+  double z0 = 0;     // depth below the side's ground surface, printed as DEPTH BELOW GS
+  double z = 0;      // depth of the resistance formulas
+  double shift = 0;  // net active shift
+};
+
+// What the driver needs of a side's curve once it is built.
+struct SideCurve {
+  double pu;        // ultimate resistance, for the layer integral of the excavation side
+  WallWidth model;  // wall-width model, for the line that names it
+};
+
+// A default subgrade modulus (no input value) of a continuous wall is scaled from the element
+// width b to the deflection width by, once per node: on the excavation side, where the node's
+// soil is looked up.
+void scale_default_modulus(const Engine& e, int side, NodeSoil& soil, double b, double by);
+
+// One clay model as the node-by-side driver sees it. The driver walks the nodes of the layer, the
+// excavation side and then the backfill side of each, and for every side: looks up the node's
+// soil (excavation side; the backfill side keeps it and looks up only its own unit weight), asks
+// for the equivalent depth of a lower layer at its first node, writes the curve header (excavation
+// side), lets the model build the side's curve, adds the excavation-side curve to the layer
+// integral, and prints the side: its heading, the wall-width line, the model's table and points.
+// The hooks are where the models differ; each says why.
+class LayerModel {
+ public:
+  virtual ~LayerModel() = default;
+  // The soil of the node on its excavation side, at look-up depth ds. Each model looks up the
+  // values its laws need, in its own order (the order decides which stop a deck beyond a point
+  // table meets first), and leaves the values the equivalent depth reads in CRVWORK.
+  virtual NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds) = 0;
+  // The curve of one side of a node of layer L: the wall-width model, the ultimate resistance, the
+  // deflection width (refused when not positive) and the constants of the points; a value of the
+  // side's table line that is no finite number is refused before anything of the side is
+  // printed. `soil` may be changed for the backfill side of the node (the scaled default modulus).
+  virtual SideCurve build_side(Engine& e, I32 L, int side, const NodeDepths& d, const SideSoil& v,
+                               NodeSoil& soil) = 0;
+  // Adds the excavation-side curve of a node below the layer's first to the layer's integral of
+  // resistance over depth, over the step `step` from the node above, whose ultimate resistance was
+  // `above`. The models integrate differently because each integral stands for the resistance its
+  // curve goes on to offer: see the models.
+  virtual void add_to_layer_integral(const Engine& e, double& integral, double above,
+                                     double step) const = 0;
+  // The table of the side and its 17 points, each point refused when it is no pair of finite
+  // numbers.
+  virtual void print_curve(Engine& e, I32 L, int side, const Multipliers& m) = 0;
+};
+
+// The curves of every node of p-y layer L by `model`.
+void generate_layer(Engine& e, I32 L, LayerModel&& model);
 
 // A point after the multipliers and the side term: y' = y Y, p' = p P - shift (side 1) or
 // + shift (side 2).

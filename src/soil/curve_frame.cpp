@@ -13,12 +13,13 @@
 #include "shared/records.hpp"
 #include "soil/models.hpp"
 #include "soil/setup.hpp"
+#include "soil/side_points.hpp"
 
 namespace tobrin {
 
 namespace {
 
-constexpr I32 kGeneratedPoints = 34;  // 17 per side in every generated curve
+constexpr I32 kGeneratedPoints = 2 * kSidePoints;  // both sides in every generated curve
 
 // Calls the model of a soil code; true when the solution has to damp after it.
 bool generate_layer(Engine& e, I32 ISIDE, I32 L, I32 code) {
@@ -50,6 +51,21 @@ void CURVGEN(Engine& e, I32 ISIDE) {
   }
 }
 
+NodeDepths node_depths(const Engine& e, I32 iside, I32 node, int side) {
+  const PySoilRecord& s = e.PYSOIL;
+  const double x = e.PYCTRL.NODEX(iside, node);
+  const double db = s.XEXC - s.XREF + x;
+  const double ds = side == 1 ? x : db;
+  return {ds, db, ds - s.XLT(1)};
+}
+
+void for_each_node_side(const Engine& e, const std::function<void(I32, int)>& side_curve) {
+  const PySoilRecord& s = e.PYSOIL;
+  for (I32 k = s.NODE1; k <= s.NODE2; ++k) {
+    for (int side = 1; side <= 2; ++side) side_curve(k, side);
+  }
+}
+
 double CRVWIDTH(const Engine& e, I32 /*ISIDE*/, double /*y*/) { return e.PYWORK.PYWIDTH; }
 
 WallWidthModel wall_width_model(const Engine& e) {
@@ -60,7 +76,7 @@ WallWidthModel wall_width_model(const Engine& e) {
     if (r >= c.RTLOW) return {WallWidth::Transition, (r - c.RTLOW) / (c.RTUP - c.RTLOW)};
     return {WallWidth::ContinuousWall, 0.0};
   }
-  if (r < kRowRatioLimit) return {WallWidth::ContinuousWall, 0.0};
+  if (r < kSinglePileRatio) return {WallWidth::ContinuousWall, 0.0};
   return {WallWidth::SinglePiles, 1.0};
 }
 
@@ -88,6 +104,12 @@ void write_multiplier_line(Engine& e, double pmult, double ymult) {
             {pmult, ymult});
 }
 
+void write_side_heading(Engine& e, int side) {
+  TextUnit& out = e.io->out6;
+  out.empty_lines(2);
+  out.line(std::string(9, ' ') + (side == 1 ? "AT THE EXCAVATION SIDE" : "AT THE BACKFILL SIDE"));
+}
+
 void write_curve_header(Engine& e, double depth) {
   e.io->out9.line(free_real(depth) + " " + std::to_string(kGeneratedPoints));
 }
@@ -109,6 +131,37 @@ void write_curve_point(Engine& e, PointLayout layout, I32 i, double p, double y)
                 y_field);
       return;
     }
+  }
+}
+
+SidePoints multiplied(const SidePoints& pts, double pmult, double ymult) {
+  SidePoints out;
+  for (int i = 1; i <= kSidePoints; ++i) {
+    out.y(i) = pts.y(i) * ymult;
+    out.p(i) = pts.p(i) * pmult;
+  }
+  return out;
+}
+
+void write_side_points(Engine& e, I32 L, const SidePoints& pts, const SideLayout& layout,
+                       double pmult, double ymult) {
+  TextUnit& out = e.io->out6;
+  for (int i = 1; i <= kSidePoints; ++i) {
+    const double y = pts.y(i), p = pts.p(i);
+    require_finite_point(e, L, p, y);
+    switch (layout.print) {
+      case PointPrint::Fixed:
+        out.line(std::string(21, ' ') + fmt_f(20, 3, y) + fmt_f(20, 3, p));
+        break;
+      case PointPrint::Exponent:
+        out.line(std::string(21, ' ') + fmt_e(20, 3, y) + fmt_e(20, 3, p));
+        break;
+      case PointPrint::ExponentD:
+        out.line(std::string(21, ' ') + fmt_e(20, 3, y, 0, 'D') + fmt_e(20, 3, p, 0, 'D'));
+        break;
+    }
+    if (i == kSidePoints && layout.multiplier_line) write_multiplier_line(e, pmult, ymult);
+    write_curve_point(e, layout.file, i, p, y);
   }
 }
 

@@ -11,30 +11,21 @@
 #include "shared/records.hpp"
 #include "soil/clay_common.hpp"
 #include "soil/models.hpp"
+#include "soil/sand_terms.hpp"
 
 namespace tobrin {
 
 namespace {
 
-constexpr double kCyclicClay = 0.7200000286102295;  // cyclic share of soft-clay resistance
-constexpr double k283 = 2.8299999237060547;
-constexpr double kDeepSand = 0.8799999952316284;
+constexpr double kDeepSand = 0.8799999952316284;  // A of sand deep below the surface
+// Steps of the stepped integrals down to the depth where the resistance changes its law.
 constexpr int kStiffClaySteps = 40;
-constexpr int kSandSteps = 100;
-constexpr int kSiltSteps = 50;
+constexpr int kSandSteps = 100, kSiltSteps = 50;
 
-// A of sand, static and cyclic, at the points of the depth-over-width grid.
-constexpr double kSandAStatic[kAbGridPoints] = {2.83f, 2.48f, 2.11f, 1.76f, 1.48f,
-                                                1.23f, 1.06f, 0.90f, 0.88f, 0.88f};
-constexpr double kSandACyclic[kAbGridPoints] = {0.75f, 0.93f, 1.07f, 1.11f, 1.03f,
-                                                0.98f, 0.94f, 0.90f, 0.88f, 0.88f};
-
+// A of sand at the depth-over-width ratio q: the static column for static loading, the cyclic one
+// otherwise.
 double sand_a(const Engine& e, double q) {
-  const FArray<double, 1, kAbGridPoints>& g = e.PYCTRL.ABGRID;
-  const double* a = e.PYCTRL.KSTAT == 1 ? kSandAStatic : kSandACyclic;
-  int i = 2;
-  while (i < kAbGridPoints && g(i) <= q) ++i;
-  return a[i - 2] + (a[i - 1] - a[i - 2]) * (q - g(i - 1)) / (g(i) - g(i - 1));
+  return ab_coefficient(e, q, e.PYCTRL.KSTAT == 1 ? AbColumn::AStatic : AbColumn::ACyclic);
 }
 
 // Closed form of a clay whose resistance 3Cb + (gamma b + C/2) z reaches its deep value at zr.
@@ -49,8 +40,8 @@ double soft_clay(const Engine& e, double F) {
   const double A1 = 3 * b * C, B1 = b * g / 2 + C / 4;
   const double zr = 6 * b * C / (b * g + C / 2);
   if (e.PYCTRL.KSTAT != 0) return clay_closed_form(F, A1, B1, zr, (B1 * zr + A1) * zr, 9 * b * C);
-  const double Fr = kCyclicClay * (b * zr * zr * g / 3 + 1.5 * zr * b * C + zr * zr * C / 6);
-  return clay_closed_form(F, A1, B1, zr, Fr, kCyclicClay * 9 * b * C);
+  const double Fr = clay::kSoftClayCyclic * (b * zr * zr * g / 3 + 1.5 * zr * b * C + zr * zr * C / 6);
+  return clay_closed_form(F, A1, B1, zr, Fr, clay::kSoftClayCyclic * 9 * b * C);
 }
 
 double stiff_clay(const Engine& e, double F) {
@@ -73,16 +64,14 @@ double stiff_clay_free_water(const Engine& e, double F) {
   const CrvWorkRecord& w = e.CRVWORK;
   const double b = w.DIAM, C = w.CZ, Ca = w.CAVG, g = w.GAVG;
   const double bw = clay::chart_width(e);
-  const double zr = (11 * C - 2 * Ca) * b / (g * b + k283 * Ca);
+  const double zr = (11 * C - 2 * Ca) * b / (g * b + clay::kFreeWaterWedge * Ca);
   const double dz = zr / kStiffClaySteps;
   double sum = 0, f = 0;
   for (int i = 1; i <= kStiffClaySteps; ++i) {
     const double z = i * dz;
     const double as = clay::as_chart(z / bw), ac = clay::ac_chart(z / bw);
-    f = 0;
-    if (e.PYCTRL.KSTAT == 1) f = 1.225000023841858 * std::sqrt(as) - 0.41100001335144043 - 0.75 * as;
-    if (e.PYCTRL.KSTAT == 0) f = 0.9359999895095825 * ac - 0.4180000126361847 * as;
-    const double next = sum + ((g * b + k283 * Ca) * z + 2 * Ca * b) * dz * f;
+    f = clay::free_water_residual_ratio(e.PYCTRL.KSTAT, as, ac);
+    const double next = sum + ((g * b + clay::kFreeWaterWedge * Ca) * z + 2 * Ca * b) * dz * f;
     if (F < next) return z - dz * (next - F) / (next - sum);
     sum = next;
   }

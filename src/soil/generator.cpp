@@ -11,6 +11,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/outcome.hpp"
 #include "shared/records.hpp"
 #include "soil/models.hpp"
@@ -31,13 +32,18 @@ void open_curve_file(Engine& e) {
   }
 }
 
-std::string free_int(I32 v) { return " " + std::to_string(v); }
+// Appended, not added to a literal: g++ 12 at -O3 warns of an overlap there that cannot occur.
+std::string free_int(I32 v) {
+  std::string field = " ";
+  field += std::to_string(v);
+  return field;
+}
 
 }  // namespace
 
 void start_generation(Engine& e) {
   PyCtrlRecord& c = e.PYCTRL;
-  c.PIC = 3.141590118408203;
+  c.PIC = kPiFiveDecimals;
   c.EPS14 = 1e-14;
   c.DTOL = 1e-6;
   SETUNITS(e.UNITTXT, c.IUNITL == 2 ? -1 : 1);
@@ -49,7 +55,12 @@ void start_generation(Engine& e) {
   c.KPYOP = 1;
 }
 
-std::string free_real(double v) { return " " + fmt_e(21, 14, v, 1); }
+// Appended, as free_int.
+std::string free_real(double v) {
+  std::string field = " ";
+  field += fmt_e(21, 14, v, 1);
+  return field;
+}
 
 void write_user_curves(Engine& e) {
   TextUnit& file = e.io->out9;

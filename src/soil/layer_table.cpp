@@ -11,6 +11,7 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/points/point_stations.hpp"
+#include "shared/constants.hpp"
 #include "shared/outcome.hpp"
 #include "shared/records.hpp"
 #include "soil/setup.hpp"
@@ -128,7 +129,7 @@ void build_py_layers(Engine& e) {
   s.NLP = first_cut != 0 ? first_cut : n;
   s.NSTR = 2 * s.NLP;
   e.PYCTRL.NNODE = 5 * s.NLP;
-  for (I32 j = 1; j <= 2 * n; ++j) s.PHSTR(j) = s.PHSTR(j) * 3.1415998935699463 / 180;
+  for (I32 j = 1; j <= 2 * n; ++j) s.PHSTR(j) = s.PHSTR(j) * kPiFourDecimals / 180;
   if (s.NSTR >= 1 && s.XSTR(s.NSTR) > s.XGAM(s.NGAM)) {  // water table inside the last layer
     const double submerged = s.GAMV(s.NGAM) - k.gamma_water;
     s.XGAM(s.NGAM + 1) = s.XGAM(s.NGAM);

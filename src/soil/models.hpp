@@ -9,7 +9,7 @@
 //     below the wall top), XREFD = XLT(1) = 0, KPYLAY, ISOILP and the point tables;
 //   - PYCTRL: NODEX(ISIDE, k), the depth of node k below the excavation level; KSTAT (1 static,
 //     0 cyclic), NCYCLE (100 for cyclic loading without a count), KPYOP = 1, KPRINT = 1, and the
-//     constants PIC = 3.141590118408203, EPS14 = 1e-14, DTOL = 1e-6;
+//     constants PIC = kPiFiveDecimals, EPS14 = 1e-14, DTOL = 1e-6;
 //   - CRVWORK: ICODE = ISOILP(L); PUINT(j) and EQDEP(j) of the layers above, as their models left
 //     them;
 //   - CTLPAR: WAWP (at least 1), KTRANS, RTLOW, RTUP, WWALL, KWWALL, SLOPEE (degrees), the p-y
@@ -34,19 +34,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
 #include "report/report.hpp"
 
+#include "shared/constants.hpp"
+
 namespace tobrin {
 
 struct Engine;
 using I32 = std::int32_t;
-
-// Without the transition option, a wall-width ratio WA/WP below this single-precision 1.1 is a
-// continuous wall, and from it on single piles in a row.
-inline constexpr double kRowRatioLimit = 1.100000023841858;
 
 // The soil models, one p-y layer L per call (codes 1 soft clay, 2 stiff clay with free water,
 // 3 stiff clay without free water, 4 modified stiff clay without free water, 5 sand, 6 silt,
@@ -62,6 +61,18 @@ void WEAKROCK(Engine& e, I32 ISIDE, I32 L);
 
 // The frame: every layer with nodes of its own to its model; the oscillation flag.
 void CURVGEN(Engine& e, I32 ISIDE);
+
+// The depths of curve node `node` (column `iside` of the node table) on one side of the wall.
+struct NodeDepths {
+  double ds;  // look-up depth: below the excavation level (side 1), below the top of input layer 1 (side 2)
+  double db;  // depth below the top of input layer 1, both sides: multipliers and pressure table
+  double z0;  // depth below the ground surface of the side, printed as DEPTH BELOW GS
+};
+NodeDepths node_depths(const Engine& e, I32 iside, I32 node, int side);
+
+// Calls `side_curve(k, side)` for every node k of the layer under generation (NODE1 to NODE2),
+// the excavation side (1) before the backfill side (2) of each; nothing when the layer has none.
+void for_each_node_side(const Engine& e, const std::function<void(I32, int)>& side_curve);
 // Width of the wall element resisting the soil: PYWIDTH, whatever the deflection.
 double CRVWIDTH(const Engine& e, I32 ISIDE, double y);
 
@@ -92,7 +103,7 @@ double PMULTROW(const Engine& e, double z);  // row factor alone; 1 when a facto
 
 // The wall-width models. With the transition option (KTRANS = 1) the ratio WA/WP selects the
 // continuous wall (w = 0) below RTLOW, the transition from RTLOW, the group pile (w = 1) from
-// RTUP; without it a continuous wall below kRowRatioLimit and single piles in a row from it on
+// RTUP; without it a continuous wall below kSinglePileRatio and single piles in a row from it on
 // (w is then 0 and 1). w weights the pile resistance against the continuous-wall resistance.
 enum class WallWidth { SinglePiles, ContinuousWall, Transition, GroupPile };
 struct WallWidthModel {
@@ -106,6 +117,9 @@ void write_wall_width_line(Engine& e, WallWidth model);
 // After point 17 of a side: an empty line, then 21 blanks, " P-Multiplier = " and " Y-Multiplier
 // = " with their values (1PE10.3).
 void write_multiplier_line(Engine& e, double pmult, double ymult);
+// The heading of one side of a node (1 the excavation side, 2 the backfill side): two empty lines,
+// then the side's name after nine blanks.
+void write_side_heading(Engine& e, int side);
 
 // Records of the p-y curve file.
 enum class PointLayout {

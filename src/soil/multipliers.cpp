@@ -20,7 +20,7 @@ using FactorColumn = FArray<double, 1, kMaxPyFactors>;
 
 double row_factor(const Engine& e, double z) {
   const double r = e.CTLPAR.WAWP;
-  if (r < kRowRatioLimit || r >= kRowFactorEnd || z < e.PYSOIL.XEXC) return 1.0;
+  if (r < kSinglePileRatio || r >= kRowFactorEnd || z < e.PYSOIL.XEXC) return 1.0;
   return kRowFactorScale * std::pow(r, kRowFactorPower);
 }
 

@@ -8,14 +8,13 @@
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "shared/constants.hpp"
 #include "soil/models.hpp"
 #include "soil/sand_terms.hpp"
 #include "soil/side_points.hpp"
 
 namespace tobrin {
 namespace {
-
-constexpr double sp(float v) { return v; }
 
 // Deflection y2 at which the rising lines reach b Su. The quotient does not depend on Su, so a
 // rock without strength keeps the deflections of any other rock and resists with the residual
@@ -74,18 +73,17 @@ void STRGROCK(Engine& e, I32 ISIDE, I32 L) {
       const double p1 = ki * y1;
       const double y2 = full_resistance_deflection(b, su, y1, p1);
       const double dy = y2 / 15;
+      // The residual beyond y2 is not reduced by the p-multiplier, so the points are final here.
+      SidePoints pts;
       double y = 0;
       for (int i = 1; i <= kSidePoints; ++i) {
         if (i > 1) y += dy;
-        double p;
-        if (y < y1) p = ki * y * PMULT(e, xb);
-        else if (y < y2) p = (p1 + 100 * su * (y - y1)) * PMULT(e, xb);
-        else p = 0.5 * gamma * b * X;
-        const double yo = y * YMULT(e, xb);
-        require_finite_point(e, L, p, yo);
-        e.io->out6.line(std::string(21, ' ') + fmt_e(20, 3, yo, 0, 'D') + fmt_e(20, 3, p, 0, 'D'));
-        write_curve_point(e, PointLayout::Rock, i, p, yo);
+        if (y < y1) pts.p(i) = ki * y * PMULT(e, xb);
+        else if (y < y2) pts.p(i) = (p1 + 100 * su * (y - y1)) * PMULT(e, xb);
+        else pts.p(i) = 0.5 * gamma * b * X;
+        pts.y(i) = y * YMULT(e, xb);
       }
+      write_side_points(e, L, pts, {PointPrint::ExponentD, PointLayout::Rock, false});
     }
   }
 }

@@ -11,17 +11,14 @@
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "soil/models.hpp"
 #include "soil/sand_terms.hpp"
 #include "soil/side_points.hpp"
 
 namespace tobrin {
 namespace {
-
-constexpr double sp(float v) { return v; }
-
-constexpr double kPi = sp(3.1416f);
-constexpr double kDegreesPerRadian = sp(57.2958f);
 
 // Values of side 1 that side 2 of the node reuses, and the previous node of the integral.
 struct SandCarry {
@@ -34,7 +31,7 @@ struct SandCarry {
 
 // Subgrade modulus of a sand without an input modulus, by friction angle, above and below water.
 double default_modulus(const Engine& e, double phi, double gamma) {
-  const double d = phi * 180 / kPi;
+  const double d = phi * 180 / kPiFourDecimals;
   const int unit = e.RUNCTL.IUNIT;
   if (unit != 1 && unit != 2) return 0;
   const double scale = unit == 2 ? sp(271.44714f) : 1.0;
@@ -53,30 +50,18 @@ double default_modulus(const Engine& e, double phi, double gamma) {
   return k * scale;
 }
 
-// Everything one side of one node prints and plots.
-struct SandSide {
-  WallWidthModel wm{WallWidth::SinglePiles, 1};
-  double X = 0;      // printed depth below the top of the first p-y layer, length
-  double b = 0;      // width DIAM, length
-  double bw = 0;     // width that scales the deflections (RDIAM), length
-  double phi = 0;    // friction angle, radians
-  double gamma = 0;  // average effective unit weight above the look-up depth
-  double kpy = 0;    // subgrade modulus in use, as printed
-  double A = 0, B = 0;               // coefficients at the node's own depth
+// Everything one side of one node prints and plots; A and B are taken at the node's own depth.
+struct SandSide : GranularSide {
   double pct = 0, pcd = 0, pc = 0;   // wedge, flow-around and continuous-wall resistance, force / length
-  double pu = 0, pm = 0;             // ultimate resistance and resistance at ym, force / length
-  double esi = 0;    // initial modulus k z, force / length^2
-  double z = 0;      // depth in the resistance formulas, length
   double pa = 0;     // active-pressure shift, force / length, >= 0
 };
 
 // The 17 points (y, p) of one side before the multipliers.
-void sand_points(const SandSide& s, SidePoints& pts) {
-  FArray<double, 1, kSidePoints>& y = pts.y;
-  FArray<double, 1, kSidePoints>& p = pts.p;
-  double yu = 3 * s.bw / 80;
-  double ym = s.bw / 60;
+SidePoints sand_points(const SandSide& s) {
+  auto [ym, yu] = curve_deflections(s.bw);
   const double pu = s.pu, pm = s.pm, esi = s.esi;
+  SidePoints pts;
+  auto& [y, p] = pts;
   // Without depth, initial modulus or ultimate resistance (no overburden, as with a zero
   // effective unit weight) there is no resistance to describe: the points lie on the deflection
   // grid with p = 0.
@@ -94,7 +79,7 @@ void sand_points(const SandSide& s, SidePoints& pts) {
     }
   }
   parabola_deflections(y, yk, ym, yu);
-  for (int i = 1; i <= 17; ++i) {
+  for (int i = 1; i <= kSidePoints; ++i) {
     const double v = y(i);
     double r;
     if (degenerate) r = 0;
@@ -103,13 +88,14 @@ void sand_points(const SandSide& s, SidePoints& pts) {
     else r = c * std::pow(v, 1 / n);
     p(i) = degenerate ? 0 : std::min(r, esi * v);
   }
+  return pts;
 }
 
 void print_sand_table(Engine& e, const SandSide& s) {
   TextUnit& out = e.io->out6;
   const bool continuous =
       s.wm.model == WallWidth::ContinuousWall || s.wm.model == WallWidth::Transition;
-  const double depth = e.RUNCTL.IUNIT == 1 ? s.X / 12 : s.X;
+  const double depth = report_depth(e, s.X);
   const std::string len = length_word(e), weight = force_per_power(e, '3');
   out.empty_lines(1);
   if (continuous) {
@@ -119,7 +105,8 @@ void print_sand_table(Engine& e, const SandSide& s) {
              std::string(5, ' ') + len + std::string(9, ' ') + weight + " " + weight +
              std::string(15, ' ') + force_per_length(e));
     out.line(std::string(10, ' ') + fmt_f(10, 2, depth) + std::string(4, ' ') + fmt_f(7, 2, s.b) +
-             fmt_f(7, 2, s.bw) + fmt_f(7, 2, s.phi * 180 / kPi) + " " + fmt_e(9, 2, s.gamma, 1) +
+             fmt_f(7, 2, s.bw) + fmt_f(7, 2, s.phi * 180 / kPiFourDecimals) + " " +
+             fmt_e(9, 2, s.gamma, 1) +
              " " + fmt_e(9, 2, s.kpy, 1) + "  " + fmt_f(5, 2, s.A) + " " + fmt_f(5, 2, s.B) +
              fmt_e(9, 2, s.pc, 1));
   } else {
@@ -129,7 +116,7 @@ void print_sand_table(Engine& e, const SandSide& s) {
              std::string(9, ' ') + weight + " " + weight + std::string(15, ' ') +
              force_per_length(e) + std::string(3, ' ') + force_per_length(e));
     out.line(std::string(10, ' ') + fmt_f(10, 2, depth) + std::string(4, ' ') + fmt_f(7, 2, s.b) +
-             fmt_f(7, 2, s.phi * 180 / kPi) + " " + fmt_e(9, 2, s.gamma, 1) + " " +
+             fmt_f(7, 2, s.phi * 180 / kPiFourDecimals) + " " + fmt_e(9, 2, s.gamma, 1) + " " +
              fmt_e(9, 2, s.kpy, 1) + "  " + fmt_f(5, 2, s.A) + " " + fmt_f(5, 2, s.B) +
              fmt_e(9, 2, s.pct, 1) + fmt_e(9, 2, s.pcd, 1));
   }
@@ -143,7 +130,7 @@ void apply_wall_width(Engine& e, SandSide& s, double pile, double x, double xb, 
   s.wm = wall_width_model(e);
   const double w = s.wm.w;
   const bool transition_option = cp.KTRANS == 1;
-  if (!transition_option && cp.WAWP >= kRowRatioLimit) {
+  if (!transition_option && cp.WAWP >= kSinglePileRatio) {
     s.pu = s.A * pile;
     s.pm = s.B * pile;
     s.bw = s.b;
@@ -168,13 +155,9 @@ void apply_wall_width(Engine& e, SandSide& s, double pile, double x, double xb, 
 
 // Ultimate resistance and the rest of the table of one side.
 SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry& carry) {
-  PySoilRecord& ps = e.PYSOIL;
-  CrvWorkRecord& cw = e.CRVWORK;
-  const double node = e.PYCTRL.NODEX(ISIDE, k);
-  const double xb = ps.XEXC - ps.XREF + node;
-  const double x = side == 1 ? node : xb;
   SandSide s;
-  s.gamma = side_unit_weight(e, ISIDE, side, x, carry.b);
+  const NodeDepths d = start_side(e, ISIDE, k, side, carry.b, s);
+  const double x = d.ds, xb = d.db;
   s.pa = PACTIVE(e, xb) / e.CTLPAR.WAWP;
   if (s.pa < sp(1e-5f)) s.pa = 0;
   if (side == 1) {
@@ -185,10 +168,12 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   }
   s.b = carry.b;
   s.phi = carry.phi;
-  const FrictionTerms f = friction_terms(s.phi, kPi);
+  const FrictionTerms f = friction_terms(s.phi, kPiFourDecimals);
+  CrvWorkRecord& cw = e.CRVWORK;
   store_node_terms(cw, f, s.b, s.gamma, f.Ka0);
+  PySoilRecord& ps = e.PYSOIL;
   ps.XREFD = ps.XLT(1);
-  s.X = x - ps.XLT(1);
+  s.X = d.z0;
   cw.X = s.X;
   cw.ICODE = 5;
   if (L > 1 && k == ps.NODE1 && side == 1) EQVDEPTH(e, L);
@@ -207,7 +192,7 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   s.B = ABCOEF(e, x, is_static ? AbColumn::BStatic : AbColumn::BCyclic);
   apply_wall_width(e, s, std::min(s.pct, s.pcd), x, xb, side, sloping ? theta : 0.0);
   scale_default_modulus(e, carry.k_default, carry.k, s);
-  if (side == 1) add_to_integral(e, L, k, node, s.pu, carry.integral);
+  if (side == 1) add_to_integral(e, L, k, x, s.pu, carry.integral);
   return s;
 }
 
@@ -228,42 +213,20 @@ void check_sand_table(Engine& e, I32 L, const SandSide& s) {
 void sand_side(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry& carry) {
   const SandSide s = sand_resistance(e, ISIDE, L, k, side, carry);
   check_sand_table(e, L, s);
-  TextUnit& out = e.io->out6;
-  out.empty_lines(2);
-  out.line(std::string(9, ' ') + (side == 1 ? "AT THE EXCAVATION SIDE" : "AT THE BACKFILL SIDE"));
+  write_side_heading(e, side);
   write_wall_width_line(e, s.wm.model);
   print_sand_table(e, s);
   if (side == 1) write_curve_header(e, e.PYSOIL.XEXC + s.X);
-  out.empty_lines(1);
-  out.line(std::string(38, ' ') + "Y" + std::string(19, ' ') + "P");
-  out.line(std::string(38, ' ') + length_word(e) + std::string(15, ' ') + force_per_length(e));
-
-  SidePoints pts;
-  sand_points(s, pts);
-  const double xb = e.PYSOIL.XEXC - e.PYSOIL.XREF + e.PYCTRL.NODEX(ISIDE, k);
-  const double shift = side == 1 ? -s.pa : s.pa;
-  for (int i = 1; i <= 17; ++i) {
-    const double pmult = PMULT(e, xb), ymult = YMULT(e, xb);
-    const double yo = pts.y(i) * ymult;
-    const double po = pts.p(i) * pmult + shift;
-    require_finite_point(e, L, po, yo);
-    out.line(std::string(21, ' ') + fmt_f(20, 3, yo) + fmt_f(20, 3, po));
-    if (i == 17) write_multiplier_line(e, pmult, ymult);
-    write_curve_point(e, PointLayout::Standard, i, po, yo);
-  }
+  write_final_points(e, ISIDE, L, k, sand_points(s), side == 1 ? -s.pa : s.pa, {38, 15},
+                     {PointPrint::Fixed, PointLayout::Standard, true});
 }
 
 }  // namespace
 
 void SANDCRV(Engine& e, I32 ISIDE, I32 L) {
-  set_ab_grid(e);
-  e.PYCTRL.PIC = kPi;
-  const PySoilRecord& ps = e.PYSOIL;
-  if (ps.NODE2 < ps.NODE1) return;
   SandCarry carry;
-  for (int k = ps.NODE1; k <= ps.NODE2; ++k) {
-    for (int side = 1; side <= 2; ++side) sand_side(e, ISIDE, L, k, side, carry);
-  }
+  granular_layer(e, kPiFourDecimals,
+                 [&](I32 k, int side) { sand_side(e, ISIDE, L, k, side, carry); });
 }
 
 }  // namespace tobrin

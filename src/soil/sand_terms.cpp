@@ -2,7 +2,11 @@
 // cohesionless soil that both models share. The coefficients are the empirical values of sand
 // tests, held as single-precision figures widened to double.
 #include <cmath>
+#include <string>
 
+#include "io/units.hpp"
+#include "shared/constants.hpp"
+#include "shared/records.hpp"
 #include "soil/models.hpp"
 #include "soil/sand_terms.hpp"
 
@@ -31,7 +35,7 @@ double coefficient(AbColumn column, int i) {
 double ratio_width(const Engine& e) {
   const CtlParRecord& c = e.CTLPAR;
   double width = e.PYWORK.PYWIDTH;
-  if (c.WAWP < kRowRatioLimit) width = reference_wall_width(e);
+  if (c.WAWP < kSinglePileRatio) width = reference_wall_width(e);
   if (c.KTRANS == 1) {
     const double w = wall_width_model(e).w;
     width = w * width + (1 - w) * reference_wall_width(e);
@@ -43,11 +47,23 @@ double ratio_width(const Engine& e) {
 
 double reference_wall_width(const Engine& e) { return e.CTLPAR.WWALL; }
 
-double side_unit_weight(Engine& e, I32 ISIDE, int side, double x, double& b) {
-  if (side != 1) return GAMAVGB(e, x);
+NodeDepths start_side(Engine& e, I32 ISIDE, I32 k, int side, double& b, GranularSide& s) {
+  const NodeDepths d = node_depths(e, ISIDE, k, side);
+  if (side != 1) {
+    s.gamma = GAMAVGB(e, d.ds);
+    return d;
+  }
   b = CRVWIDTH(e, ISIDE, 0.0);
-  GAMAVG(e, x);
-  return GAMAVGE(e, x);
+  GAMAVG(e, d.ds);
+  s.gamma = GAMAVGE(e, d.ds);
+  return d;
+}
+
+void scale_default_modulus(const Engine& e, bool k_default, double k, GranularSide& s) {
+  if (e.CTLPAR.WAWP < kSinglePileRatio && k_default) {
+    s.esi = k * s.z * s.b / s.bw;
+    s.kpy = k * s.b / s.bw;
+  }
 }
 
 void parabola_deflections(FArray<double, 1, kSidePoints>& y, double yk, double ym, double yu) {
@@ -60,16 +76,25 @@ void parabola_deflections(FArray<double, 1, kSidePoints>& y, double yk, double y
   y(14) = (yu + 2 * ym) / 3;
   y(15) = (2 * yu + ym) / 3;
   y(16) = yu;
-  y(17) = double(1.2f) * yu;
+  y(17) = sp(1.2f) * yu;
 }
 
 void set_ab_grid(Engine& e) {
   for (int i = 1; i <= kAbGridPoints; ++i) e.PYCTRL.ABGRID(i) = kGrid[i - 1];
 }
 
+void granular_layer(Engine& e, double pi, const std::function<void(I32, int)>& side_curve) {
+  set_ab_grid(e);
+  e.PYCTRL.PIC = pi;
+  for_each_node_side(e, side_curve);
+}
+
 double ABCOEF(const Engine& e, double x, AbColumn column) {
+  return ab_coefficient(e, x / ratio_width(e), column);
+}
+
+double ab_coefficient(const Engine& e, double q, AbColumn column) {
   const FArray<double, 1, kAbGridPoints>& g = e.PYCTRL.ABGRID;
-  const double q = x / ratio_width(e);
   int i = kAbGridPoints;
   for (int j = 2; j <= kAbGridPoints; ++j) {
     if (g(j) > q) {
@@ -84,7 +109,7 @@ double ABCOEF(const Engine& e, double x, AbColumn column) {
 
 FrictionTerms friction_terms(double phi, double pi) {
   FrictionTerms f{};
-  f.K0 = static_cast<double>(0.4f);
+  f.K0 = sp(0.4f);
   f.phi = phi;
   f.alpha = phi / 2;
   f.beta = pi / 4 + phi / 2;
@@ -168,6 +193,25 @@ std::string force_per_length(const Engine& e) {
 
 std::string force_per_power(const Engine& e, char power) {
   return force_per_length(e) + e.UNITTXT.UPOW.str() + std::string(1, power);
+}
+
+// The heading of the point columns: an empty line, "Y" and "P" 19 blanks apart, their units.
+void write_point_heading(Engine& e, PointColumns c) {
+  TextUnit& out = e.io->out6;
+  out.empty_lines(1);
+  out.line(std::string(c.indent, ' ') + "Y" + std::string(19, ' ') + "P");
+  out.line(std::string(c.indent, ' ') + length_word(e) + std::string(c.unit_gap, ' ') +
+           force_per_length(e));
+}
+
+void write_final_points(Engine& e, I32 ISIDE, I32 L, I32 k, const SidePoints& pts, double shift,
+                        PointColumns heading, const SideLayout& layout) {
+  write_point_heading(e, heading);
+  const double xb = e.PYSOIL.XEXC - e.PYSOIL.XREF + e.PYCTRL.NODEX(ISIDE, k);
+  const double pmult = PMULT(e, xb), ymult = YMULT(e, xb);
+  SidePoints final_points = multiplied(pts, pmult, ymult);
+  for (int i = 1; i <= kSidePoints; ++i) final_points.p(i) += shift;
+  write_side_points(e, L, final_points, layout, pmult, ymult);
 }
 
 }  // namespace tobrin

@@ -4,6 +4,8 @@
 // its frictional resistance from the sand model with a few changes, so both call these.
 #pragma once
 
+#include <functional>
+
 #include "shared/records.hpp"
 #include "soil/models.hpp"
 #include "soil/side_points.hpp"
@@ -17,10 +19,17 @@ enum class AbColumn { AStatic = 1, BStatic = 2, ACyclic = 3, BCyclic = 4 };
 // Writes the depth-over-width grid 0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6 into PYCTRL.ABGRID.
 void set_ab_grid(Engine& e);
 
+// A sand or silt layer: the depth-over-width grid of the coefficients and the pi of the model
+// (kept in PIC) are set when the model starts, then every side of every node gets its curve.
+void granular_layer(Engine& e, double pi, const std::function<void(I32, int)>& side_curve);
+
 // The coefficient of `column` at depth x: linear in the ratio of x to the width of the wall-width
 // model (WP, WWALL for a continuous wall, blended with WWALL under the transition option); the
 // first interval is extended above the grid and the last (flat) one below it.
 double ABCOEF(const Engine& e, double x, AbColumn column);
+// The coefficient of `column` at the depth-over-width ratio q itself (the equivalent depth of a
+// sand layer makes depth dimensionless with its own width).
+double ab_coefficient(const Engine& e, double q, AbColumn column);
 
 // The friction-angle terms of one node: phi in radians, pi as the model uses it.
 struct FrictionTerms {
@@ -33,6 +42,17 @@ struct FrictionTerms {
   double tbp;     // tan(beta - phi)
 };
 FrictionTerms friction_terms(double phi, double pi);
+
+// The points of one side of node k of a sand or silt layer L after the multipliers at the node's
+// depth below input layer 1 and the side's net active term `shift` (taken off on the excavation
+// side, added on the backfill side: the caller gives its sign), written by `layout` under the
+// heading of the point columns at the columns `heading` of the model's table.
+struct PointColumns {
+  int indent;    // blanks before "Y" and its unit
+  int unit_gap;  // blanks between the unit of y and the unit of p
+};
+void write_final_points(Engine& e, I32 ISIDE, I32 L, I32 k, const SidePoints& pts, double shift,
+                        PointColumns heading, const SideLayout& layout);
 
 // Stores the node's width, unit weight and friction-angle terms in CRVWORK, where the equivalent
 // depth of the layer reads them; `ka` is the active coefficient of the wedge.
@@ -57,21 +77,39 @@ double wedge_sloping(const FrictionTerms& f, double ka, double gamma, double z, 
 // Flow-around resistance of a pile of width b at depth z.
 double flow_around(const FrictionTerms& f, double ka, double gamma, double z, double b);
 
-// The average effective unit weight of one side of a node at look-up depth x: side 1 first looks
-// up the width of the node into `b` (side 2 reuses it), checks x against the unit-weight points
-// and takes the excavation-side average; side 2 takes the backfill-side average.
-double side_unit_weight(Engine& e, I32 ISIDE, int side, double x, double& b);
+// What one side of a sand or silt node prints and plots in common; each model adds its own
+// resistances and shift.
+struct GranularSide {
+  WallWidthModel wm{WallWidth::SinglePiles, 1};
+  double X = 0;      // printed depth below the top of the first p-y layer, length
+  double b = 0;      // width DIAM, length
+  double bw = 0;     // width that scales the deflections (RDIAM), length
+  double phi = 0;    // friction angle, radians
+  double gamma = 0;  // average effective unit weight above the look-up depth
+  double kpy = 0;    // subgrade modulus in use, as printed
+  double A = 0, B = 0;    // coefficients of the ultimate resistance and of the peak
+  double pu = 0, pm = 0;  // ultimate resistance and resistance at ym, force / length
+  double esi = 0;    // initial modulus k z, force / length^2
+  double z = 0;      // depth in the resistance formulas, length
+};
+
+// The start of one side of node k: its depths, and the average effective unit weight of the side
+// at its look-up depth in `s`. Side 1 first looks up the width of the node into `b` (side 2
+// reuses it), checks the depth against the unit-weight points and takes the excavation-side
+// average; side 2 takes the backfill-side average.
+NodeDepths start_side(Engine& e, I32 ISIDE, I32 k, int side, double& b, GranularSide& s);
 
 // A continuous wall without an input subgrade modulus (k is the model's default): the printed
 // modulus and the initial modulus k z of the side `s` scaled from the element width b to the
 // deflection width bw.
-template <class Side>
-void scale_default_modulus(const Engine& e, bool k_default, double k, Side& s) {
-  if (e.CTLPAR.WAWP < kRowRatioLimit && k_default) {
-    s.esi = k * s.z * s.b / s.bw;
-    s.kpy = k * s.b / s.bw;
-  }
-}
+void scale_default_modulus(const Engine& e, bool k_default, double k, GranularSide& s);
+
+// The deflections at which a sand-type curve ends its parabola (ym = b/60) and reaches the
+// ultimate resistance (yu = 3b/80), b the width that scales the deflections.
+struct CurveDeflections {
+  double ym, yu;
+};
+inline CurveDeflections curve_deflections(double bw) { return {bw / 60, 3 * bw / 80}; }
 
 // The deflections of the 17 points of a curve with a parabola from yk to ym and a straight line
 // to yu: 0, then y0 / 2 and y0 (y0 = yk, or ym / 10 where yk passes ym / 5), nine steps to ym,

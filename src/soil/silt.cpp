@@ -9,10 +9,11 @@
 // its depth in the resistance formulas from the equivalent depth of the layers above.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "soil/models.hpp"
 #include "soil/sand_terms.hpp"
 #include "soil/side_points.hpp"
@@ -20,11 +21,6 @@
 namespace tobrin {
 namespace {
 
-constexpr double sp(float v) { return v; }
-
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegreePi = sp(3.1416f);  // pi of the degrees of the default modulus
-constexpr double kDegreesPerRadian = sp(57.2958f);
 constexpr double kWallFriction = sp(0.17453332f);  // 10 degrees
 constexpr double kCosWallFriction = 0.9848076840296858;
 
@@ -51,7 +47,7 @@ double default_modulus(const Engine& e, double phi, double c, double gamma) {
   } else {
     return 2000;
   }
-  const double d = phi * 180 / kDegreePi;
+  const double d = phi * 180 / kPiFourDecimals;
   const int band = d <= 30 ? 0 : d <= 36 ? 1 : 2;
   constexpr float kEnglish[2][3] = {{25, 90, 225}, {20, 60, 125}};
   constexpr float kSi[2][3] = {{6786.18f, 24430.24f, 61075.6f}, {5428.94f, 16286.83f, 33930.9f}};
@@ -60,29 +56,24 @@ double default_modulus(const Engine& e, double phi, double c, double gamma) {
   return cohesive + (unit == 1 ? kEnglish[wet][band] : kSi[wet][band]);
 }
 
-struct SiltSide {
-  WallWidthModel wm{WallWidth::SinglePiles, 1};
+// One side of a node: A and B are taken at the depth z (B printed only); pu is A ps' and pm the
+// peak 1.5 ps' + Puc.
+struct SiltSide : GranularSide {
   bool continuous_table = false;  // the table with RDIAM (transition option, wall or transition)
-  double X = 0;      // printed depth below the top of the first p-y layer, length
-  double b = 0;      // width DIAM, length
-  double bw = 0;     // width that scales the deflections (RDIAM), length
-  double phi = 0;    // friction angle, radians
-  double gamma = 0;  // average effective unit weight above the look-up depth
-  double kpy = 0;    // subgrade modulus in use, as printed
-  double A = 0, B = 0;      // coefficients at the depth z (B printed only)
   double puc = 0, psf = 0;  // cohesive resistance Puc and frictional resistance ps', force / length
-  double pu = 0, pm = 0;    // ultimate resistance A ps' and peak 1.5 ps' + Puc, force / length
-  double esi = 0;    // initial modulus k z, force / length^2
-  double z = 0;      // depth in the resistance formulas, length
   double pnet = 0;   // active-pressure shift less the cohesion term, force / length, >= 0
 };
 
-void silt_points(const SiltSide& s, SidePoints& pts) {
-  FArray<double, 1, kSidePoints>& y = pts.y;
-  FArray<double, 1, kSidePoints>& p = pts.p;
-  double yu = 3 * s.bw / 80;
-  double ym = s.bw / 60;
+// The points of one side before the multipliers. Not the sand model's curve: the cohesive part of
+// pm can put the peak above pu, so the slope m of the straight line may be negative (its exponent
+// takes |m|), and where the initial line k z meets the curve decides between three shapes; and a
+// silt without frictional resistance (pu = A ps = 0) still has its cohesive peak, so only a
+// missing depth or modulus leaves it without a curve.
+SidePoints silt_points(const SiltSide& s) {
+  auto [ym, yu] = curve_deflections(s.bw);
   const double pu = s.pu, pm = s.pm, esi = s.esi;
+  SidePoints pts;
+  auto& [y, p] = pts;
   int shape = 1;
   double m = 0, n = 0, c = 0, yk = 2 * s.bw, yint = 0, ypu = 0;
   // Without depth or initial modulus there is no resistance to describe: the points lie on the
@@ -135,11 +126,12 @@ void silt_points(const SiltSide& s, SidePoints& pts) {
     else r = v <= ypu ? esi * v : pu;
     p(i) = degenerate ? 0 : std::min(r, esi * v);
   }
+  return pts;
 }
 
 void print_silt_table(Engine& e, const SiltSide& s) {
   TextUnit& out = e.io->out6;
-  const double depth = e.RUNCTL.IUNIT == 1 ? s.X / 12 : s.X;
+  const double depth = report_depth(e, s.X);
   const std::string len = length_word(e), weight = force_per_power(e, '3');
   const std::string rdiam = s.continuous_table ? "  RDIAM" : "";
   out.empty_lines(1);
@@ -151,7 +143,7 @@ void print_silt_table(Engine& e, const SiltSide& s) {
            force_per_length(e));
   out.line(fmt_f(10, 2, depth) + fmt_f(10, 2, s.b) +
            (s.continuous_table ? fmt_f(7, 2, s.bw) : std::string()) +
-           fmt_f(10, 1, s.phi * 180 / kPi) + fmt_e(10, 3, s.gamma, 1) + " " +
+           fmt_f(10, 1, s.phi * 180 / kPiDouble) + fmt_e(10, 3, s.gamma, 1) + " " +
            fmt_e(10, 3, s.kpy, 1) + fmt_f(10, 2, s.A) + fmt_f(10, 2, s.B) +
            fmt_e(10, 3, s.puc, 1) + fmt_e(10, 3, s.psf, 1));
 }
@@ -183,7 +175,7 @@ void apply_wall_width(Engine& e, SiltSide& s, double pile, double pg, double c, 
   const bool transition_option = cp.KTRANS == 1;
   s.continuous_table = transition_option && (s.wm.model == WallWidth::ContinuousWall ||
                                              s.wm.model == WallWidth::Transition);
-  if (!transition_option && cp.WAWP >= kRowRatioLimit) {
+  if (!transition_option && cp.WAWP >= kSinglePileRatio) {
     s.psf = pile;
     s.puc = pg;
     s.bw = s.b;
@@ -209,17 +201,15 @@ void apply_wall_width(Engine& e, SiltSide& s, double pile, double pg, double c, 
 }
 
 SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry& carry) {
-  PySoilRecord& ps = e.PYSOIL;
-  CrvWorkRecord& cw = e.CRVWORK;
-  const double node = e.PYCTRL.NODEX(ISIDE, k);
-  const double xb = ps.XEXC - ps.XREF + node;
-  const double x = side == 1 ? node : xb;
   SiltSide s;
-  s.gamma = side_unit_weight(e, ISIDE, side, x, carry.b);
+  const NodeDepths d = start_side(e, ISIDE, k, side, carry.b, s);
+  const double x = d.ds, xb = d.db;
   const double active = std::max(0.0, PACTIVE(e, xb) / e.CTLPAR.WAWP);
   if (side == 1) {
     carry.phi = PHICURVE(e, x);
     carry.c = STRCURVE(e, x);
+    // Not the sand model's rule: an input modulus is taken whenever it is positive, and the
+    // default is scaled to the width of the model when the input is below the double 1e-14.
     const double looked_up = KCURVE(e, x);
     carry.k_scaled = looked_up < 1e-14;
     carry.k = looked_up > 0 ? looked_up : default_modulus(e, carry.phi, carry.c, s.gamma);
@@ -227,16 +217,18 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   s.b = carry.b;
   s.phi = carry.phi;
   const double c = carry.c;
-  const FrictionTerms f = friction_terms(s.phi, kPi);
+  const FrictionTerms f = friction_terms(s.phi, kPiDouble);
   s.pnet = active - 2 * c * std::sqrt(f.Ka0) * s.b;
   if (s.pnet < sp(1e-5f)) s.pnet = 0;
   const double theta = std::fabs(e.CTLPAR.SLOPEE) / kDegreesPerRadian;
   const double ka = sloping_active(s.phi, theta, f.Ka0);
+  CrvWorkRecord& cw = e.CRVWORK;
   store_node_terms(cw, f, s.b, s.gamma, ka);
   cw.CZ = c;
   cw.ICODE = 6;
+  PySoilRecord& ps = e.PYSOIL;
   ps.XREFD = ps.XLT(1);
-  s.X = x - ps.XLT(1);
+  s.X = d.z0;
   cw.X = s.X;
   if (side == 1) write_curve_header(e, ps.XEXC + s.X);
   if (k == ps.NODE1 && side == 1) EQVDEPTH(e, L);
@@ -262,7 +254,7 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   s.pu = s.A * s.psf;
   s.pm = 1.5 * s.psf + s.puc;
   scale_default_modulus(e, carry.k_scaled, carry.k, s);
-  if (side == 1) add_to_integral(e, L, k, node, s.pu, carry.integral);
+  if (side == 1) add_to_integral(e, L, k, x, s.pu, carry.integral);
   return s;
 }
 
@@ -274,42 +266,20 @@ void silt_side(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry& carry) {
                                {"PUC", s.puc}, {"PU'", s.psf}});
   if (s.continuous_table) require_finite_values(e, L, {{"RDIAM", s.bw}});
   TextUnit& out = e.io->out6;
-  out.empty_lines(2);
-  out.line(std::string(9, ' ') + (side == 1 ? "AT THE EXCAVATION SIDE" : "AT THE BACKFILL SIDE"));
+  write_side_heading(e, side);
   if (e.CTLPAR.KTRANS == 1) write_wall_width_line(e, s.wm.model);
   else out.empty_lines(2);
   print_silt_table(e, s);
-  out.empty_lines(1);
-  out.line(std::string(37, ' ') + "Y" + std::string(19, ' ') + "P");
-  out.line(std::string(37, ' ') + length_word(e) + std::string(16, ' ') + force_per_length(e));
-
-  SidePoints pts;
-  silt_points(s, pts);
-  const double xb = e.PYSOIL.XEXC - e.PYSOIL.XREF + e.PYCTRL.NODEX(ISIDE, k);
-  const double shift = side == 1 ? -s.pnet : s.pnet;
-  for (int i = 1; i <= kSidePoints; ++i) {
-    const double pmult = PMULT(e, xb), ymult = YMULT(e, xb);
-    const double yo = pts.y(i) * ymult;
-    const double po = pts.p(i) * pmult + shift;
-    require_finite_point(e, L, po, yo);
-    out.line(std::string(21, ' ') + fmt_e(20, 3, yo) + fmt_e(20, 3, po));
-    if (i == kSidePoints) write_multiplier_line(e, pmult, ymult);
-    write_curve_point(e, PointLayout::ZeroPoint, i, po, yo);
-  }
+  write_final_points(e, ISIDE, L, k, silt_points(s), side == 1 ? -s.pnet : s.pnet, {37, 16},
+                     {PointPrint::Exponent, PointLayout::ZeroPoint, true});
 }
 
 }  // namespace
 
 void SILTCRV(Engine& e, I32 ISIDE, I32 L) {
-  set_ab_grid(e);
-  e.PYCTRL.PIC = kPi;
   e.PYCTRL.EPS14 = 1e-14;
-  const PySoilRecord& ps = e.PYSOIL;
-  if (ps.NODE2 < ps.NODE1) return;
   SiltCarry carry;
-  for (int k = ps.NODE1; k <= ps.NODE2; ++k) {
-    for (int side = 1; side <= 2; ++side) silt_side(e, ISIDE, L, k, side, carry);
-  }
+  granular_layer(e, kPiDouble, [&](I32 k, int side) { silt_side(e, ISIDE, L, k, side, carry); });
 }
 
 }  // namespace tobrin

@@ -11,6 +11,7 @@
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "report/report.hpp"
 #include "shared/records.hpp"
 #include "soil/clay_common.hpp"
 #include "soil/models.hpp"
@@ -20,14 +21,12 @@ namespace tobrin {
 namespace {
 
 using clay::kExcavationSide;
-using clay::kSidePoints;
 
 // Deflections of the 17 points as fractions of 8 y50.
 constexpr float kGrid[kSidePoints] = {0.0f,  0.00025f, 0.0025f, 0.0075f, 0.02f, 0.04f,
                                       0.06f, 0.10f,    0.15f,   0.225f,  0.30f, 0.40f,
                                       0.50f, 0.65f,    0.80f,   1.0f,    1.2f};
 
-constexpr double kCyclicRatio = 0.7200000286102295;   // cyclic plateau over the ultimate resistance
 constexpr double kCubeRoot = 0.3333333432674408;      // exponent of the rising branch
 constexpr double kFloorExponent = 0.6666666865348816; // secant modulus at the smallest deflection
 
@@ -48,17 +47,15 @@ double soft_clay_e50_default(I32 iunit, double C) {
   return kHard;
 }
 
-// Everything one side of a node needs for its curve.
-struct Curve {
+// Everything one side of a node needs for its curve: the side's soil (element width b, C, gam,
+// E50, depths z0 and z, the net active shift) and what the model derives from it.
+struct Curve : clay::SideSoil {
   WallWidth model;
   bool transition_option;  // KTRANS = 1
-  double b, by;            // width of the element; width that scales the deflections
-  double C, gam, E50;
-  double z0, z;            // depth below the side's ground surface; depth of the formulas
+  double by;               // width that scales the deflections
   double pu, y50;
   double zr, pc, pr;       // critical depth, cyclic plateau, residual of shallow cyclic soil
   double k0;               // secant modulus below the smallest deflection
-  double shift;            // net active shift
 };
 
 double pile_resistance(const Curve& c, double f) {
@@ -93,7 +90,7 @@ void derive_curve_constants(const Engine& e, Curve& c) {
   c.y50 = 2.5 * c.E50 * c.by;
   c.zr = 6 * c.b * c.C / (0.5 * c.C + c.b * c.gam);
   if (!(c.zr >= e.PYCTRL.DTOL)) c.zr = c.b;  // no strength: no critical depth of its own
-  c.pc = kCyclicRatio * c.pu;
+  c.pc = clay::kSoftClayCyclic * c.pu;
   c.pr = c.pc * c.z / c.zr;
   c.k0 = 0.5 * c.pu * std::pow(c.y50 / e.PYCTRL.EPS14, kFloorExponent) / c.y50;
 }
@@ -108,20 +105,10 @@ double resistance(const Engine& e, const Curve& c, double y) {
   return c.pr;
 }
 
-void add_to_layer_integral(Engine& e, I32 L, I32 node, const Curve& c) {
-  const double step = e.PYCTRL.NODEX(e.CRVWORK.ISIDE, node) - e.PYCTRL.NODEX(e.CRVWORK.ISIDE, node - 1);
-  double& integral = e.CRVWORK.PUINT(L);
-  if (e.PYCTRL.KSTAT == 1) {
-    integral += c.pu * step;
-  } else if (e.PYCTRL.KSTAT == 0) {
-    integral += (c.z < c.zr ? c.pr : c.pc) * step;
-  }
-}
-
 void write_table(Engine& e, const Curve& c) {
   TextUnit& out = e.io->out6;
   const UnitWords& u = e.UNITTXT;
-  const double depth = clay::report_depth(e, c.z0);
+  const double depth = report_depth(e, c.z0);
   const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
   if (with_by) {
     write_fmt(out, "(/,9X,'DEPTH BELOW GS',7X,'DIAM',2X,'RDIAM',8X,'C',7X,'GAMMA AVG',6X,'E50')");
@@ -168,54 +155,59 @@ void write_points(Engine& e, I32 L, int side, const Curve& c, const clay::Multip
   }
 }
 
+class SoftClay : public clay::LayerModel {
+ public:
+  // Soft clay reads no average strength and no modulus: its laws need the strength, the unit
+  // weight and the strain factor only.
+  clay::NodeSoil excavation_side_soil(Engine& e, I32 /*L*/, I32 /*node*/, double ds) override {
+    CrvWorkRecord& w = e.CRVWORK;
+    clay::NodeSoil n;
+    n.b = clay::node_width(e);
+    n.C = STRCURVE(e, ds);
+    w.CZ = n.C;
+    w.GAVG = GAMAVGE(e, ds);
+    n.E50 = E50CURVE(e, ds);
+    if (!(n.E50 > 0)) n.E50 = soft_clay_e50_default(e.RUNCTL.IUNIT, n.C);
+    return n;
+  }
+
+  clay::SideCurve build_side(Engine& e, I32 L, int side, const clay::NodeDepths& d,
+                             const clay::SideSoil& v, clay::NodeSoil& /*soil*/) override {
+    c_ = Curve{};
+    static_cast<clay::SideSoil&>(c_) = v;
+    apply_wall_width(e, side, d, c_);
+    require_positive_deflection_width(e, c_.by);
+    derive_curve_constants(e, c_);
+    check_table(e, L, c_);
+    return {c_.pu, c_.model};
+  }
+
+  // Each node's resistance over the step above it (a rectangle, not the stiff clays' trapezoid):
+  // the ultimate resistance under static loading; under cyclic loading the resistance the curve
+  // settles at, the residual above the critical depth and the plateau below it. Any other loading
+  // type adds nothing.
+  void add_to_layer_integral(const Engine& e, double& integral, double /*above*/,
+                             double step) const override {
+    if (e.PYCTRL.KSTAT == 1) {
+      integral += c_.pu * step;
+    } else if (e.PYCTRL.KSTAT == 0) {
+      integral += (c_.z < c_.zr ? c_.pr : c_.pc) * step;
+    }
+  }
+
+  void print_curve(Engine& e, I32 L, int side, const clay::Multipliers& m) override {
+    write_table(e, c_);
+    write_points(e, L, side, c_, m);
+  }
+
+ private:
+  Curve c_{};
+};
+
 }  // namespace
 
 void SOFTCLAY(Engine& e, I32 /*ISIDE*/, I32 L) {
-  e.CRVWORK.ISIDE = 1;
-  const PySoilRecord& s = e.PYSOIL;
-  if (s.NODE2 < s.NODE1) return;
-  CrvWorkRecord& w = e.CRVWORK;
-  double C = 0, E50 = 0;  // of side 1, kept for side 2 of the node
-  for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
-    for (int side = clay::kExcavationSide; side <= clay::kBackfillSide; ++side) {
-      const bool first = node == s.NODE1 && side == kExcavationSide;
-      if (first) w.PUINT(L) = 0;
-      const clay::NodeDepths d = clay::node_depths(e, node, side);
-      Curve c{};
-      c.z0 = d.z0;
-      c.b = clay::node_width(e);
-      if (side == kExcavationSide) {
-        C = STRCURVE(e, d.ds);
-        w.CZ = C;
-        w.GAVG = GAMAVGE(e, d.ds);
-        E50 = E50CURVE(e, d.ds);
-        if (!(E50 > 0)) E50 = soft_clay_e50_default(e.RUNCTL.IUNIT, C);
-      } else {
-        w.GAVG = GAMAVGB(e, d.ds);
-      }
-      c.C = C;
-      c.gam = w.GAVG;
-      c.E50 = E50;
-      c.shift = clay::net_active_shift(e, d.db, c.C, c.b);
-      if (first && L >= 2) {
-        EQVDEPTH(e, L);
-        c.b = w.DIAM;
-        c.C = w.CZ;
-      }
-      c.z = clay::formula_depth(e, L, d);
-      if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
-      apply_wall_width(e, side, d, c);
-      require_positive_deflection_width(e, c.by);
-      derive_curve_constants(e, c);
-      if (side == kExcavationSide && node > s.NODE1) add_to_layer_integral(e, L, node, c);
-
-      check_table(e, L, c);
-      clay::write_side_heading(e, side);
-      write_wall_width_line(e, c.model);
-      write_table(e, c);
-      write_points(e, L, side, c, clay::node_multipliers(e, d.db));
-    }
-  }
+  clay::generate_layer(e, L, SoftClay{});
 }
 
 }  // namespace tobrin

@@ -8,6 +8,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/records.hpp"
 #include "soil/models.hpp"
 #include "soil/setup.hpp"
@@ -32,7 +33,6 @@ std::string_view soil_line(I32 code) {
   }
 }
 
-double shown_depth(const Engine& e, double depth) { return e.RUNCTL.IUNIT == 1 ? depth / 12 : depth; }
 
 // The p-y layer of row j of a point table (two rows per layer, the rows of a water table in the
 // last layer counted with it).
@@ -70,9 +70,9 @@ void print_unit_weights(Engine& e) {
   out.line(std::string(16, ' ') + "X," + std::string(depth_word2(e)) + "   WEIGHT," +
            per_power(e, e.UNITTXT.UTHREE));
   for (I32 j = 1; j <= s.NGAM; ++j) {
-    require_finite_values(e, layer_of_row(s, j), {{"X", shown_depth(e, s.XGAM(j) + h)},
+    require_finite_values(e, layer_of_row(s, j), {{"X", report_depth(e, s.XGAM(j) + h)},
                                                   {"WEIGHT", s.GAMV(j)}});
-    out.line(std::string(5, ' ') + fmt_f(15, 4, shown_depth(e, s.XGAM(j) + h)) + fmt_e(15, 4, s.GAMV(j), 1));
+    out.line(std::string(5, ' ') + fmt_f(15, 4, report_depth(e, s.XGAM(j) + h)) + fmt_e(15, 4, s.GAMV(j), 1));
   }
 }
 
@@ -87,10 +87,10 @@ void print_strengths(Engine& e) {
            per_power(e, e.UNITTXT.UTHREE));
   for (I32 j = 1; j <= s.NSTR; ++j) {
     require_finite_values(e, layer_of_row(s, j),
-                          {{"X", shown_depth(e, s.XSTR(j) + h)}, {"C", s.CSTR(j)},
+                          {{"X", report_depth(e, s.XSTR(j) + h)}, {"C", s.CSTR(j)},
                            {"PHI", s.PHSTR(j)}, {"E50", s.E50STR(j)}, {"KPY", s.KSTR(j)}});
-    out.line(std::string(5, ' ') + fmt_f(15, 2, shown_depth(e, s.XSTR(j) + h)) + "  " +
-             fmt_e(13, 4, s.CSTR(j), 1) + "  " + fmt_f(13, 3, s.PHSTR(j) * 180 / 3.1415998935699463) +
+    out.line(std::string(5, ' ') + fmt_f(15, 2, report_depth(e, s.XSTR(j) + h)) + "  " +
+             fmt_e(13, 4, s.CSTR(j), 1) + "  " + fmt_f(13, 3, s.PHSTR(j) * 180 / kPiFourDecimals) +
              fmt_e(15, 4, s.E50STR(j), 1) + "  " + fmt_e(13, 4, s.KSTR(j), 1));
   }
 }
@@ -103,7 +103,7 @@ void print_soil_data(Engine& e) {
   box_heading(out, "SOIL LAYERS AND STRENGTH DATA");
   require_finite_values(e, 1, {{"X AT THE SURFACE", s.XLT(1) + e.SOILWALL.FREEHT}});
   write_fmt(out, "(/,9X,'X AT THE SURFACE OF EXCAVATION SIDE     = ',F10.2,A)",
-            {shown_depth(e, s.XLT(1) + e.SOILWALL.FREEHT), depth_word(e)});
+            {report_depth(e, s.XLT(1) + e.SOILWALL.FREEHT), depth_word(e)});
   write_fmt(out, "(/,9X,I1,' LAYER(S) OF SOIL')", {s.NLP});
   print_layers(e);
   print_unit_weights(e);
@@ -123,7 +123,7 @@ void print_factors_and_curve_heading(Engine& e) {
     out.line(std::string(15, ' ') + std::string(depth_word2(e)));
     out.empty_lines(1);
     for (I32 j = 1; j <= c.NPYF; ++j) {
-      out.line(std::string(12, ' ') + fmt_f(7, 2, shown_depth(e, c.PYFDEP(j))) + "    " +
+      out.line(std::string(12, ' ') + fmt_f(7, 2, report_depth(e, c.PYFDEP(j))) + "    " +
                fmt_f(6, 2, c.PYFP(j)) + "      " + fmt_f(6, 2, c.PYFY(j)));
     }
   }

@@ -14,6 +14,7 @@
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "report/report.hpp"
 #include "shared/records.hpp"
 #include "soil/clay_common.hpp"
 #include "soil/models.hpp"
@@ -23,7 +24,6 @@ namespace tobrin {
 namespace {
 
 using clay::kExcavationSide;
-using clay::kSidePoints;
 
 // Deflections of points 2 to 15 as fractions of 16 y50.
 constexpr float kGrid[] = {0.00001f, 0.00005f, 0.0001f, 0.0005f, 0.001f, 0.005f, 0.01f,
@@ -32,19 +32,16 @@ static_assert(sizeof(kGrid) / sizeof(kGrid[0]) == 14);
 
 constexpr double kCycleSpread = 9.600000381469727;  // growth of the last deflections per decade of cycles
 constexpr double kCycleStretch = 0.6000000238418579;  // growth of y50 per decade of cycles
-constexpr double kModulusFloor = 9.9999998245167e-15;  // an input modulus below it is none
 
-// Everything one side of a node needs for its curve.
-struct Curve {
+// Everything one side of a node needs for its curve: the side's soil (element width b, C, ca,
+// gam, E50, depths z0 and z, the net active shift) and what the model derives from it.
+struct Curve : clay::SideSoil {
   WallWidth model;  // ContinuousWall, Transition and GroupPile only with the transition option
-  double b, by;     // width of the element; width that scales the deflections
-  double C, ca, gam, E50;
+  double by;        // width that scales the deflections
   bool capped;      // the modified model: every point at most k z y
   double k;         // subgrade modulus of the modified model
-  double z0, z;
   double pu, y50;
   double cycles;    // number of cycles of the laws: 1 for static loading
-  double shift;
 };
 
 // The ultimate resistance and the deflection width of the wall-width model in force.
@@ -61,7 +58,7 @@ void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) 
     const double row = PMULTROW(e, d.db);
     c.pu = ((1 - m.w) * wall + m.w * pile * row) / row;
     c.by = m.w * c.b + (1 - m.w) * ctl.WWALL;
-  } else if (ctl.WAWP < kRowRatioLimit) {
+  } else if (ctl.WAWP < kSinglePileRatio) {
     c.pu = clay::continuous_wall_resistance(e, side, d.ds, c.C, c.b, f);
     c.by = ctl.KWWALL == 1 ? ctl.WWALL : c.b;
   } else {
@@ -91,10 +88,29 @@ void point_grid(const Curve& c, double (&y)[kSidePoints + 1]) {
   y[17] = yb;
 }
 
+// The four layouts of the table: with the deflection width RDIAM (continuous wall and transition
+// models), with the subgrade modulus KPY (the modified model).
+constexpr FormatString kTableWidthModulus =
+    "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',9X,"
+    "'KPY',/,15X,A2,13X,A2,5X,A2,5X,3(A3,A1,A2,A2,A1,2X),12X,2X,A3,A1,2A2,A1,/,9X,F10.2,5X,"
+    "F10.3,F7.2,1P,3(1X,E10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+constexpr FormatString kTableWidth =
+    "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',/,"
+    "15X,A2,13X,A2,5X,A2,5X,3(A3,A1,A2,A2,A1,2X),/,9X,F10.2,5X,F10.3,F7.2,1P,3(1X,E10.2),"
+    "1PE12.4,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+constexpr FormatString kTableModulus =
+    "(/,9X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',4X,'GAMMA AVG',5X,'E50',9X,'KPY',/,"
+    "16X,A2,12X,A2,5X,3(A3,A1,A2,A2,A1,1X),12X,2X,A3,A1,2A2,A1,/,10X,F10.2,5X,F10.3,"
+    "1P3E10.2,1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+constexpr FormatString kTable =
+    "(/,9X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',4X,'GAMMA AVG',5X,'E50',/,16X,A2,12X,"
+    "A2,5X,3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,5X,F10.3,1P3E10.2,1PE12.4,/,/,38X,'Y',19X,'P',/,"
+    "38X,A2,15X,A3,A1,A2)";
+
 void write_table(Engine& e, const Curve& c, bool modified) {
   const UnitWords& u = e.UNITTXT;
   const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
-  const FValue depth = clay::report_depth(e, c.z0);
+  const FValue depth = report_depth(e, c.z0);
   std::vector<FValue> items{u.UDEPTH2.view(), u.ULEN2.view()};
   if (with_by) items.push_back(u.ULEN2.view());
   for (const std::string_view power : {u.UTWO.view(), u.UTWO.view(), u.UTHREE.view()})
@@ -108,28 +124,8 @@ void write_table(Engine& e, const Curve& c, bool modified) {
   if (modified) items.push_back(c.k);
   items.insert(items.end(), {u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view()});
 
-  const char* format;
-  if (with_by && modified) {
-    format =
-        "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',9X,"
-        "'KPY',/,15X,A2,13X,A2,5X,A2,5X,3(A3,A1,A2,A2,A1,2X),12X,2X,A3,A1,2A2,A1,/,9X,F10.2,5X,"
-        "F10.3,F7.2,1P,3(1X,E10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
-  } else if (with_by) {
-    format =
-        "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',/,"
-        "15X,A2,13X,A2,5X,A2,5X,3(A3,A1,A2,A2,A1,2X),/,9X,F10.2,5X,F10.3,F7.2,1P,3(1X,E10.2),"
-        "1PE12.4,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
-  } else if (modified) {
-    format =
-        "(/,9X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',4X,'GAMMA AVG',5X,'E50',9X,'KPY',/,"
-        "16X,A2,12X,A2,5X,3(A3,A1,A2,A2,A1,1X),12X,2X,A3,A1,2A2,A1,/,10X,F10.2,5X,F10.3,"
-        "1P3E10.2,1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
-  } else {
-    format =
-        "(/,9X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',4X,'GAMMA AVG',5X,'E50',/,16X,A2,12X,"
-        "A2,5X,3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,5X,F10.3,1P3E10.2,1PE12.4,/,/,38X,'Y',19X,'P',/,"
-        "38X,A2,15X,A3,A1,A2)";
-  }
+  const FormatString format = with_by ? (modified ? kTableWidthModulus : kTableWidth)
+                                      : (modified ? kTableModulus : kTable);
   write_fmt(e.io->out6, format, items);
 }
 
@@ -151,90 +147,67 @@ void write_points(Engine& e, I32 L, int side, const Curve& c, const clay::Multip
   }
 }
 
-// The soil values of a node, looked up on side 1 and kept for side 2.
-struct NodeSoil {
-  double b = 0, C = 0, ca = 0, E50 = 0;
-  double k = 0;     // subgrade modulus of the modified model in use (default for a missing one)
-  double k_in = 0;  // subgrade modulus as the input gives it
-};
+class StiffClayDry : public clay::LayerModel {
+ public:
+  explicit StiffClayDry(bool modified) : modified_(modified) {}
 
-NodeSoil excavation_side_soil(Engine& e, I32 L, double ds, bool modified) {
-  CrvWorkRecord& w = e.CRVWORK;
-  NodeSoil n;
-  n.b = clay::node_width(e);
-  GAMAVG(e, ds);  // the extent check of the unit-weight points: beyond them the run stops
-  w.GAVG = GAMAVGE(e, ds);
-  n.ca = CAVGLAY(e, ds, L);
-  n.E50 = E50CURVE(e, ds);
-  n.C = STRCURVE(e, ds);
-  w.CZ = n.C;
-  if (modified) n.k_in = KCURVE(e, ds);
-  if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, n.C);
-  if (modified) n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, n.C);
-  return n;
-}
-
-// The curves of one layer of stiff clay without free water; `modified` adds the subgrade
-// modulus and its cap.
-void stiff_clay_layer(Engine& e, I32 L, bool modified) {
-  e.CRVWORK.ISIDE = 1;
-  const PySoilRecord& s = e.PYSOIL;
-  if (s.NODE2 < s.NODE1) return;
-  CrvWorkRecord& w = e.CRVWORK;
-  const auto node_x = [&](I32 k) { return e.PYCTRL.NODEX(w.ISIDE, k); };
-  NodeSoil soil;
-  double pu_above = 0;  // side-1 ultimate resistance of the node above
-  for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
-    for (int side = clay::kExcavationSide; side <= clay::kBackfillSide; ++side) {
-      const bool first = node == s.NODE1 && side == kExcavationSide;
-      if (first) w.PUINT(L) = 0;
-      const clay::NodeDepths d = clay::node_depths(e, node, side);
-      if (side == kExcavationSide) {
-        soil = excavation_side_soil(e, L, d.ds, modified);
-      } else {
-        w.GAVG = GAMAVGB(e, d.ds);
-      }
-      if (node == s.NODE1) w.CAVG = soil.C;
-      Curve c{};
-      c.z0 = d.z0;
-      c.b = soil.b;
-      c.C = soil.C;
-      c.ca = soil.ca;
-      c.gam = w.GAVG;
-      c.E50 = soil.E50;
-      c.shift = clay::net_active_shift(e, d.db, c.C, c.b);
-      if (first && L >= 2) EQVDEPTH(e, L);
-      c.z = clay::formula_depth(e, L, d);
-      if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
-      apply_wall_width(e, side, d, c);
-      require_positive_deflection_width(e, c.by);
-      // The modulus of a continuous wall without an input value is the default scaled from the
-      // element width to the deflection width, once per node.
-      if (modified && side == kExcavationSide && e.CTLPAR.WAWP < kRowRatioLimit &&
-          soil.k_in < kModulusFloor)
-        soil.k = soil.k * c.b / c.by;
-      c.capped = modified;
-      c.k = soil.k;
-      c.y50 = 2.5 * c.E50 * c.by;
-      if (e.PYCTRL.KSTAT == 1) e.PYCTRL.NCYCLE = 1;
-      c.cycles = e.PYCTRL.KSTAT == 1 ? 1.0 : clay::cycles_for_laws(e.PYCTRL.NCYCLE);
-      if (side == kExcavationSide) {
-        if (node > s.NODE1) w.PUINT(L) += (pu_above + c.pu) / 2 * (node_x(node) - node_x(node - 1));
-        pu_above = c.pu;
-      }
-
-      check_table(e, L, c);
-      clay::write_side_heading(e, side);
-      write_wall_width_line(e, c.model);
-      write_table(e, c, modified);
-      write_points(e, L, side, c, clay::node_multipliers(e, d.db));
-    }
+  // The unit-weight points are checked for the node's depth first (beyond them the run stops);
+  // the average strength is that of the layer above the node, and the modified model adds its
+  // modulus. The strength at the layer's first node is the average strength CAVG that the
+  // equivalent depth of this layer reads.
+  clay::NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds) override {
+    CrvWorkRecord& w = e.CRVWORK;
+    clay::NodeSoil n;
+    n.b = clay::node_width(e);
+    GAMAVG(e, ds);
+    w.GAVG = GAMAVGE(e, ds);
+    n.ca = CAVGLAY(e, ds, L);
+    n.E50 = E50CURVE(e, ds);
+    n.C = STRCURVE(e, ds);
+    w.CZ = n.C;
+    if (modified_) n.k_in = KCURVE(e, ds);
+    if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, n.C);
+    if (modified_) n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, n.C);
+    if (node == e.PYSOIL.NODE1) w.CAVG = n.C;
+    return n;
   }
-}
+
+  clay::SideCurve build_side(Engine& e, I32 L, int side, const clay::NodeDepths& d,
+                             const clay::SideSoil& v, clay::NodeSoil& soil) override {
+    c_ = Curve{};
+    static_cast<clay::SideSoil&>(c_) = v;
+    apply_wall_width(e, side, d, c_);
+    require_positive_deflection_width(e, c_.by);
+    if (modified_) clay::scale_default_modulus(e, side, soil, c_.b, c_.by);
+    c_.capped = modified_;
+    c_.k = soil.k;
+    c_.y50 = 2.5 * c_.E50 * c_.by;
+    if (e.PYCTRL.KSTAT == 1) e.PYCTRL.NCYCLE = 1;
+    c_.cycles = e.PYCTRL.KSTAT == 1 ? 1.0 : clay::cycles_for_laws(e.PYCTRL.NCYCLE);
+    check_table(e, L, c_);
+    return {c_.pu, c_.model};
+  }
+
+  // The mean of the ultimate resistances at both ends of the step (a trapezoid): without free
+  // water the clay keeps its ultimate resistance at large deflections, static or cyclic.
+  void add_to_layer_integral(const Engine& /*e*/, double& integral, double above,
+                             double step) const override {
+    integral += (above + c_.pu) / 2 * step;
+  }
+
+  void print_curve(Engine& e, I32 L, int side, const clay::Multipliers& m) override {
+    write_table(e, c_, modified_);
+    write_points(e, L, side, c_, m);
+  }
+
+ private:
+  bool modified_;  // STCLAYK: the subgrade modulus and its cap k z y
+  Curve c_{};
+};
 
 }  // namespace
 
-void STCLAY(Engine& e, I32 /*ISIDE*/, I32 L) { stiff_clay_layer(e, L, false); }
-void STCLAYK(Engine& e, I32 /*ISIDE*/, I32 L) { stiff_clay_layer(e, L, true); }
+void STCLAY(Engine& e, I32 /*ISIDE*/, I32 L) { clay::generate_layer(e, L, StiffClayDry(false)); }
+void STCLAYK(Engine& e, I32 /*ISIDE*/, I32 L) { clay::generate_layer(e, L, StiffClayDry(true)); }
 
 }  // namespace tobrin

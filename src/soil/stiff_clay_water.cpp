@@ -10,6 +10,7 @@
 
 #include "io/format.hpp"
 #include "io/units.hpp"
+#include "report/report.hpp"
 #include "shared/records.hpp"
 #include "soil/clay_common.hpp"
 #include "soil/models.hpp"
@@ -19,25 +20,19 @@ namespace tobrin {
 namespace {
 
 using clay::kExcavationSide;
-using clay::kSidePoints;
 
-constexpr double kStaticA = 1.225000023841858;     // residual ratio, static: 1.225 sqrt(AS) - 0.411 - 0.75 AS
-constexpr double kStaticB = 0.41100001335144043;
-constexpr double kCyclicA = 0.9359999895095825;    // residual ratio, cyclic: 0.936 AC - 0.418 AS
-constexpr double kCyclicB = 0.4180000126361847;
+constexpr double kStaticB = 0.41100001335144043;  // the 0.411 of the static residual ratio
+constexpr double kCyclicA = 0.9359999895095825;   // the 0.936 of the cyclic residual ratio
 constexpr double kSoftening = 0.054999999701976776;
-constexpr double kWedge = 2.8299999237060547;
-constexpr double kModulusFloor = 9.9999998245167e-15;  // an input modulus below it is none
 
-// Everything one side of a node needs for its curve.
-struct Curve {
-  WallWidth model;         // ContinuousWall, Transition and GroupPile only with the transition option
-  double b, by;            // width of the element; width that scales the deflections
-  double C, ca, gam, E50, k;
-  double z0, z;
+// Everything one side of a node needs for its curve: the side's soil (element width b, C, ca,
+// gam, E50, depths z0 and z, the net active shift) and what the model derives from it.
+struct Curve : clay::SideSoil {
+  WallWidth model;  // ContinuousWall, Transition and GroupPile only with the transition option
+  double by;        // width that scales the deflections
+  double k;         // subgrade modulus in use
   double As, Ac;
   double pu, y50;
-  double shift;
 };
 
 // Resistance before the cap, static loading.
@@ -64,15 +59,13 @@ double cyclic_law(const Curve& c, double yp, double y) {
 
 // Ratio of the residual to the ultimate resistance, the weight of the layer integral.
 double residual_ratio(const Engine& e, const Curve& c) {
-  if (e.PYCTRL.KSTAT == 1) return kStaticA * std::sqrt(c.As) - kStaticB - 0.75 * c.As;
-  if (e.PYCTRL.KSTAT == 0) return kCyclicA * c.Ac - kCyclicB * c.As;
-  return 0.0;
+  return clay::free_water_residual_ratio(e.PYCTRL.KSTAT, c.As, c.Ac);
 }
 
 // Deflection width, wall-width model, modulus scaling and ultimate resistance of one side.
 void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) {
   const CtlParRecord& ctl = e.CTLPAR;
-  const bool continuous = ctl.WAWP < kRowRatioLimit;
+  const bool continuous = ctl.WAWP < kSinglePileRatio;
   const double f = clay::slope_factor(e, side);
   double w = 0;
   c.model = WallWidth::SinglePiles;
@@ -86,7 +79,7 @@ void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) 
   require_positive_deflection_width(e, c.by);
   c.y50 = c.E50 * c.by;
 
-  double wedge = kWedge * c.ca * c.z;
+  double wedge = clay::kFreeWaterWedge * c.ca * c.z;
   if (continuous) wedge = wedge * c.b / c.by;
   const double pct = (2 * c.ca * c.b + c.gam * c.b * c.z + wedge) * f;
   const double pile = std::min(pct, 11 * c.C * c.b);
@@ -118,7 +111,7 @@ void write_table(Engine& e, const Curve& c) {
   const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
   const std::string_view stress[] = {u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view(),
                                      u.UPOW.view()};
-  const FValue depth = clay::report_depth(e, c.z0);
+  const FValue depth = report_depth(e, c.z0);
   if (with_by) {
     write_fmt(e.io->out6,
               "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,"
@@ -189,82 +182,62 @@ class LayerStrength {
   double sum_ = 0, last_c_ = 0;
 };
 
-// The soil values of a node, looked up on side 1 and kept for side 2.
-struct NodeSoil {
-  double b = 0, C = 0, ca = 0, E50 = 0;
-  double k = 0;     // subgrade modulus in use (default for a missing one)
-  double k_in = 0;  // subgrade modulus as the input gives it
-};
+class StiffClayWater : public clay::LayerModel {
+ public:
+  // The average strength of the first layer is that of the layer above the node; a lower layer
+  // averages its own strength from its first node down (its equivalent depth stands for the
+  // layers above). Every node reads the modulus, which caps every point.
+  clay::NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds) override {
+    CrvWorkRecord& w = e.CRVWORK;
+    clay::NodeSoil n;
+    n.b = clay::node_width(e);
+    n.C = STRCURVE(e, ds);
+    w.CZ = n.C;
+    n.ca = L == 1 ? CAVGLAY(e, ds, L) : strength_.at(e, node, n.C);
+    w.CAVG = n.ca;
+    w.GAVG = GAMAVGE(e, ds);
+    n.E50 = E50CURVE(e, ds);
+    n.k_in = KCURVE(e, ds);
+    if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, n.C);
+    n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, n.C);
+    return n;
+  }
 
-NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds, LayerStrength& strength) {
-  CrvWorkRecord& w = e.CRVWORK;
-  NodeSoil n;
-  n.b = clay::node_width(e);
-  n.C = STRCURVE(e, ds);
-  w.CZ = n.C;
-  n.ca = L == 1 ? CAVGLAY(e, ds, L) : strength.at(e, node, n.C);
-  w.CAVG = n.ca;
-  w.GAVG = GAMAVGE(e, ds);
-  n.E50 = E50CURVE(e, ds);
-  n.k_in = KCURVE(e, ds);
-  if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, n.C);
-  n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, n.C);
-  return n;
-}
+  clay::SideCurve build_side(Engine& e, I32 L, int side, const clay::NodeDepths& d,
+                             const clay::SideSoil& v, clay::NodeSoil& soil) override {
+    c_ = Curve{};
+    static_cast<clay::SideSoil&>(c_) = v;
+    c_.As = clay::ASCHART(e, d.ds);
+    c_.Ac = clay::ACCHART(e, d.ds);
+    apply_wall_width(e, side, d, c_);
+    clay::scale_default_modulus(e, side, soil, c_.b, c_.by);
+    c_.k = soil.k;
+    check_table(e, L, c_);
+    return {c_.pu, c_.model};
+  }
+
+  // The trapezoid of the stiff clays, times the residual ratio of the node: with free water the
+  // clay is eroded from its peak to a residual, and the residual is the resistance the layer goes
+  // on to offer to the layers below.
+  void add_to_layer_integral(const Engine& e, double& integral, double above,
+                             double step) const override {
+    integral += (above + c_.pu) / 2 * residual_ratio(e, c_) * step;
+  }
+
+  void print_curve(Engine& e, I32 L, int side, const clay::Multipliers& m) override {
+    write_table(e, c_);
+    write_points(e, L, side, c_, m);
+  }
+
+ private:
+  LayerStrength strength_;
+  Curve c_{};
+};
 
 }  // namespace
 
 void STCLAYW(Engine& e, I32 /*ISIDE*/, I32 L) {
-  e.CRVWORK.ISIDE = 1;
-  const PySoilRecord& s = e.PYSOIL;
-  if (s.NODE2 < s.NODE1) return;
-  CrvWorkRecord& w = e.CRVWORK;
-  const auto node_x = [&](I32 k) { return e.PYCTRL.NODEX(w.ISIDE, k); };
-  NodeSoil soil;
-  LayerStrength strength;
-  double pu_above = 0;  // side-1 ultimate resistance of the node above
-  for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
-    for (int side = clay::kExcavationSide; side <= clay::kBackfillSide; ++side) {
-      const bool first = node == s.NODE1 && side == kExcavationSide;
-      if (first) w.PUINT(L) = 0;
-      const clay::NodeDepths d = clay::node_depths(e, node, side);
-      if (side == kExcavationSide) {
-        soil = excavation_side_soil(e, L, node, d.ds, strength);
-      } else {
-        w.GAVG = GAMAVGB(e, d.ds);
-      }
-      Curve c{};
-      c.z0 = d.z0;
-      c.b = soil.b;
-      c.C = soil.C;
-      c.ca = soil.ca;
-      c.gam = w.GAVG;
-      c.E50 = soil.E50;
-      c.shift = clay::net_active_shift(e, d.db, c.C, c.b);
-      if (first && L >= 2) EQVDEPTH(e, L);
-      c.z = clay::formula_depth(e, L, d);
-      c.As = clay::ASCHART(e, d.ds);
-      c.Ac = clay::ACCHART(e, d.ds);
-      if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
-      apply_wall_width(e, side, d, c);
-      // The modulus of a continuous wall without an input value is the default scaled from the
-      // element width to the deflection width, once per node.
-      if (side == kExcavationSide && e.CTLPAR.WAWP < kRowRatioLimit && soil.k_in < kModulusFloor)
-        soil.k = soil.k * c.b / c.by;
-      c.k = soil.k;
-      if (side == kExcavationSide) {
-        if (node > s.NODE1)
-          w.PUINT(L) += (pu_above + c.pu) / 2 * residual_ratio(e, c) * (node_x(node) - node_x(node - 1));
-        pu_above = c.pu;
-      }
-
-      check_table(e, L, c);
-      clay::write_side_heading(e, side);
-      write_wall_width_line(e, c.model);
-      write_table(e, c);
-      write_points(e, L, side, c, clay::node_multipliers(e, d.db));
-    }
-  }
+  clay::generate_layer(e, L, StiffClayWater{});
 }
 
 }  // namespace tobrin

@@ -15,6 +15,7 @@
 
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/outcome.hpp"
 #include "shared/records.hpp"
 #include "soil/models.hpp"
@@ -23,14 +24,12 @@ namespace tobrin {
 
 namespace {
 
-constexpr double kPointTablePi = 3.1415998935699463;  // of the friction angles in radians
-
 // Sand and silt: the other codes carry no friction angle into their curves.
 bool takes_friction_angle(I32 code) { return code == 5 || code == 6; }
 
 // Whether the wall-width model scales by the reference width of a continuous wall.
 bool uses_reference_width(const CtlParRecord& c) {
-  return c.WAWP < kRowRatioLimit || c.KTRANS == 1;
+  return c.WAWP < kSinglePileRatio || c.KTRANS == 1;
 }
 
 // The refusal of an input of p-y layer L or of a layer above it that lies outside its physical
@@ -44,7 +43,7 @@ std::string out_of_range_input(const Engine& e, I32 L) {
   for (I32 j = 1; j <= L && j <= s.NLP; ++j) {
     for (I32 row = 2 * j - 1; row <= 2 * j; ++row) {
       const double phi =
-          takes_friction_angle(s.ISOILP(j)) ? s.PHSTR(row) * 180 / kPointTablePi : 0.0;
+          takes_friction_angle(s.ISOILP(j)) ? s.PHSTR(row) * 180 / kPiFourDecimals : 0.0;
       std::string refusal = out_of_range_soil(j, phi, s.CSTR(row));
       if (!refusal.empty()) return refusal;
     }

@@ -13,6 +13,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/outcome.hpp"
 #include "soil/models.hpp"
 #include "soil/sand_terms.hpp"
@@ -21,8 +22,6 @@
 
 namespace tobrin {
 namespace {
-
-constexpr double sp(float v) { return v; }
 
 // Deflections of the 17 points as multiples of the reference deflection krm b.
 constexpr float kGridFactors[kSidePoints] = {0.0005f, 0.001f, 0.003f, 0.006f, 0.009f, 0.02f,
@@ -61,7 +60,7 @@ void print_weak_rock_table(Engine& e, const WeakRockSide& s) {
   out.line(std::string(16, ' ') + depth_word(e) + std::string(7, ' ') + len +
            (continuous ? std::string(5, ' ') + len : std::string()) + "    " + stress + " " + stress +
            " " + force_per_power(e, '3') + " " + std::string(16, ' ') + "%");
-  const double depth = e.RUNCTL.IUNIT == 1 ? s.X / 12 : s.X;
+  const double depth = report_depth(e, s.X);
   out.line(std::string(10, ' ') + fmt_f(10, 2, depth) + fmt_f(10, 3, s.b) +
            (continuous ? fmt_f(7, 2, s.rdiam) : std::string()) + fmt_e(10, 2, s.qu, 1) +
            fmt_e(10, 2, s.er, 1) + fmt_e(10, 2, s.gamma, 1) + fmt_e(12, 3, s.krm, 1) +
@@ -114,11 +113,11 @@ void weak_rock_side(Engine& e, I32 ISIDE, I32 L, int k, int side, WeakRockCarry&
   const double r = cp.WAWP;
   if (cp.KTRANS == 1) {
     s.rdiam = s.wm.w * c.b + (1 - s.wm.w) * cp.WWALL;
-  } else if (r < kRowRatioLimit) {
+  } else if (r < kSinglePileRatio) {
     s.rdiam = cp.WWALL;  // printed only
   }
   // The stresses are taken only for the stop of a depth beyond the unit-weight profile.
-  if (cp.KTRANS == 1 || r < kRowRatioLimit) {
+  if (cp.KTRANS == 1 || r < kSinglePileRatio) {
     if (side == 1) SIGVEXC(e, x);
     else SIGVBACK(e, x);
     if (cp.KTRANS == 1) PMULTROW(e, xb);
@@ -137,9 +136,7 @@ void weak_rock_side(Engine& e, I32 ISIDE, I32 L, int k, int side, WeakRockCarry&
   }
   if (side == 1) write_curve_header(e, ps.XEXC + s.X);
 
-  TextUnit& out = e.io->out6;
-  out.empty_lines(2);
-  out.line(std::string(9, ' ') + (side == 1 ? "AT THE EXCAVATION SIDE" : "AT THE BACKFILL SIDE"));
+  write_side_heading(e, side);
   s.b = b;
   s.qu = c.qu;
   s.er = er;
@@ -152,15 +149,14 @@ void weak_rock_side(Engine& e, I32 ISIDE, I32 L, int k, int side, WeakRockCarry&
 
   const double yrm = c.krm * b;
   const double ya = std::pow(pur / 2 / std::pow(yrm, 0.25) / kir, 4.0 / 3.0);
+  SidePoints pts;
   for (int i = 1; i <= kSidePoints; ++i) {
     const double y = yrm * kGridFactors[i - 1];
-    const double p = y < ya ? kir * y : std::min(pur / 2 * std::pow(y / yrm, 0.25), pur);
-    const double yo = y * YMULT(e, xb);
-    const double po = p * PMULT(e, xb);
-    require_finite_point(e, L, po, yo);
-    out.line(std::string(21, ' ') + fmt_e(20, 3, yo) + fmt_e(20, 3, po));
-    write_curve_point(e, PointLayout::ZeroPoint, i, po, yo);
+    pts.y(i) = y;
+    pts.p(i) = y < ya ? kir * y : std::min(pur / 2 * std::pow(y / yrm, 0.25), pur);
   }
+  write_side_points(e, L, multiplied(pts, PMULT(e, xb), YMULT(e, xb)),
+                    {PointPrint::Exponent, PointLayout::ZeroPoint, false});
 }
 
 // Value of a column of the strength point table at depth x, with the rule of the strain factor:
@@ -200,9 +196,7 @@ void WEAKROCK(Engine& e, I32 ISIDE, I32 L) {
   // Weak rock adds nothing to the resistance integral of the layers below.
   e.CRVWORK.PUINT(L) = 0;
   WeakRockCarry carry;
-  for (int k = ps.NODE1; k <= ps.NODE2; ++k) {
-    for (int side = 1; side <= 2; ++side) weak_rock_side(e, ISIDE, L, k, side, carry);
-  }
+  for_each_node_side(e, [&](I32 k, int side) { weak_rock_side(e, ISIDE, L, k, side, carry); });
 }
 
 }  // namespace tobrin

@@ -223,8 +223,14 @@ TEST(FormatOracle, Integers) {
   std::vector<OracleCase> cases;
   for (int w = 1; w <= 12; ++w) {
     for (int m = -1; m <= w; m += (m < 3 ? 1 : 3)) {
-      const std::string format =
-          "(I" + std::to_string(w) + (m < 0 ? "" : "." + std::to_string(m)) + ")";
+      // Appended, not added to a literal: g++ 12 at -O3 warns of an overlap that cannot occur.
+      std::string format = "(I";
+      format += std::to_string(w);
+      if (m >= 0) {
+        format += '.';
+        format += std::to_string(m);
+      }
+      format += ')';
       for (std::int32_t v : values) cases.push_back({format, {v}});
     }
   }

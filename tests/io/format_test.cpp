@@ -1,15 +1,18 @@
 // The field formatter: single fields, whole statements (texts, blanks, repeats, groups, "/",
 // reversion, scale factors) and the free-format records of the plot output file. The digits of
 // every descriptor are also compared with a Fortran compiler over generated values in
-// oracle_test.cpp; the cases here pin the layout rules one by one.
+// format_oracle_test.cpp; the cases here pin the layout rules one by one.
 #include "io/format.hpp"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstddef>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "shared/outcome.hpp"
@@ -140,6 +143,39 @@ TEST(Statements, MalformedListsAndMismatchedItemsAreInternalErrors) {
       EXPECT_EQ(end.outcome().kind, OutcomeKind::InternalError);
     }
   }
+}
+
+// The parser runs in constant expressions, as FormatString runs it on every format string of the
+// report: a list it takes is a constant, a list it refuses is none, so such a literal handed to
+// write_fmt does not compile. The refused lists are those of the run-time table above.
+template <std::size_t N>
+struct Literal {
+  char text[N];
+  constexpr Literal(const char (&s)[N]) {  // NOLINT: a string literal as a template argument
+    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+  constexpr std::string_view view() const { return {text, N - 1}; }
+};
+template <Literal L>
+constexpr bool parses_when_compiled =
+    requires { typename std::integral_constant<std::size_t, edit_list::parse_format(L.view()).size()>; };
+
+static_assert(parses_when_compiled<"(6X,'NUMBER OF INCREMENTS',I10)">);
+static_assert(parses_when_compiled<"(/,21X,' P-Multiplier = ',1PE10.3,2(I5,A),'IT''S')">);
+static_assert(!parses_when_compiled<"(I5">);
+static_assert(!parses_when_compiled<"(F5)">);
+static_assert(!parses_when_compiled<"(Q5)">);
+static_assert(!parses_when_compiled<"('ABC)">);
+static_assert(!parses_when_compiled<"(0I5)">);
+static_assert(!parses_when_compiled<"(I0)">);
+
+// A checked format string writes as the same list given at run time: texts with a doubled quote
+// included.
+TEST(Statements, CheckedFormatStringWritesAsTheList) {
+  constexpr FormatString kChecked = "(1X,'IT''S',I3,2('\"',A2))";
+  EXPECT_EQ(kChecked.view(), "(1X,'IT''S',I3,2('\"',A2))");
+  EXPECT_EQ(lines(kChecked.view(), {7, std::string_view("AB"), std::string_view("CD")}),
+            std::vector<std::string>{" IT'S  7\"AB\"CD"});
 }
 
 TEST(PlotRecords, IntegersAndRealsOneAfterTheOther) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pressure/phase_bench.hpp"
 #include "pressure/pressure.hpp"
@@ -41,5 +42,30 @@ inline PhaseRun read_and_run(PhaseBench& bench, const std::string& fragment, con
     step(e);
   });
 }
+
+// The generator's steps run on earth-pressure layers that each test sets straight into the
+// records: one problem of option 2 in SI units on a wall of 30 m, the depth tolerance of the split,
+// and the backfill water table far below every layer.
+struct LayerBench {
+  PhaseBench bench;
+  Engine& e = bench.e();
+  EpLayerRecord& ep = e.EPLAYER;
+  LayerBench() {
+    set_problem(e, {2, 2, 30});
+    ep.EPTOL = 9.999999747378752e-06;
+    ep.DWB = 100;
+  }
+  PhaseRun run(const std::function<void(Engine&)>& step) { return bench.run("", step); }
+};
+
+// The lines of a report as one text, for the message of a failed comparison.
+inline std::string text_of(const std::vector<std::string>& lines) {
+  std::string t;
+  for (const std::string& l : lines) t += l + "\n";
+  return t;
+}
+
+// The frame line of a boxed heading.
+inline const std::string kRule = "      **************************************************";
 
 }  // namespace tobrin::testing

@@ -14,6 +14,11 @@
 #       A missing or extra output file is a difference. Exit status 1 on any difference.
 #   run_table.sh --record [--overwrite] [--case NAME]... -- HOST [ARGS...]
 #       writes expected/ of each case that has none; --overwrite replaces existing expected files.
+#   run_table.sh --windows-host [--case NAME]... -- wine build-win32/tobrin.exe
+#       compares the runs of a Windows build under wine (WINEPREFIX and the like taken from the
+#       environment): the "Path to file locations" line must show the Windows form of the run
+#       directory (wine's drive of the host's root, backslashes), and the console, the host's text
+#       stream, may end its lines in CR LF. The files the engine writes compare as they stand.
 #
 # To add a case: make a folder with NAMES.dat and its deck (the run must end normally, with
 # sensible values), record it with --record --case NAME, read the report it wrote, and commit the
@@ -21,11 +26,12 @@
 set -u
 
 here=$(cd "$(dirname "$0")" && pwd)
-record=0 overwrite=0 cases=()
+record=0 overwrite=0 windows_host=0 cases=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --record) record=1 ;;
     --overwrite) overwrite=1 ;;
+    --windows-host) windows_host=1 ;;
     --case) cases+=("$2"); shift ;;
     --) shift; break ;;
     *) echo "run_table.sh: unknown option '$1'" >&2; exit 2 ;;
@@ -61,7 +67,21 @@ mask_path_line() {
   sed "/^     Path to file locations      : /s|$dir|<RUN DIRECTORY>|"
 }
 
-mask() { mask_date_time "$1" | mask_path_line "$2"; }
+# Step 0 for a Windows host under wine: the path line back in the form of this system, so that
+# step 2 finds the run directory in it. Only a path on wine's drive of the root of this system's
+# file system, written with backslashes alone, comes back; any other form is marked, and differs. The console's CR LF line ends become LF.
+windows_forms() {  # KIND (file or console)
+  if [ $windows_host -eq 0 ]; then cat; return; fi
+  local root=$wine_root_pattern
+  if [ "$1" = console ]; then sed 's/\r$//'; else cat; fi |
+    sed -e "/^     Path to file locations      : /!b" \
+        -e "/: ${root}[^/]*$/!s|: |: (not in the Windows form) |;s|: ${root}|: /|;s|\\\\|/|g"
+}
+if [ $windows_host -eq 1 ]; then
+  wine_root_pattern=$(winepath -w / | tr -d '\r' | sed 's/[][\\.*^$|&]/\\&/g')  # "Z:\\"
+fi
+
+mask() { mask_date_time "$1" | windows_forms "${3:-file}" | mask_path_line "$2"; }
 
 # Runs one case in a fresh directory; leaves the masked results in $work/actual.
 run_case() {
@@ -72,7 +92,7 @@ run_case() {
   rundir=$(cd "$work/run" && pwd -P)
   (cd "$work/run" && "${host[@]}") >"$work/console" 2>&1
   echo $? >"$work/actual/status"
-  mask "$work/console" "$rundir" >"$work/actual/console"
+  mask "$work/console" "$rundir" console >"$work/actual/console"
   for f in "$work/run"/*; do
     [ -f "$case_dir/$(basename "$f")" ] && continue  # an input of the case
     mask "$f" "$rundir" >"$work/actual/$(basename "$f")"

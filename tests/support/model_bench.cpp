@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "io/units.hpp"
@@ -130,6 +131,50 @@ std::vector<PrintedPoint> printed_points(const std::vector<std::string>& report,
   }
   if (points.size() != 17) throw std::runtime_error("fewer than 17 points after " + marker);
   return points;
+}
+
+namespace {
+
+// The blank-separated fields of a line with the columns [first, last) that each takes.
+struct Field {
+  size_t first, last;
+};
+std::vector<Field> fields_of(const std::string& line) {
+  std::vector<Field> fields;
+  size_t i = 0;
+  while ((i = line.find_first_not_of(' ', i)) != std::string::npos) {
+    const size_t end = std::min(line.find(' ', i), line.size());
+    fields.push_back({i, end});
+    i = end;
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::string value_under_heading(const std::vector<std::string>& report, const std::string& heading) {
+  for (size_t i = 0; i + 2 < report.size(); ++i) {
+    for (const Field& h : fields_of(report[i])) {
+      if (report[i].compare(h.first, h.last - h.first, heading) != 0 ||
+          h.last - h.first != heading.size()) {
+        continue;
+      }
+      const std::string& values = report[i + 2];
+      std::string best;
+      long best_score = std::numeric_limits<long>::min();
+      for (const Field& v : fields_of(values)) {
+        // Overlap in columns when positive, minus the gap between them otherwise.
+        const long score = static_cast<long>(std::min(h.last, v.last)) -
+                           static_cast<long>(std::max(h.first, v.first));
+        if (score > best_score) {
+          best_score = score;
+          best = values.substr(v.first, v.last - v.first);
+        }
+      }
+      return best;
+    }
+  }
+  return {};
 }
 
 std::vector<PrintedPoint> curve_records(const std::vector<std::string>& file, int m) {

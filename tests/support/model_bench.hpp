@@ -56,6 +56,12 @@ class ModelBench {
 std::vector<PrintedPoint> printed_points(const std::vector<std::string>& report,
                                          const std::string& marker, int n);
 
+// The value printed under the column heading `heading` (one word of the heading line, such as
+// "KPY") in the first table of the report whose heading line holds that word: the field of the
+// value line, two lines below the heading under the line of units, that overlaps the heading's
+// columns most, or else lies nearest to them. Empty when no such table is printed.
+std::string value_under_heading(const std::vector<std::string>& report, const std::string& heading);
+
 // The 34 point records (p, y as PrintedPoint y and p) of the m-th (from 1) generated curve of a
 // p-y curve file that holds generated curves only: side 1 in 0..16, side 2 in 17..33.
 std::vector<PrintedPoint> curve_records(const std::vector<std::string>& file, int m);

@@ -14,6 +14,7 @@
 #include "run/phases.hpp"
 #include "run/points/point_stations.hpp"
 #include "run/curves/py_handoff.hpp"
+#include "shared/constants.hpp"
 
 namespace tobrin {
 
@@ -36,7 +37,7 @@ CurveHead read_curve_head(Engine& e) {
   CurveHead h;
   input(e).read(h.depth, h.points, h.pmult, h.ymult);
   check_curve_points(e.io->out6, h.points);
-  h.depth_length = e.RUNCTL.IUNIT == 1 ? h.depth * 12.0 : h.depth;
+  h.depth_length = e.RUNCTL.IUNIT == kUnitsEnglish ? h.depth * kInchesPerFoot : h.depth;
   h.station = curve_station(e.io->out6, h.depth_length / e.RUNCTL.HINC);
   return h;
 }

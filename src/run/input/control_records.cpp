@@ -23,14 +23,6 @@ namespace tobrin {
 
 namespace {
 
-// Unit system code 1 gives lengths in inches but the total wall length is printed in feet.
-constexpr int kEnglish = 1;
-constexpr int kSI = 2;
-constexpr double kInchesPerFoot = 12.0;
-
-// Characters of the title line that make the title; the rest of its 80-character field is blank.
-constexpr int kTitleRead = 70;
-
 // Lower bound of the NUMBER OF INCREMENTS: the beam-column needs at least one increment.
 constexpr int kMinIncrements = 1;
 
@@ -46,8 +38,8 @@ void read_program_control(Engine& e) {
 }
 
 int units_selector(int iunit) {
-  if (iunit == kSI) return -1;
-  if (iunit == kEnglish) return 1;
+  if (iunit == kUnitsSi) return -1;
+  if (iunit == kUnitsEnglish) return 1;
   return 0;
 }
 
@@ -98,13 +90,11 @@ void echo_grid(Engine& e) {
   const UnitWords& u = e.UNITTXT;
   TextUnit& out = e.io->out6;
   out.empty_lines(1);
-  if (e.RUNCTL.IUNIT == kEnglish) {
-    write_fmt(out, "(6X,'TOTAL WALL LENGTH                                  = ',F10.3,A3)",
-              {c.WALLEN / kInchesPerFoot, u.UDEPTH.view().substr(0, 3)});
-  } else {
-    write_fmt(out, "(6X,'TOTAL WALL LENGTH                                  = ',F10.3,A3)",
-              {c.WALLEN, u.ULEN.view()});
-  }
+  // The total wall length is kept in inches with English units and printed in feet.
+  const std::string_view word =
+      e.RUNCTL.IUNIT == kUnitsEnglish ? u.UDEPTH.view().substr(0, 3) : u.ULEN.view();
+  write_fmt(out, "(6X,'TOTAL WALL LENGTH                                  = ',F10.3,A3)",
+            {report_depth(e, c.WALLEN), word});
   write_fmt(out, "(6X,'NUMBER OF INCREMENTS                               = ',I10)", {c.NINC});
   write_fmt(out, "(6X,'INCREMENT LENGTH                                   = ',F10.3,A3)",
             {e.RUNCTL.HINC, u.ULEN.view()});
@@ -149,13 +139,12 @@ void check_anchor_width(Engine& e) {
 }
 
 static_assert(kMaxIncrements == 409, "the refusal message names the largest number of increments");
-static_assert(kTitleRead < kTitleLength, "the title field keeps blanks after the title");
 
 }  // namespace
 
 void RDCTRL(Engine& e) {
   ControlRecord& c = e.CTRL;
-  c.TITLE.assign(input(e).read_line(kTitleRead));
+  c.TITLE.assign(input(e).read_line(kTitleChars));
   ++c.NPROB;
   c.KCONT = 0;
   read_program_control(e);

@@ -48,7 +48,7 @@ void read_specified_table(Engine& e) {
   for (int i = 1; i <= c.NEPROW; ++i) {
     input(e).read(t.EPDEP(i), t.EPPLEN(i));
     t.PACTW(i) = t.EPPLEN(i);
-    double depth = e.RUNCTL.IUNIT == 1 ? t.EPDEP(i) / 12.0 : t.EPDEP(i);
+    double depth = report_depth(e, t.EPDEP(i));
     write_fmt(e.io->out6, "(5X,1PE12.5,8X,1PE12.5)", {depth, t.EPPLEN(i)});
     t.EPPLEN(i) = t.EPPLEN(i) * h;
     if (!std::isfinite(t.EPPLEN(i))) refuse_row(e, i);

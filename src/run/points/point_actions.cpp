@@ -19,6 +19,7 @@
 #include "report/report.hpp"
 #include "run/phases.hpp"
 #include "run/points/point_stations.hpp"
+#include "shared/constants.hpp"
 
 namespace tobrin {
 
@@ -26,9 +27,6 @@ namespace {
 
 constexpr std::string_view kAnchorNotFinite =
     "ERROR STOP -- STIFFNESS NOT A FINITE NUMBER FOR ANCHOR";
-
-// pi as the single-precision constant 3.1416 of the anchor angle.
-constexpr double kAnchorPi = 3.1415998935699463;
 
 // What one record puts at its station: the listing shows these values, the columns receive them
 // (with the axial load negated into the tension column).
@@ -115,11 +113,11 @@ void keep_anchor(Engine& e, int k, double depth, double area, double modulus, do
   AnchorRecord& an = e.ANCH;
   const I32 s = checked_station(e, depth);
   const double width = e.CTRL.ANCHW;
-  const double c = std::cos(angle * kAnchorPi / 180.0);
+  const double c = std::cos(angle * kPiFourDecimals / 180.0);
   double ka = 0, qa = 0;
-  if (e.RUNCTL.IUNIT == 1) {
-    ka = area * modulus * c / (12.0 * length * (12.0 * spacing / width));
-    qa = -(width / (12.0 * spacing)) * prestress * c;
+  if (e.RUNCTL.IUNIT == kUnitsEnglish) {
+    ka = area * modulus * c / (kInchesPerFoot * length * (kInchesPerFoot * spacing / width));
+    qa = -(width / (kInchesPerFoot * spacing)) * prestress * c;
   } else {
     ka = area * modulus * c / ((spacing / width) * length);
     qa = -(width / spacing) * prestress * c;

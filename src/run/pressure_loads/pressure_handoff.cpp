@@ -88,7 +88,7 @@ void diagram_lines(Engine& e, bool sand_warning) {
   if (c.KDIAG == 1) {
     out.line("       USING PRESSURE DIAGRAM FOR SOFT TO MEDIUM CLAYS");
     coefficient();
-    double dfail = e.RUNCTL.IUNIT == 1 ? c.DFAIL / 12.0 : c.DFAIL;
+    double dfail = report_depth(e, c.DFAIL);
     write_fmt(out, "(5X,'  DEPTH TO FAILURE SURFACE (FT) =',F10.3)", {dfail});
   } else if (c.KDIAG == 2) {
     out.line("       USING PRESSURE DIAGRAM FOR STIFF TO HARD CLAYS");
@@ -185,7 +185,7 @@ std::vector<int> echoed_rows(const Engine& e) {
 void echo_rows(Engine& e, const std::vector<int>& rows) {
   const EpColsRecord& t = e.EPCOLS;
   for (int i : rows) {
-    double depth = e.RUNCTL.IUNIT == 1 ? t.EPDEP(i) / 12.0 : t.EPDEP(i);
+    double depth = report_depth(e, t.EPDEP(i));
     write_fmt(e.io->out6, "(5X,1PE12.5,8X,1PE12.5)", {depth, t.EPPLEN(i)});
   }
 }

@@ -13,13 +13,13 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "shared/constants.hpp"
 
 namespace tobrin {
 
 namespace {
 
 // Pi as the anchor angles are converted with it.
-constexpr double kPi = 3.1415998935699463;
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string e10(double v) { return fmt_e(10, 3, v, 1); }
@@ -29,8 +29,7 @@ std::string depth3(const UnitWords& u) { return std::string(u.UDEPTH.view().subs
 
 // A station's depth as the tables print it: feet with the English units.
 double table_depth(const Engine& e, int s) {
-  const double x = s * e.RUNCTL.HINC;
-  return e.RUNCTL.IUNIT == 1 ? x / 12.0 : x;
+  return report_depth(e, s * e.RUNCTL.HINC);
 }
 
 // ---- status -------------------------------------------------------------------------------------
@@ -200,8 +199,8 @@ void restraint_table(Engine& e) {
 // Force of a tie back or strut per anchor from its force per station: the station carries the
 // width ANCHW of wall, the anchor its spacing (feet with the English units).
 double per_anchor(const Engine& e, double force, double spacing) {
-  if (e.RUNCTL.IUNIT == 1) return force * spacing * 12.0 / e.CTRL.ANCHW;
-  if (e.RUNCTL.IUNIT == 2) return force * spacing / e.CTRL.ANCHW;
+  if (e.RUNCTL.IUNIT == kUnitsEnglish) return force * spacing * kInchesPerFoot / e.CTRL.ANCHW;
+  if (e.RUNCTL.IUNIT == kUnitsSi) return force * spacing / e.CTRL.ANCHW;
   return force;
 }
 
@@ -210,7 +209,7 @@ void anchor_forces(Engine& e) {
   for (int k = 1; k <= e.CTRL.NTIE + e.CTRL.NSTRUT; ++k) {
     const double h = a.ANCQA(k) - a.ANCKA(k) * e.SOL.YEXT(a.ANCSTA(k));
     a.ANCHFS(k) = h;
-    a.ANCFS(k) = h / std::cos(a.ANCANG(k) * kPi / 180.0);
+    a.ANCFS(k) = h / std::cos(a.ANCANG(k) * kPiFourDecimals / 180.0);
     a.ANCFA(k) = per_anchor(e, a.ANCFS(k), a.ANCSPA(k));
     a.WALTYPE(k) = e.CTRL.KWSUP;
     a.WALREAC(k) = per_anchor(e, std::fabs(h), a.ANCSPA(k));

@@ -127,6 +127,7 @@ class Echo {
  private:
   std::string unit_word(Unit unit) const;
   void label(std::string_view text);
+  void unit_after(Unit unit);
   void value(std::string_view text, double v, Unit unit);
   void pair(std::string_view text, double top, double bottom, Unit unit);
   void count(std::string_view text, I32 v);
@@ -172,10 +173,18 @@ void Echo::label(std::string_view text) {
   out_.put("      " + field + ": ");
 }
 
+// A blank and the unit word after a value, none for a plain number (put one after the other: g++ 12
+// at -O3 warns of an overlap that cannot occur in " " + word).
+void Echo::unit_after(Unit unit) {
+  if (unit == Unit::None) return;
+  out_.put(" ");
+  out_.put(unit_word(unit));
+}
+
 void Echo::value(std::string_view text, double v, Unit unit) {
   label(text);
   WREAL(out_, 13, 5, v);
-  if (unit != Unit::None) out_.put(" " + unit_word(unit));
+  unit_after(unit);
   out_.end_line();
 }
 
@@ -184,7 +193,7 @@ void Echo::pair(std::string_view text, double top_value, double bottom_value, Un
   WREAL(out_, 13, 5, top_value);
   WBLANK(out_, 8);
   WREAL(out_, 13, 5, bottom_value);
-  if (unit != Unit::None) out_.put(" " + unit_word(unit));
+  unit_after(unit);
   out_.end_line();
 }
 

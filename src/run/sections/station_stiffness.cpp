@@ -10,6 +10,7 @@
 
 #include "run/phases.hpp"
 #include "run/sections/sections.hpp"
+#include "shared/constants.hpp"
 
 namespace tobrin {
 
@@ -68,7 +69,8 @@ void EISTA(Engine& e, StiffnessPass pass) {
   const WallSectionRecord& w = e.WALL;
   // Without wall sections in force the problem has been refused before any solution.
   if (w.NWROWS <= 0) return;
-  const double step = e.RUNCTL.IUNIT == 1 ? e.RUNCTL.HINC / 12.0 : e.RUNCTL.HINC;
+  const double step =
+      e.RUNCTL.IUNIT == kUnitsEnglish ? e.RUNCTL.HINC / kInchesPerFoot : e.RUNCTL.HINC;
   const bool adjust = pass == StiffnessPass::Update && e.MCTAB.KADJ == 1;
   double x = 0.0;
   for (int s = 0; s <= e.CTRL.NINC; ++s) {

@@ -1,0 +1,156 @@
+// The split of file names for the problem heading, and names as paths.
+//
+// A name is made absolute as the file system itself resolves it. On POSIX a name that starts with
+// a slash is absolute and any other is appended to the directory. On Windows a name with both a
+// drive and a leading separator, or a share, is absolute; a leading separator alone means the root
+// of the directory's own drive or share; a drive without a separator means that drive's current
+// directory, which is the directory of the run on its own drive and is shown as the drive's root on
+// any other (the directory a process may remember for another drive is not looked up); anything
+// else is appended to the directory. The root of a share is "\\server\share": ".." never climbs
+// above it, as it never climbs above the root of a drive.
+#include "io/file_names.hpp"
+
+#include <vector>
+
+#include "shared/outcome.hpp"
+
+namespace tobrin {
+
+namespace {
+
+struct Rooted {
+  std::string root_name;  // "C:" or "\\server\share" (preferred separators); empty on POSIX
+  bool drive = false;     // the root name is a drive
+  bool share = false;     // the root name is a share
+  bool root_directory = false;
+  std::string_view rest;  // what follows the root
+};
+
+bool is_separator(char c, NameForm form) {
+  return c == '/' || (form == NameForm::Windows && c == '\\');
+}
+
+char separator_of(NameForm form) { return form == NameForm::Windows ? '\\' : '/'; }
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool has_drive(std::string_view s) { return s.size() >= 2 && is_letter(s[0]) && s[1] == ':'; }
+
+// Length of the share root "\\server\share" at the start of s, or 0.
+size_t share_length(std::string_view s) {
+  const NameForm w = NameForm::Windows;
+  if (s.size() < 3 || !is_separator(s[0], w) || !is_separator(s[1], w) || is_separator(s[2], w)) {
+    return 0;
+  }
+  size_t i = 2;
+  for (int step = 0; step < 2; ++step) {
+    while (i < s.size() && is_separator(s[i], w)) ++i;
+    while (i < s.size() && !is_separator(s[i], w)) ++i;
+  }
+  return i;
+}
+
+// The share root with the two leading backslashes and one between server and share.
+std::string share_root(std::string_view s) {
+  std::string out = "\\\\";
+  bool after_separator = true;
+  for (char c : s.substr(2)) {
+    const bool sep = is_separator(c, NameForm::Windows);
+    if (!(sep && after_separator)) out.push_back(sep ? '\\' : c);
+    after_separator = sep;
+  }
+  return out;
+}
+
+Rooted root_of(std::string_view s, NameForm form) {
+  Rooted r;
+  if (form == NameForm::Windows) {
+    r.drive = has_drive(s);
+    const size_t n = r.drive ? 2 : share_length(s);
+    r.share = !r.drive && n > 0;
+    r.root_name = r.share ? share_root(s.substr(0, n)) : std::string(s.substr(0, n));
+    s.remove_prefix(n);
+  }
+  r.root_directory = !s.empty() && is_separator(s[0], form);
+  r.rest = s;
+  return r;
+}
+
+// The name made absolute against dir, as one string in `form` (separators not yet normalised).
+std::string absolute_name(std::string_view dir, std::string_view name, NameForm form) {
+  const Rooted n = root_of(name, form);
+  const std::string sep(1, separator_of(form));
+  if (n.share || (n.root_directory && (form == NameForm::Posix || n.drive))) {
+    return std::string(name);
+  }
+  const Rooted d = root_of(dir, form);
+  if (n.root_directory) return d.root_name + std::string(n.rest);
+  const bool same_drive = n.drive && d.drive && upper(n.root_name[0]) == upper(d.root_name[0]);
+  if (n.drive && !same_drive) return n.root_name + sep + std::string(n.rest);
+  return std::string(dir) + sep + std::string(n.rest);
+}
+
+// Drops "." steps, takes ".." back a step (never above the root) and joins the steps with one
+// preferred separator. A trailing separator, or a last step "." or "..", leaves a trailing
+// separator, as the directory it names.
+std::string normal_name(std::string_view s, NameForm form) {
+  const Rooted r = root_of(s, form);
+  std::vector<std::string_view> steps;
+  bool trailing = false;
+  std::string_view rest = r.rest;
+  while (!rest.empty()) {
+    size_t end = 0;
+    while (end < rest.size() && !is_separator(rest[end], form)) ++end;
+    const std::string_view step = rest.substr(0, end);
+    trailing = end < rest.size() || step == "." || step == "..";
+    if (step == "..") {
+      if (!steps.empty() && steps.back() != "..") {
+        steps.pop_back();
+      } else if (!r.root_directory) {
+        steps.push_back(step);
+      }
+    } else if (!step.empty() && step != ".") {
+      steps.push_back(step);
+    }
+    rest.remove_prefix(end < rest.size() ? end + 1 : end);
+  }
+  const char sep = separator_of(form);
+  std::string out = r.root_name;
+  if (r.root_directory) out.push_back(sep);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (i > 0) out.push_back(sep);
+    out.append(steps[i]);
+  }
+  if (trailing && !steps.empty()) out.push_back(sep);
+  return out;
+}
+
+}  // namespace
+
+SplitName split_file_name(std::string_view dir, std::string_view name, NameForm form) {
+  const std::string full = normal_name(absolute_name(dir, name, form), form);
+  const size_t drive = form == NameForm::Windows && has_drive(full) ? 2 : 0;
+  const size_t slash = full.find_last_of(separator_of(form));
+  const size_t file_start = slash == std::string::npos ? drive : slash + 1;
+  const std::string_view file = std::string_view(full).substr(file_start);
+  const size_t dot = file.rfind('.');
+  SplitName s;
+  s.drive = full.substr(0, drive);
+  s.directory = full.substr(drive, file_start - drive);
+  s.base = std::string(file.substr(0, dot));
+  s.extension = dot == std::string_view::npos ? std::string() : std::string(file.substr(dot));
+  return s;
+}
+
+std::filesystem::path path_of_name(std::string_view name) {
+  const std::u8string text(name.begin(), name.end());
+  try {
+    return std::filesystem::path(text);
+  } catch (const std::filesystem::filesystem_error&) {
+    fatal_input("file name '" + std::string(name) + "': not UTF-8 text");
+  }
+}
+
+}  // namespace tobrin

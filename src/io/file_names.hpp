@@ -1,0 +1,41 @@
+// File names as "NAMES.dat" gives them: UTF-8 text (plain ASCII is the same in every code page),
+// taken relative to the directory of the run unless absolute. Two services: the name as a path
+// the file system opens, and the split of a name into the drive, directory, base name and
+// extension that the problem heading shows.
+//
+// The split is worked on the text of the names alone, in the form of one file system or the
+// other, so the Windows form is exercised on every build: on Windows a name may carry a drive
+// ("D:\data\deck.dat", or "D:deck.dat" relative to a drive) or a share ("\\server\share\deck.dat"),
+// both separators are accepted and the result shows backslashes; on POSIX only the slash
+// separates and there is no drive.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tobrin {
+
+enum class NameForm { Posix, Windows };
+
+// The form of the file system the engine is built for.
+inline constexpr NameForm kNativeNameForm =
+    std::filesystem::path::preferred_separator == '\\' ? NameForm::Windows : NameForm::Posix;
+
+struct SplitName {
+  std::string drive;      // "C:" on Windows; empty on POSIX and for a share
+  std::string directory;  // from the root (or the share) to the last separator, which it keeps
+  std::string base;       // the file's name up to the last point of it
+  std::string extension;  // from that last point on, the point included; empty without one
+};
+
+// Makes `name` absolute against the absolute directory `dir` (both in `form`), normalises it (no
+// "." or ".." steps, one separator between steps, the preferred separator of the form), and
+// splits it. A name that ends in a separator, "." or ".." has an empty base name.
+SplitName split_file_name(std::string_view dir, std::string_view name, NameForm form);
+
+// The name as a path of the file system. On Windows the UTF-8 text becomes the wide name that
+// files are opened by; a name that is not UTF-8 is a fatal input error.
+std::filesystem::path path_of_name(std::string_view name);
+
+}  // namespace tobrin

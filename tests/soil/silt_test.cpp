@@ -1,0 +1,142 @@
+// The silt model: the three curve shapes by where the initial line meets the curve, the softening
+// of a cohesive silt after its peak, the active-pressure shift less the cohesion, and the printed
+// table. Its default subgrade modulus shares one table with the sand model's (sand_test.cpp).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "soil/models.hpp"
+#include "support/model_bench.hpp"
+
+namespace tobrin {
+namespace {
+
+using testing::BenchLayer;
+using testing::ModelBench;
+using testing::PrintedPoint;
+
+// A silt of 30 degrees and c = 20 kPa, 0 to 5 m, one node at 1 m; 18 kN/m3, 2 m of free height,
+// so that the backfill side lies at 3 m. Piles of 0.6 m, no row reduction.
+BenchLayer silt(double kpy) { return {6, 0.0, 5.0, 20.0, 20.0, 30.0, 0, kpy, 0}; }
+
+// Silt points are written as 0.ddd with an exponent: within half a unit of the third digit.
+void expect_near_rel(double got, double want) {
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(want))) + 1) * 1e-3;
+  EXPECT_NEAR(got, want, 0.5 * unit + 1e-12) << "want " << want;
+}
+
+TEST(SiltCurve, ShapesByWhereTheInitialLineMeetsTheCurve) {
+  // Hand-computed: at 1 m pu = A ps = 1.667 x 63.211 = 105.352 and pm = 1.5 ps + Puc (Puc =
+  // Np c b with Np = 4.733) = 151.616; at 3 m pu = 0.88 x 396.098 = 348.567, pm = 692.548.
+  struct Check {
+    int point;
+    double y, p;
+  };
+  struct Case {
+    double kpy;
+    int side;
+    const char* shape;
+    std::vector<Check> checks;
+  };
+  const Case cases[] = {
+      // Parabola: peak pm at ym = b/60, softening to pu at yu = 3b/80.
+      {20000, 1, "1", {{3, 0.001, 20.0}, {10, 0.0073, 140.405}, {13, 0.01, 151.616},
+                       {14, 0.0141667, 136.195}, {16, 0.0225, 105.352}, {17, 0.027, 105.352}}},
+      // The initial line meets the falling straight segment at yint = 0.0110575 (point 9).
+      {20000, 2, "2", {{2, 0.00138218, 82.931}, {9, 0.0110575, 663.448},
+                       {12, 0.0167787, 506.007}, {15, 0.0225, 348.567}, {17, 0.027, 348.567}}},
+      {5000, 1, "2", {{9, 0.0216785, 108.392}, {15, 0.0225, 105.352}, {16, 0.02475, 105.352}}},
+      // The initial line reaches pu at ypu = 0.0232378 beyond yu: 12 steps to it, then pu.
+      {5000, 2, "3", {{2, 0.00193648, 29.0472}, {13, 0.0232378, 348.567},
+                      {14, 0.0243997, 348.567}, {17, 0.0278853, 348.567}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "k " << c.kpy << " side " << c.side << " shape " << c.shape);
+    ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
+    bench.add_layer(silt(c.kpy), {1.0});
+    bench.run(1, SILTCRV);
+    EXPECT_EQ(bench.e().CRVWORK.EQDEP(1), 0.0);
+    const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
+    const int o = c.side == 1 ? 0 : 17;
+    EXPECT_EQ(r[o].y, 0.0);
+    EXPECT_EQ(r[o].p, 0.0);
+    for (const Check& k : c.checks) {
+      SCOPED_TRACE(k.point);
+      expect_near_rel(r[o + k.point - 1].y, k.y);
+      expect_near_rel(r[o + k.point - 1].p, k.p);
+    }
+  }
+}
+
+TEST(SiltCurve, PrintedTableAndPoints) {
+  ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
+  bench.add_layer(silt(20000), {1.0});
+  bench.run(1, SILTCRV);
+  const std::vector<std::string> report = bench.report();
+  EXPECT_TRUE(testing::contains_lines(
+      report,
+      {"", "", "         AT THE EXCAVATION SIDE", "", "", "",
+       "   DEPTH B GS   DIAM      PHI  GAMMA AVG    KPY            A         B     Puc       Pu\xED",
+       "        M         M             KN/ M**3   KN/ M**3                        KN/ M     KN/ M",
+       "      1.00      0.60      30.0 1.800E+01  2.000E+04      1.67      1.20 5.680E+01 6.321E+01",
+       "", "                                     Y                   P",
+       "                                      M                 KN/ M",
+       "                                0.000E+00           0.000E+00",
+       "                                0.500E-03           0.100E+02"}));
+  EXPECT_TRUE(testing::contains_lines(
+      report, {"                                0.270E-01           0.105E+03", "",
+               "                      P-Multiplier =  1.000E+00 Y-Multiplier =  1.000E+00"}));
+  const std::vector<std::string> file = bench.curves();
+  EXPECT_EQ(file[2], "    2   0.100E+02   0.500E-03");
+}
+
+TEST(SiltCurve, ActivePressureLessCohesion) {
+  // 75 kPa of active pressure over WA/WP 3.75 is 20, less 2 c sqrt(Ka) b = 13.856: 6.144.
+  ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
+  Engine& e = bench.e();
+  ASSERT_TRUE(e.EPCOLS.EPAPLEN.allocate(2));
+  ASSERT_TRUE(e.EPCOLS.EPDEP.allocate(2));
+  e.EPCOLS.EPDEP(1) = 0;
+  e.EPCOLS.EPDEP(2) = 100;
+  e.EPCOLS.EPAPLEN(1) = e.EPCOLS.EPAPLEN(2) = 75.0;
+  e.CTLPAR.NEPROW = 2;
+  bench.add_layer(silt(20000), {1.0});
+  bench.run(1, SILTCRV);
+  const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
+  expect_near_rel(r[0].p, -6.1436);
+  expect_near_rel(r[17].p, 6.1436);
+  expect_near_rel(r[16].p, 105.352 - 6.1436);
+}
+
+TEST(SiltCurve, NegativeSlopeReducesWithoutTheSlopingWedge) {
+  // -10 degrees: the level wedge, but with the active coefficient of sloping ground (0.3495) and
+  // Np divided by 1 + tan 10 deg on the excavation side: pu = 1.667 x 63.036, pm = 1.5 x 63.036
+  // + 48.286.
+  ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
+  bench.e().CTLPAR.SLOPEE = -10.0;
+  bench.add_layer(silt(20000), {1.0});
+  bench.run(1, SILTCRV);
+  const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
+  expect_near_rel(r[12].y, 0.01);
+  expect_near_rel(r[12].p, 142.840);
+  expect_near_rel(r[15].p, 105.060);
+}
+
+TEST(SiltCurve, ContinuousWallWithoutTransitionPrintsNoModelLine) {
+  // WA/WP 1: passive pressure with 10 degrees of wall friction (Kp = 4.1433), pu = A b Kp sigma'v
+  // with A at z / WWALL = 1; the table of the piles, after two empty lines.
+  ModelBench bench(2, 2.0, 18.0, 0.6, 1.0);
+  bench.add_layer(silt(20000), {1.0});
+  bench.run(1, SILTCRV);
+  const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
+  expect_near_rel(r[16].p, 94.418);
+  EXPECT_TRUE(testing::contains_lines(
+      bench.report(),
+      {"         AT THE EXCAVATION SIDE", "", "", "",
+       "   DEPTH B GS   DIAM      PHI  GAMMA AVG    KPY            A         B     Puc       Pu\xED"}));
+}
+
+}  // namespace
+}  // namespace tobrin
