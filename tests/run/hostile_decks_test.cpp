@@ -583,6 +583,10 @@ std::vector<Case> cases() {
        "     ERROR STOP -- TIE BACKS OR STRUTS WITHOUT RECORDS"},
       {"ReusedWallOfZeroAnchorWidth", [] { return reused_wall_deck(1, "0.0"); }, K::EarlyEnd,
        "     ERROR STOP -- ANCHOR WIDTH IS ZERO"},
+      // A value so close to the largest real that its printed form would pass it, and the run
+      // could not read the p-y curve file back.
+      {"UserCurveAtTheLargestReal", [] { return fixture("hostile_curve_at_largest_real.dat"); },
+       K::EarlyEnd, kCurveNotFinite},
       {"CurveOfZeroOverZero", [] { return fixture("hostile_curve_zero_over_zero.dat"); }, K::Normal,
        ""},
       {"SandWithoutUnitWeight", [] { return soil_deck(0, 1, "0.0"); }, K::Normal, ""},
