@@ -2,6 +2,8 @@
 // closed by the run.
 #include "io/channel.hpp"
 
+#include <cstring>
+
 namespace tobrin {
 
 namespace {
@@ -70,11 +72,16 @@ void TextUnit::empty_lines(int n) {
 
 InputUnit::~InputUnit() { close(); }
 
+namespace {
+constexpr size_t kBlockSize = 1 << 16;
+}  // namespace
+
 bool InputUnit::open_read(const std::filesystem::path& path, std::string label) {
   close();
   label_ = std::move(label);
   path_ = path;
   line_number_ = 0;
+  block_pos_ = block_end_ = 0;
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return false;
   file_ = open_file(path, "rb");
@@ -84,6 +91,14 @@ bool InputUnit::open_read(const std::filesystem::path& path, std::string label) 
 void InputUnit::close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
+  block_pos_ = block_end_ = 0;
+}
+
+bool InputUnit::fill() {
+  if (!block_) block_ = std::make_unique<char[]>(kBlockSize);
+  block_pos_ = 0;
+  block_end_ = std::fread(block_.get(), 1, kBlockSize, file_);
+  return block_end_ > 0;
 }
 
 InputUnit::Status InputUnit::next_line(std::string& line) {
@@ -91,11 +106,20 @@ InputUnit::Status InputUnit::next_line(std::string& line) {
   if (file_ == nullptr) return Status::End;
   bool any = false;
   bool nul = false;
-  for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) {
+  for (;;) {
+    if (block_pos_ == block_end_ && !fill()) break;
+    const char* start = block_.get() + block_pos_;
+    const size_t size = block_end_ - block_pos_;
+    const void* newline = std::memchr(start, '\n', size);
+    const size_t taken = newline != nullptr ? static_cast<size_t>(static_cast<const char*>(newline) - start) : size;
     any = true;
-    if (c == '\n') break;
-    if (c == '\0') nul = true;
-    line.push_back(static_cast<char>(c));
+    if (std::memchr(start, '\0', taken) != nullptr) nul = true;
+    line.append(start, taken);
+    block_pos_ += taken;
+    if (newline != nullptr) {
+      ++block_pos_;  // the line end itself
+      break;
+    }
   }
   if (!any) return std::ferror(file_) ? Status::Error : Status::End;
   if (!line.empty() && line.back() == '\r') line.pop_back();

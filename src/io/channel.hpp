@@ -6,10 +6,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace tobrin {
+
+// The edit lists a unit has been written with, each parsed once (io/format.cpp).
+class EditListCache;
 
 class TextUnit {
  public:
@@ -36,16 +40,40 @@ class TextUnit {
     put(text);
     end_line();
   }
+  // A statement of one or more lines: appends to the current line what `write` appends to the
+  // text it is given (a line end between lines), then ends the line. When `write` fails, the
+  // current line is left as it was before it and nothing of the statement is written.
+  template <class Write>
+  void write_lines(Write&& write) {
+    const size_t mark = current_.size();
+    try {
+      write(current_);
+    } catch (...) {
+      current_.resize(mark);
+      throw;
+    }
+    end_line();
+  }
+  // Appends to the current line what `write` appends to the text it is given (one field, say).
+  template <class Write>
+  void put_with(Write&& write) {
+    write(current_);
+    pending_ = true;
+  }
   // n empty lines (after ending a pending line, if any).
   void empty_lines(int n);
   // True while a line has been started and not ended.
   bool line_pending() const { return pending_; }
+  // The unit's parsed edit lists, taken when the first statement is written (shared only so that
+  // this file need not know their type).
+  std::shared_ptr<EditListCache>& edit_lists() { return edit_lists_; }
 
  private:
   std::FILE* file_ = nullptr;
   bool console_ = false;
   bool pending_ = false;
   std::string current_;
+  std::shared_ptr<EditListCache> edit_lists_;
 };
 
 // A text file read line by line.
@@ -68,15 +96,25 @@ class InputUnit {
   Status next_line(std::string& line);
   // Number of the last line handed out (1 for the first).
   int line_number() const { return line_number_; }
+  // A line buffer for the reads of the unit, kept with its length from read to read.
+  std::string& line_buffer() { return line_buffer_; }
   // The file's description in error reports, such as "input data file".
   const std::string& label() const { return label_; }
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  // Refills the buffer from the file; false at its end or at a read error.
+  bool fill();
+
   std::FILE* file_ = nullptr;
   int line_number_ = 0;
   std::string label_;
   std::filesystem::path path_;
+  std::string line_buffer_;
+  // The file is read in blocks; the lines are cut out of the block in hand.
+  std::unique_ptr<char[]> block_;
+  size_t block_pos_ = 0;
+  size_t block_end_ = 0;
 };
 
 }  // namespace tobrin

@@ -9,10 +9,17 @@
 // the point of every later E and D field and multiplies the value of every later F field by 10 to
 // the k, as the report's layouts were written for. nX always writes n blanks, at the end of a line
 // too, so that the trailing blanks of a report line fall out of its fields.
+//
+// A statement costs no storage of its own: each unit parses an edit list once and keeps its tree,
+// whose texts are views of the unit's copy of the list, and the fields are appended straight to
+// the unit's line, whose buffer keeps its length from line to line.
 #include "io/format.hpp"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "io/channel.hpp"
 #include "io/edit_list.hpp"
@@ -33,12 +40,28 @@ void append_text(std::string& line, const Node& node) {
   }
 }
 
+// Where the lines of a statement go: appended to one text with a line end between them, or, for
+// format_lines, one string per line.
+struct LineSink {
+  std::string& line;
+  std::vector<std::string>* lines = nullptr;
+
+  void new_line() {
+    if (lines == nullptr) {
+      line.push_back('\n');
+      return;
+    }
+    lines->push_back(line);
+    line.clear();
+  }
+};
+
 class Statement {
  public:
-  Statement(std::string_view format, std::span<const FValue> items)
-      : format_(format), items_(items) {}
+  Statement(std::string_view format, std::span<const FValue> items, LineSink sink)
+      : format_(format), items_(items), sink_(sink) {}
 
-  std::vector<std::string> run(const std::vector<Node>& list) {
+  void run(const std::vector<Node>& list) {
     run_list(list, 0);
     size_t restart = 0;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -48,19 +71,12 @@ class Statement {
       if (!took_item_) internal_error("items left over for an edit list without fields: " +
                                       std::string(format_));
       took_item_ = false;
-      new_line();
+      sink_.new_line();
       run_list(list, restart);
     }
-    lines_.push_back(line_);
-    return std::move(lines_);
   }
 
  private:
-  void new_line() {
-    lines_.push_back(line_);
-    line_.clear();
-  }
-
   void run_list(const std::vector<Node>& list, size_t from) {
     for (size_t i = from; i < list.size() && !stopped_; ++i) {
       const Node& node = list[i];
@@ -69,18 +85,19 @@ class Statement {
   }
 
   void run_node(const Node& node) {
+    std::string& out = sink_.line;
     switch (node.edit) {
       case Edit::Group:
         run_list(node.children, 0);
         return;
       case Edit::Literal:
-        append_text(line_, node);
+        append_text(out, node);
         return;
       case Edit::Space:
-        line_.push_back(' ');
+        out.push_back(' ');
         return;
       case Edit::Slash:
-        new_line();
+        sink_.new_line();
         return;
       case Edit::Scale:
         scale_ = node.d;
@@ -92,7 +109,7 @@ class Statement {
       stopped_ = true;
       return;
     }
-    line_ += edit_item(node, items_[next_++]);
+    edit_item(out, node, items_[next_++]);
     took_item_ = true;
   }
 
@@ -100,31 +117,30 @@ class Statement {
     internal_error("item does not fit its edit descriptor: " + std::string(format_));
   }
 
-  std::string edit_item(const Node& node, const FValue& item) const {
+  void edit_item(std::string& out, const Node& node, const FValue& item) const {
     if (node.edit == Edit::Int) {
       const std::int32_t* v = std::get_if<std::int32_t>(&item);
       if (v == nullptr) mismatch();
-      return fmt_i(node.w, *v, node.d);
+      return append_i(out, node.w, *v, node.d);
     }
     if (node.edit == Edit::Text) {
       const std::string_view* t = std::get_if<std::string_view>(&item);
       if (t == nullptr) mismatch();
-      return fmt_a(*t, node.w);
+      return append_a(out, *t, node.w);
     }
     const double* v = std::get_if<double>(&item);
     if (v == nullptr) mismatch();
-    if (node.edit == Edit::Fixed) return fmt_f_scaled(node.w, node.d, *v, scale_);
-    return fmt_e_exp(node.w, node.d, node.e, *v, scale_, node.edit == Edit::DExpo ? 'D' : 'E');
+    if (node.edit == Edit::Fixed) return append_f(out, node.w, node.d, *v, scale_);
+    append_e(out, node.w, node.d, node.e, *v, scale_, node.edit == Edit::DExpo ? 'D' : 'E');
   }
 
   std::string_view format_;
   std::span<const FValue> items_;
+  LineSink sink_;
   size_t next_ = 0;
   bool stopped_ = false;
   bool took_item_ = false;
   int scale_ = 0;
-  std::string line_;
-  std::vector<std::string> lines_;
 };
 
 }  // namespace
@@ -137,9 +153,60 @@ void edit_list_fault(const char* what, std::string_view list) {
 
 }  // namespace edit_list
 
+// The edit lists of one unit, each parsed once: a table of entries found by a hash of the list's
+// text and compared in full, so that two lists of the same text share one entry whatever their
+// storage. Entries are taken as lists are first met, up to a bound beyond which lists are parsed
+// at every statement (the report has a few hundred lists in all).
+class EditListCache {
+ public:
+  // The parsed list of `format`, parsed now when it is met for the first time; null when the
+  // table is full.
+  const std::vector<Node>* find(std::string_view format) {
+    const std::uint64_t hash = hash_of(format);
+    size_t i = hash & (kSlots - 1);
+    for (; slots_[i] != nullptr; i = (i + 1) & (kSlots - 1)) {
+      const Entry& entry = *slots_[i];
+      if (entry.hash == hash && entry.text == format) return &entry.list;
+    }
+    if (entries_ == kMaxEntries) return nullptr;
+    auto entry = std::make_unique<Entry>();
+    entry->hash = hash;
+    entry->text = format;
+    // Parsed from the entry's own copy of the text, which the texts of its nodes view.
+    entry->list = edit_list::parse_format(entry->text);
+    slots_[i] = std::move(entry);
+    ++entries_;
+    return &slots_[i]->list;
+  }
+
+ private:
+  static constexpr size_t kSlots = 1024;
+  static constexpr size_t kMaxEntries = kSlots / 2;
+
+  struct Entry {
+    std::uint64_t hash = 0;
+    std::string text;
+    std::vector<Node> list;
+  };
+
+  // FNV-1a.
+  static std::uint64_t hash_of(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return h;
+  }
+
+  std::vector<std::unique_ptr<Entry>> slots_ = std::vector<std::unique_ptr<Entry>>(kSlots);
+  size_t entries_ = 0;
+};
+
 std::vector<std::string> format_lines(std::string_view format, std::span<const FValue> items) {
   const std::vector<Node> list = edit_list::parse_format(format);
-  return Statement(format, items).run(list);
+  std::string line;
+  std::vector<std::string> lines;
+  Statement(format, items, LineSink{line, &lines}).run(list);
+  lines.push_back(line);
+  return lines;
 }
 
 void write_fmt(TextUnit& unit, FormatString format, std::initializer_list<FValue> items) {
@@ -147,21 +214,27 @@ void write_fmt(TextUnit& unit, FormatString format, std::initializer_list<FValue
 }
 
 void write_fmt(TextUnit& unit, FormatString format, std::span<const FValue> items) {
-  for (const std::string& l : format_lines(format.view(), items)) unit.line(l);
+  const std::string_view text = format.view();
+  if (!unit.edit_lists()) unit.edit_lists() = std::make_shared<EditListCache>();
+  const std::vector<Node>* cached = unit.edit_lists()->find(text);
+  std::vector<Node> parsed;
+  if (cached == nullptr) parsed = edit_list::parse_format(text);  // the table is full
+  const std::vector<Node>& list = cached != nullptr ? *cached : parsed;
+  unit.write_lines([&](std::string& line) { Statement(text, items, LineSink{line}).run(list); });
 }
 
 void write_plot_record(TextUnit& unit, std::initializer_list<FValue> items) {
-  std::string record;
-  for (const FValue& item : items) {
-    if (const std::int32_t* i = std::get_if<std::int32_t>(&item)) {
-      record += plot_int(*i);
-    } else if (const double* v = std::get_if<double>(&item)) {
-      record += plot_real(*v);
-    } else {
-      internal_error("a text item in a free-format record of the plot output file");
+  unit.write_lines([&](std::string& record) {
+    for (const FValue& item : items) {
+      if (const std::int32_t* i = std::get_if<std::int32_t>(&item)) {
+        append_i(record, 12, *i, 1);
+      } else if (const double* v = std::get_if<double>(&item)) {
+        append_plot_real(record, *v);
+      } else {
+        internal_error("a text item in a free-format record of the plot output file");
+      }
     }
-  }
-  unit.line(record);
+  });
 }
 
 }  // namespace tobrin

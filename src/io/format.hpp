@@ -47,7 +47,14 @@ class FormatString {
 void write_fmt(TextUnit& unit, FormatString format, std::initializer_list<FValue> items = {});
 void write_fmt(TextUnit& unit, FormatString format, std::span<const FValue> items);
 
-// Single fields.
+// Single fields, appended to a line being built.
+void append_i(std::string& out, int w, std::int64_t v, int m);                   // Iw.m
+void append_f(std::string& out, int w, int d, double v, int scale);               // Fw.d under kP
+void append_e(std::string& out, int w, int d, int e, double v, int scale, char letter);  // kPEw.dEe
+void append_a(std::string& out, std::string_view text, int w);                    // Aw (w < 0: A)
+void append_plot_real(std::string& out, double v);                                // 1PG24.15E3
+
+// Single fields as strings.
 std::string fmt_i(int w, std::int64_t v, int m = 1);                    // Iw.m (Iw is Iw.1)
 std::string fmt_f(int w, int d, double v);                              // Fw.d
 std::string fmt_e(int w, int d, double v, int scale = 0, char letter = 'E');  // kPEw.d, Dw.d

@@ -52,12 +52,20 @@ std::string shown(std::string_view s) {
 }
 
 // One value of a read: null (nothing between its separators), quoted (the text between the
-// quotes, doubled quotes undone) or bare (the characters up to the next separator).
+// quotes, doubled quotes undone) or bare (the characters up to the next separator, seen in the
+// line it stands on, which stays read until the value has been stored).
 struct Value {
   bool null = true;
   bool quoted = false;
-  std::string text;
-  std::string written;  // as it stands in the file, for error reports
+  char quote = 0;
+  std::string_view bare;
+  std::string quoted_text;
+
+  std::string_view text() const { return quoted ? std::string_view(quoted_text) : bare; }
+  // As it stands in the file, for error reports.
+  std::string written() const {
+    return quoted ? quote + quoted_text + quote : std::string(bare);
+  }
 };
 
 // The value of the next item, repeated `count` times; count 0 when a slash ends the read.
@@ -69,7 +77,7 @@ struct NextValue {
 // Where one read stands in its file: the line being read and the next character of it.
 class Cursor {
  public:
-  explicit Cursor(InputUnit& unit) : unit_(unit) {}
+  explicit Cursor(InputUnit& unit) : unit_(unit), line_(unit.line_buffer()) {}
 
   [[noreturn]] void fail(int item, const std::string& what) const {
     fail_at(unit_.line_number(), item, what);
@@ -105,8 +113,7 @@ class Cursor {
     if (is_quote(line_[pos_])) {
       quoted(item, next.value);
     } else {
-      next.value.text = bare();
-      next.value.written = next.value.text;
+      next.value.bare = bare();
     }
     open_comma = end_of_value(item, next.value);
     return next;
@@ -156,14 +163,14 @@ class Cursor {
   }
 
   // The characters from `start` up to the next separator or line end.
-  std::string written_from(size_t start) const {
+  std::string_view written_from(size_t start) const {
     size_t end = start;
     while (end < line_.size() && !ends_value(line_[end])) ++end;
-    return line_.substr(start, end - start);
+    return std::string_view(line_).substr(start, end - start);
   }
 
-  std::string bare() {
-    std::string text = written_from(pos_);
+  std::string_view bare() {
+    const std::string_view text = written_from(pos_);
     pos_ += text.size();
     return text;
   }
@@ -173,6 +180,7 @@ class Cursor {
   void quoted(int item, Value& v) {
     char quote = line_[pos_++];
     v.quoted = true;
+    v.quote = quote;
     for (;;) {
       if (at_line_end()) {
         next_line(item, "end of file inside a quoted text");
@@ -183,9 +191,8 @@ class Cursor {
         if (at_line_end() || line_[pos_] != quote) break;
         ++pos_;
       }
-      v.text.push_back(c);
+      v.quoted_text.push_back(c);
     }
-    v.written = quote + v.text + quote;
   }
 
   // After a value: a comma right after it is its separator and is taken; a slash is left for the
@@ -198,11 +205,11 @@ class Cursor {
     }
     if (line_[pos_] == '/') return false;
     fail(item, "expected a separator after a quoted text, found " +
-                   shown(v.written + written_from(pos_)));
+                   shown(v.written() + std::string(written_from(pos_))));
   }
 
   InputUnit& unit_;
-  std::string line_;
+  std::string& line_;  // the unit's line buffer, which keeps its length from read to read
   size_t pos_ = 0;
   bool started_ = false;
 };
@@ -227,6 +234,8 @@ Parsed parse_integer(std::string_view s, std::int32_t& out) {
 // The pieces of a real as written: sign, digits before and after the point, exponent.
 struct RealParts {
   bool negative = false;
+  // Spelled as from_chars reads it: no leading plus sign, an exponent only after E or e.
+  bool direct = true;
   std::string_view whole, fraction;
   bool exponent_negative = false;
   std::string_view exponent;
@@ -240,7 +249,11 @@ size_t digits_at(std::string_view s, size_t i) {
 
 bool split_real(std::string_view s, RealParts& p) {
   size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) p.negative = s[i++] == '-';
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    p.negative = s[i] == '-';
+    p.direct = s[i] == '-';
+    ++i;
+  }
   p.whole = s.substr(i, digits_at(s, i));
   i += p.whole.size();
   if (i < s.size() && s[i] == '.') {
@@ -253,6 +266,7 @@ bool split_real(std::string_view s, RealParts& p) {
   char letter = s[i];
   if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') ++i;
   else if (letter != '+' && letter != '-') return false;
+  if (letter != 'E' && letter != 'e') p.direct = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) p.exponent_negative = s[i++] == '-';
   p.exponent = s.substr(i, digits_at(s, i));
   return !p.exponent.empty() && i + p.exponent.size() == s.size();
@@ -269,19 +283,62 @@ std::int64_t decimal_magnitude(const RealParts& p) {
   return exponent - static_cast<std::int64_t>(p.fraction.find_first_not_of('0'));
 }
 
+// The canonical spelling of a real for from_chars: sign, whole digits (0 when none), point and
+// fraction when given, "e" and the exponent when given. Built on the stack when it fits, which
+// every number of a deck or a scratch file does.
+class Canonical {
+ public:
+  explicit Canonical(const RealParts& p) {
+    if (p.negative) put("-");
+    put(p.whole.empty() ? "0" : p.whole);
+    if (!p.fraction.empty()) {
+      put(".");
+      put(p.fraction);
+    }
+    if (!p.exponent.empty()) {
+      put(p.exponent_negative ? "e-" : "e");
+      put(p.exponent);
+    }
+  }
+  const char* begin() const { return long_.empty() ? short_ : long_.data(); }
+  const char* end() const { return begin() + size_; }
+
+ private:
+  void put(std::string_view piece) {
+    if (long_.empty() && size_ + piece.size() <= sizeof short_) {
+      piece.copy(short_ + size_, piece.size());
+    } else {
+      if (long_.empty()) long_.assign(short_, size_);
+      long_.append(piece);
+    }
+    size_ += piece.size();
+  }
+
+  char short_[64];
+  size_t size_ = 0;
+  std::string long_;
+};
+
 Parsed parse_real(std::string_view s, double& out) {
   RealParts p;
   if (!split_real(s, p)) return Parsed::Bad;
-  std::string canonical = p.negative ? "-" : "";
-  canonical.append(p.whole.empty() ? "0" : p.whole);
-  if (!p.fraction.empty()) canonical.append(".").append(p.fraction);
-  if (!p.exponent.empty()) canonical.append(p.exponent_negative ? "e-" : "e").append(p.exponent);
   double value = 0.0;
-  auto [end, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
-  if (ec == std::errc::result_out_of_range) {
+  std::from_chars_result r;
+  bool whole = false;
+  // from_chars reads a direct spelling as the same decimal number as the canonical one, so as the
+  // same double.
+  if (p.direct) {
+    r = std::from_chars(s.data(), s.data() + s.size(), value);
+    whole = r.ptr == s.data() + s.size();
+  } else {
+    const Canonical canonical(p);
+    r = std::from_chars(canonical.begin(), canonical.end(), value);
+    whole = r.ptr == canonical.end();
+  }
+  if (r.ec == std::errc::result_out_of_range) {
     if (decimal_magnitude(p) > 0) return Parsed::OutOfRange;
     value = p.negative ? -0.0 : 0.0;  // below the smallest double: zero
-  } else if (ec != std::errc() || end != canonical.data() + canonical.size()) {
+  } else if (r.ec != std::errc() || !whole) {
     return Parsed::Bad;
   }
   out = value;
@@ -291,11 +348,11 @@ Parsed parse_real(std::string_view s, double& out) {
 // `kind` is the item's type as a report names it after "expected": "an integer", "a real number".
 void check(Parsed r, std::string_view kind, const Value& v, int item, const Cursor& cursor) {
   if (r == Parsed::Bad) {
-    cursor.fail(item, "expected " + std::string(kind) + ", found " + shown(v.written));
+    cursor.fail(item, "expected " + std::string(kind) + ", found " + shown(v.written()));
   }
   if (r == Parsed::OutOfRange) {
     std::string_view noun = kind.substr(kind.find(' ') + 1);
-    cursor.fail(item, std::string(noun) + " out of range, found " + shown(v.written));
+    cursor.fail(item, std::string(noun) + " out of range, found " + shown(v.written()));
   }
 }
 
@@ -303,16 +360,16 @@ void store(const ItemList::Item& it, const Value& v, int item, const Cursor& cur
   switch (it.kind) {
     case ItemList::Kind::Integer: {
       auto* target = static_cast<std::int32_t*>(it.target);
-      check(v.quoted ? Parsed::Bad : parse_integer(v.text, *target), "an integer", v, item, cursor);
+      check(v.quoted ? Parsed::Bad : parse_integer(v.text(), *target), "an integer", v, item, cursor);
       break;
     }
     case ItemList::Kind::Real: {
       auto* target = static_cast<double*>(it.target);
-      check(v.quoted ? Parsed::Bad : parse_real(v.text, *target), "a real number", v, item, cursor);
+      check(v.quoted ? Parsed::Bad : parse_real(v.text(), *target), "a real number", v, item, cursor);
       break;
     }
     case ItemList::Kind::Text:
-      it.assign_text(it.target, v.text);
+      it.assign_text(it.target, v.text());
       break;
   }
 }

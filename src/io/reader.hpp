@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,8 @@ namespace tobrin {
 
 class InputUnit;
 
-// The items of one read, in order. Each refers to the variable the read fills.
+// The items of one read, in order. Each refers to the variable the read fills. The items of a
+// read are kept inline (a read has a few dozen at most); a longer list spills into the heap.
 class ItemList {
  public:
   enum class Kind { Integer, Real, Text };
@@ -31,27 +33,46 @@ class ItemList {
     void (*assign_text)(void* target, std::string_view value);
   };
 
-  ItemList& add(std::int32_t& v) {
-    items_.push_back({Kind::Integer, &v, 0, nullptr});
+  ItemList() = default;
+  ItemList(const ItemList& other) { *this = other; }
+  ItemList& operator=(const ItemList& other) {
+    count_ = 0;
+    spill_.clear();
+    for (const Item& it : other.items()) push(it);
     return *this;
   }
-  ItemList& add(double& v) {
-    items_.push_back({Kind::Real, &v, 0, nullptr});
-    return *this;
-  }
+
+  ItemList& add(std::int32_t& v) { return push({Kind::Integer, &v, 0, nullptr}); }
+  ItemList& add(double& v) { return push({Kind::Real, &v, 0, nullptr}); }
   template <int N>
   ItemList& add(Text<N>& t) {
-    items_.push_back({Kind::Text, &t, N, [](void* target, std::string_view value) {
-                        static_cast<Text<N>*>(target)->assign(value);
-                      }});
-    return *this;
+    return push({Kind::Text, &t, N, [](void* target, std::string_view value) {
+                   static_cast<Text<N>*>(target)->assign(value);
+                 }});
   }
-  size_t size() const { return items_.size(); }
-  const std::vector<Item>& items() const { return items_; }
-  bool empty() const { return items_.empty(); }
+  size_t size() const { return count_; }
+  std::span<const Item> items() const {
+    return count_ <= kInline ? std::span<const Item>(inline_, count_) : std::span<const Item>(spill_);
+  }
+  bool empty() const { return count_ == 0; }
 
  private:
-  std::vector<Item> items_;
+  static constexpr size_t kInline = 48;
+
+  ItemList& push(const Item& it) {
+    if (count_ < kInline) {
+      inline_[count_] = it;
+    } else {
+      if (count_ == kInline) spill_.assign(inline_, inline_ + kInline);
+      spill_.push_back(it);
+    }
+    ++count_;
+    return *this;
+  }
+
+  Item inline_[kInline];  // only the first `count_` are ever read
+  size_t count_ = 0;
+  std::vector<Item> spill_;  // every item, once there are more than kInline
 };
 
 class Reader {

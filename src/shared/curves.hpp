@@ -22,9 +22,9 @@ struct CurveTableRecord {
   I32 NCRV = 0;  // number of curves in the table, 0..400
   // Soil force per station of each point: force per unit length times the increment length,
   // + toward the excavation (a force that pushes the wall toward the excavation side).
-  FArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> CRVP{"CRVP"};
+  LazyFArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> CRVP{"CRVP"};
   // Deflection of each point: length unit, + toward the excavation side, ascending along a curve.
-  FArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> CRVY{"CRVY"};
+  LazyFArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> CRVY{"CRVY"};
   FArray<I32, 1, kMaxPyCurves> CRVNPT{"CRVNPT"};  // points of each curve, 2..34
   // 1: the curve is interpolated linearly with the next curve over the stations between them;
   // 0: it acts at its own station only (a user curve above the excavation surface).

@@ -67,8 +67,8 @@ struct ScrNameRecord {
 struct CtlParRecord {
   // User p-y curves 1..NUPY as the curve generator writes them into the p-y curve file (the
   // soil-movement option puts its pressure-movement curves here instead, one per station).
-  FArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> UPYP{"UPYP"};  // p times P-MULTIPLIER: force / length, + resistance
-  FArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> UPYY{"UPYY"};  // y times Y-MULTIPLIER: length
+  LazyFArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> UPYP{"UPYP"};  // p times P-MULTIPLIER: force / length, + resistance
+  LazyFArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> UPYY{"UPYY"};  // y times Y-MULTIPLIER: length
   FArray<I32, 1, kMaxPyCurves> UPYSTA{"UPYSTA"};  // station of each curve, 0..NINC
   FArray<I32, 1, kMaxPyCurves> UPYNP{"UPYNP"};    // points of each curve, 1..34
   I32 NUPY = 0;       // number of user curves, 0..400 (program-control item 8; the soil-movement option may replace it)

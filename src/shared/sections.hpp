@@ -32,6 +32,9 @@ static_assert(kMaxBars == kMaxStrands, "bar and strand records share one table s
 // Values of the top (or bottom) records of an elastic section: items 1 to 8 of the first record
 // and 9 to 18 of the second, a fixed record layout.
 inline constexpr int kTopBottomValues = 18;
+// Five values per bar or strand record of each cross section; the values of a list record.
+using SectionRecordTable = LazyFArray3<double, kMaxCrossSections, kMaxBars, 5>;
+using SectionListTable = LazyFArray2<double, 1, kMaxCrossSections, 1, kMaxListValues>;
 // Real items of the nonlinear section records N2 to N13, numbered in the order the records hold
 // them: 40 in all.
 inline constexpr int kNonlinearValues = 40;
@@ -46,14 +49,14 @@ struct WallSectionRecord {
 };
 
 struct McTabRecord {
-  FArray2<double, 1, kMaxUserEiPoints, 1, kMaxUserEiSets> UEIM{"UEIM"};      // moment: force * length
-  FArray2<double, 1, kMaxUserEiPoints, 1, kMaxUserEiSets> UEIPHI{"UEIPHI"};  // curvature: radian / length
-  FArray2<double, 1, kMaxCrossSections, 1, kMaxThrustLevels> THRUST{"THRUST"};    // axial thrust: force
-  FArray2<double, 1, kMaxCrossSections, 1, kMaxThrustLevels> THRUST2{"THRUST2"};  // read, not used
+  LazyFArray2<double, 1, kMaxUserEiPoints, 1, kMaxUserEiSets> UEIM{"UEIM"};      // moment: force * length
+  LazyFArray2<double, 1, kMaxUserEiPoints, 1, kMaxUserEiSets> UEIPHI{"UEIPHI"};  // curvature: radian / length
+  LazyFArray2<double, 1, kMaxCrossSections, 1, kMaxThrustLevels> THRUST{"THRUST"};    // axial thrust: force
+  LazyFArray2<double, 1, kMaxCrossSections, 1, kMaxThrustLevels> THRUST2{"THRUST2"};  // read, not used
   FArray<I32, 1, kMaxCrossSections> NLEV{"NLEV"};  // thrust levels of each cross section, 0..100
-  FArray2<I32, 1, kMaxCrossSections, 1, kMaxThrustLevels> NMPT{"NMPT"};  // points of a level, 0..200
-  FArray3<double, kMaxCrossSections, kMaxThrustLevels, kMaxMphiPoints> AMOM{"AMOM"};  // force * length
-  FArray3<double, kMaxCrossSections, kMaxThrustLevels, kMaxMphiPoints> APHI{"APHI"};  // radian / length
+  LazyFArray2<I32, 1, kMaxCrossSections, 1, kMaxThrustLevels> NMPT{"NMPT"};  // points of a level, 0..200
+  LazyFArray3<double, kMaxCrossSections, kMaxThrustLevels, kMaxMphiPoints> AMOM{"AMOM"};  // force * length
+  LazyFArray3<double, kMaxCrossSections, kMaxThrustLevels, kMaxMphiPoints> APHI{"APHI"};  // radian / length
   FArray<double, 1, kMaxUserEiSets> UTHR{"UTHR"};  // axial thrust of each user set: force
   FArray<I32, 1, kMaxUserEiSets> NUPT{"NUPT"};     // points of each user set, 0..100
   I32 NUSET = 0;      // program-control item 10: user-defined EI sets, 0..20
@@ -89,7 +92,7 @@ struct SecTabRecord {
   // Nonlinear sections only.
   FArray<I32, 1, kMaxCrossSections> XSTYPE{"XSTYPE"};  // 1..10, names in the echo
   // The real items of records N2 to N13 (dimensions, strengths, reinforcement data), echoed only.
-  FArray2<double, 1, kMaxCrossSections, 1, kNonlinearValues> XSNLV{"XSNLV"};
+  LazyFArray2<double, 1, kMaxCrossSections, 1, kNonlinearValues> XSNLV{"XSNLV"};
   FArray2<I32, 1, kMaxCrossSections, 1, 4> XSINT3{"XSINT3"};  // embedded steel code, I/H selector, series, -
   FArray2<I32, 1, kMaxCrossSections, 1, 6> XSINT5{"XSINT5"};  // -, bar layout, -, -, bar count; 6 confinement
   FArray2<I32, 1, kMaxCrossSections, 1, 6> XSINT6{"XSINT6"};  // transverse type, -, -, count, legs Y, legs Z
@@ -98,10 +101,10 @@ struct SecTabRecord {
   FArray2<I32, 1, kMaxCrossSections, 1, 7> XSINT12{"XSINT12"};  // -, -, -, user EI set, diameter flag, -, -
   FArray2<I32, 1, kMaxCrossSections, 1, 4> XSINT13{"XSINT13"};  // strain hardening, -, list count, list flag
   FArray<Text<80>, 1, kMaxCrossSections> XSNLLIB{"XSNLLIB"};    // steel-table name of the steel section
-  FArray3<double, kMaxCrossSections, kMaxBars, 5> XSBAR{"XSBAR"};        // bar records, five values
-  FArray3<double, kMaxCrossSections, kMaxStrands, 5> XSSTRAND{"XSSTRAND"};  // strand records
-  FArray2<double, 1, kMaxCrossSections, 1, kMaxListValues> XSLIST11{"XSLIST11"};  // list record N11
-  FArray2<double, 1, kMaxCrossSections, 1, kMaxListValues> XSLIST14{"XSLIST14"};  // list record N14
+  SectionRecordTable XSBAR{"XSBAR"};        // bar records, five values
+  SectionRecordTable XSSTRAND{"XSSTRAND"};  // strand records
+  SectionListTable XSLIST11{"XSLIST11"};  // list record N11
+  SectionListTable XSLIST14{"XSLIST14"};  // list record N14
   // The section stiffness table of the elastic cross sections. The moment of inertia is in
   // length^4 of the stiffness (inches English; metres SI, the input millimetres divided by 1E12).
   FArray<double, 1, kMaxElasticSections> XSIT{"XSIT"};  // moment of inertia at the top

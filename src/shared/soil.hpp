@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <new>
 #include <stdexcept>
+#include <memory>
 #include <vector>
 
 #include "shared/farray.hpp"
@@ -155,39 +156,57 @@ class PressureColumn {
   PressureColumn(const PressureColumn&) = delete;
   PressureColumn& operator=(const PressureColumn&) = delete;
 
-  double& operator()(int row) { return data_[offset(row)]; }
-  const double& operator()(int row) const { return data_[offset(row)]; }
+  double& operator()(int row) {
+    const size_t at = offset(row);
+    std::unique_ptr<double[]>& block = blocks_[at / kBlock];
+    if (!block) block = std::make_unique<double[]>(kBlock);
+    return block[at % kBlock];
+  }
+  const double& operator()(int row) const {
+    const size_t at = offset(row);
+    const std::unique_ptr<double[]>& block = blocks_[at / kBlock];
+    return block ? block[at % kBlock] : kZero;
+  }
   bool allocated() const { return allocated_; }
-  int rows() const { return static_cast<int>(data_.size()); }
+  int rows() const { return rows_; }
   const char* name() const { return name_; }
 
   // Allocates max(rows, 0) entries of 0; a column still allocated is replaced. False when the
-  // memory cannot be had; the column is then not allocated.
+  // memory cannot be had; the column is then not allocated. The entries take storage block by
+  // block as rows are first written (a row never written reads as 0), so a table of 2000 rows of
+  // which a problem uses a hundred costs a hundred; the row count and its checks are as allocated.
   bool allocate(int rows) {
     release();
+    const size_t n = static_cast<size_t>(rows > 0 ? rows : 0);
     try {
-      data_.assign(static_cast<size_t>(rows > 0 ? rows : 0), 0.0);
+      blocks_.resize((n + kBlock - 1) / kBlock);
     } catch (const std::bad_alloc&) {
       return false;
     } catch (const std::length_error&) {
       return false;
     }
+    rows_ = static_cast<int>(n);
     allocated_ = true;
     return true;
   }
   void release() {
-    std::vector<double>().swap(data_);
+    std::vector<std::unique_ptr<double[]>>().swap(blocks_);
+    rows_ = 0;
     allocated_ = false;
   }
 
  private:
+  static constexpr size_t kBlock = 256;  // rows per block of storage
+  static constexpr double kZero = 0.0;
+
   size_t offset(int row) const {
     if (row < 1 || row > rows()) table_index_fault(name_, row, 1, rows());
     return static_cast<size_t>(row - 1);
   }
 
   const char* name_;
-  std::vector<double> data_;
+  std::vector<std::unique_ptr<double[]>> blocks_;
+  int rows_ = 0;
   bool allocated_ = false;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
@@ -22,6 +23,33 @@ enum class SolveOutcome : I32 {
   Closed = 1,              // no station changed by more than the tolerance, from iteration 3 on
   LimitReached = 2,        // the iteration limit passed; NEXC of the last iteration decides
   DeflectionExceeded = 3,  // some station beyond the maximum allowable deflection
+};
+
+// The curve table as the iterations of one problem evaluate it, prepared by the solution from the
+// table before its first iteration. Every segment's slope and intercept are computed once here,
+// by the very expressions the evaluation of a curve gives them, so they are the same numbers.
+struct CurveSegments {
+  struct Curve {
+    // Points taking part: CRVNPT when it lies in 2..kMaxPyPoints; 0 for a curve of fewer than two
+    // points or of more than a curve row holds, which is evaluated point by point from the table.
+    I32 points = 0;
+    // The deflections never descend along the curve (no NaN either): the first point at or beyond
+    // a deflection can be found by starting from any point, such as the one used last.
+    bool ascending = false;
+    // Every deflection, force and slope of the curve is at most 2^500 in magnitude, so that at any
+    // deflection within 2^500 its stiffness, intercept and force are finite numbers.
+    bool bounded = false;
+    I32 last = 2;  // the point that ended the segment used last, 2..points
+    // The curve's rows of the curve table and of the segments below: their storage never moves
+    // once taken, so the views stay good while the table is rebuilt in the same place.
+    std::span<const double> y, p, slope, intercept;
+  };
+  FArray<Curve, 1, kMaxPyCurves> curves{"SEGCURVE"};
+  I32 ncrv = 0;  // curves prepared: the NCRV of the table they were prepared from
+  // Per segment, by the point that ends it (2..points): slope and intercept of its line, zero for
+  // a segment of zero length in deflection.
+  LazyFArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> slope{"SEGSLOPE"};
+  LazyFArray2<double, 1, kMaxPyCurves, 1, kMaxPyPoints> intercept{"SEGINTERCEPT"};
 };
 
 struct SolutionRecord {
@@ -46,6 +74,7 @@ struct SolutionRecord {
   // The last row of kind 3 (the row above a specified slope), before its replacement; all zero
   // until such a row is met in an elimination.
   double ESAVE = 0, BSAVE = 0, CSAVE = 0, DSAVE = 0;
+  CurveSegments segments;  // the curve table prepared for the iterations of the problem
   SolveOutcome OUTCOME = SolveOutcome::NoIteration;
   I32 NITPRT = 0;   // NUMBER OF ITERATIONS printed under RESULTS, >= 0
 
@@ -61,13 +90,13 @@ struct SolutionRecord {
 // Station results for the plot output file: entry i for station i - 1, entries 1..NINC+1. They are
 // replaced only when the result tables are printed.
 struct PlotStaRecord {
-  FArray<double, 1, kPlotStations> PSHEAR{"PSHEAR"};  // shear, force
-  FArray<double, 1, kPlotStations> PMOM{"PMOM"};      // moment, force * length
-  FArray<double, 1, kPlotStations> PDEPTH{"PDEPTH"};  // station times HINC, length unit (not feet)
-  FArray<double, 1, kPlotStations> PDEFL{"PDEFL"};    // deflection, length unit
-  FArray<double, 1, kPlotStations> PNETF{"PNETF"};    // net force per station, force
-  FArray<double, 1, kPlotStations> PEI{"PEI"};        // bending stiffness, force * length^2
-  FArray<double, 1, kPlotStations> PSOILR{"PSOILR"};  // soil reaction, force per unit length
+  LazyFArray<double, 1, kPlotStations> PSHEAR{"PSHEAR"};  // shear, force
+  LazyFArray<double, 1, kPlotStations> PMOM{"PMOM"};      // moment, force * length
+  LazyFArray<double, 1, kPlotStations> PDEPTH{"PDEPTH"};  // station times HINC, length unit (not feet)
+  LazyFArray<double, 1, kPlotStations> PDEFL{"PDEFL"};    // deflection, length unit
+  LazyFArray<double, 1, kPlotStations> PNETF{"PNETF"};    // net force per station, force
+  LazyFArray<double, 1, kPlotStations> PEI{"PEI"};        // bending stiffness, force * length^2
+  LazyFArray<double, 1, kPlotStations> PSOILR{"PSOILR"};  // soil reaction, force per unit length
 };
 
 }  // namespace tobrin

@@ -145,7 +145,7 @@ class Echo {
   void reinforcement();
   void confinement(int type);
   void strands();
-  void coordinates(std::string_view title, const FArray3<double, kMaxCrossSections, kMaxBars, 5>& rows,
+  void coordinates(std::string_view title, const SectionRecordTable& rows,
                    I32 n, int layout);
 
   Engine& e_;
@@ -415,7 +415,7 @@ void Echo::strands() {
 // The coordinate table of the bars or strands: Y and Z of a circular or rectangular layout, the
 // diameter, area, Y and Z of a manual one.
 void Echo::coordinates(std::string_view title,
-                       const FArray3<double, kMaxCrossSections, kMaxBars, 5>& rows, I32 n,
+                       const SectionRecordTable& rows, I32 n,
                        int layout) {
   const std::string len(e_.UNITTXT.ULEN3.view());
   out_.empty_lines(1);

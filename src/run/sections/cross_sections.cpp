@@ -27,14 +27,10 @@ void clear_row(SecTabRecord& t, int k) {
   t.XSBSPR(k) = 0.0;
   t.XSPIPT(k) = 0.0;
   t.XSWIDTH(k) = 0.0;
-  for (int p = 1; p <= 38; ++p) t.XSNLV(k, p) = 0.0;
-  for (int j = 1; j <= kMaxBars; ++j) {
-    for (int v = 1; v <= 5; ++v) t.XSBAR(k, j, v) = 0.0;
-  }
-  for (int j = 1; j <= kMaxStrands; ++j) {
-    for (int v = 1; v <= 5; ++v) t.XSSTRAND(k, j, v) = 0.0;
-  }
-  for (int j = 1; j <= kMaxListValues; ++j) t.XSLIST11(k, j) = 0.0;
+  t.XSNLV.clear(k, 1, 38);
+  for (int j = 1; j <= kMaxBars; ++j) t.XSBAR.clear(k, j);
+  for (int j = 1; j <= kMaxStrands; ++j) t.XSSTRAND.clear(k, j);
+  t.XSLIST11.clear(k, 1, kMaxListValues);
 }
 
 // Items first..last of row k of a table of top or bottom values, for one read.
@@ -73,7 +69,7 @@ void read_elastic(Engine& e, int k) {
 }
 
 // `count` records of five reals into the table of row k, refused beyond its capacity.
-void read_records(Engine& e, FArray3<double, kMaxCrossSections, kMaxBars, 5>& table, int k,
+void read_records(Engine& e, SectionRecordTable& table, int k,
                   I32 count, int capacity) {
   if (count > capacity) refuse_too_much_data(e.io->out6);
   for (int j = 1; j <= count; ++j) {
@@ -82,7 +78,7 @@ void read_records(Engine& e, FArray3<double, kMaxCrossSections, kMaxBars, 5>& ta
 }
 
 // `count` records of one real each into the list of row k.
-void read_list(Engine& e, FArray2<double, 1, kMaxCrossSections, 1, kMaxListValues>& list, int k,
+void read_list(Engine& e, SectionListTable& list, int k,
                I32 count) {
   if (count > kMaxListValues) refuse_too_much_data(e.io->out6);
   for (int j = 1; j <= count; ++j) input(e).read(list(k, j));

@@ -73,6 +73,7 @@ void start_solution(Engine& e) {
   SolutionRecord& sol = e.SOL;
   const int n = e.CTRL.NINC;
   for (int s = -3; s <= n + 3; ++s) sol.YSTA(s) = 0;
+  prepare_curves(e);
   write_problem_line(e, e.io->out6);
   log_monitoring_heading(e);
   if (e.CTRL.MAXIT == 0) {

@@ -10,12 +10,20 @@ namespace tobrin {
 // One segment of a p-y curve evaluated at a deflection: the spring (minus the slope of the
 // segment), the intercept of its straight line at zero deflection, and the soil force per station
 // at the deflection. A segment of zero length, or a curve of fewer than two points, gives zeros.
+// curve_at evaluates a curve straight from the table; the solution evaluates it from the prepared
+// segments (prepare_curves), which give the same numbers.
 struct CurvePiece {
   double stiffness = 0;
   double intercept = 0;
   double force = 0;
 };
 CurvePiece curve_at(const CurveTableRecord& crv, int c, double y);
+
+// Prepares the curve table for the iterations of a problem (the slope and intercept of every
+// segment, which curves ascend and which are bounded); the solution does it before its first
+// iteration, and whoever changes the table afterwards must prepare it again. The soil springs
+// refuse, as an internal error, a table whose curve count is not the one prepared.
+void prepare_curves(Engine& e);
 
 // Steps 1 to 4 of one iteration: loads and springs of the stations, the soil springs at the current
 // deflections, the forward elimination and the back substitution with its counts.

@@ -1,16 +1,11 @@
-// The rows of one solution of the beam-column: the soil springs that the curve table gives at the
-// current deflections, the five-point difference equation of every station from -1 to n+1, their
+// The rows of one solution of the beam-column: the loads and springs of the stations, the
+// five-point difference equation of every station from -1 to n+1 (with the soil springs that
+// soil_springs.cpp adds at the current deflections), their
 // forward elimination into the recursion y(i) = E(i) + B(i) y(i+1) + C(i) y(i+2), and the back
 // substitution that also counts the stations not yet closed and those beyond the maximum allowable
 // deflection. The imaginary stations carry zero bending stiffness, so the rows of stations -1, 0,
 // n and n+1 are the conditions of zero moment and zero shear at the free ends; a specified
 // deflection or slope replaces the row of its station (or of the station above it) instead.
-//
-// Each soil spring is the straight line of one curve segment through the current deflection: its
-// stiffness enters the spring of the station and its intercept the load, so the soil force is
-// exactly the segment's line at every deflection on it. Only the rows -1 to n+1 take part in the
-// equations; curve stations outside them change nothing and are passed over, so a curve deep below
-// the wall costs nothing and never reaches past the station slots.
 #include <algorithm>
 #include <cmath>
 
@@ -27,91 +22,7 @@ namespace {
 int first_row() { return -1; }
 int last_row(const Engine& e) { return e.CTRL.NINC + 1; }
 
-void add_to_station(Engine& e, int s, double stiffness, double intercept, double weight) {
-  e.SOL.SEFF(s) += weight * stiffness;
-  e.SOL.QEFF(s) += weight * intercept;
-}
-
-// The soil reaction of a station is taken once per iteration, from the first curve or range that
-// reaches it; the end corrections of the ranges do not touch it.
-void add_reaction(Engine& e, int s, double force) {
-  if (e.SOL.SOILFLG(s) != 0) return;
-  e.SOL.SOILFLG(s) = 1;
-  e.SOL.SOILR(s) += force / e.RUNCTL.HINC;
-}
-
-// A curve that acts at its own station only. At the top station it adds its spring and load but no
-// soil reaction.
-void apply_lone_curve(Engine& e, int c) {
-  const int s = e.CRV.CRVSTA(c);
-  if (s > e.CTRL.NINC || s < first_row()) return;
-  const CurvePiece piece = curve_at(e.CRV, c, e.SOL.YSTA(s));
-  add_to_station(e, s, piece.stiffness, piece.intercept, 1.0);
-  if (s != 0) add_reaction(e, s, piece.force);
-}
-
-// A range between the curves c1 and c2 at the stations s1 < s2: every station between gets the
-// two curves interpolated linearly, the end stations once more times -0.5 (the last one only when
-// it lies above station n), so that a station shared by two ranges of a chain ends with the full
-// value of its curve.
-void apply_range(Engine& e, int c1, int c2) {
-  const int n = e.CTRL.NINC;
-  const int s1 = e.CRV.CRVSTA(c1);
-  const int s2 = e.CRV.CRVSTA(c2);
-  if (s1 >= n) return;
-  const double span = static_cast<double>(s2 - s1);
-  const int lo = std::max(s1, first_row());
-  const int hi = std::min(s2, last_row(e));
-  for (int s = lo; s <= hi; ++s) {
-    const double t = static_cast<double>(s - s1) / span;
-    const double y = e.SOL.YSTA(s);
-    const CurvePiece a = curve_at(e.CRV, c1, y);
-    const CurvePiece b = curve_at(e.CRV, c2, y);
-    const double stiffness = (1.0 - t) * a.stiffness + t * b.stiffness;
-    const double intercept = (1.0 - t) * a.intercept + t * b.intercept;
-    add_to_station(e, s, stiffness, intercept, 1.0);
-    add_reaction(e, s, (1.0 - t) * a.force + t * b.force);
-    if (s == s1 || (s == s2 && s2 < n)) add_to_station(e, s, stiffness, intercept, -0.5);
-  }
-}
-
-[[noreturn]] void stations_not_in_order(Engine& e) {
-  error_end_message(e.io->out6, "ERROR STOP -- STATIONS NOT IN ORDER");
-  early_end();
-}
-
-// The curve that closes the range opened by curve c: the next curve of the table, passing over
-// every curve at the same station as c. 0 when the table ends first.
-int range_end(Engine& e, int c) {
-  const CurveTableRecord& t = e.CRV;
-  for (int j = c + 1; j <= t.NCRV; ++j) {
-    if (t.CRVSTA(j) < t.CRVSTA(c)) stations_not_in_order(e);
-    if (t.CRVSTA(j) > t.CRVSTA(c)) return j;
-  }
-  return 0;
-}
-
 }  // namespace
-
-CurvePiece curve_at(const CurveTableRecord& crv, int c, double y) {
-  const int m = crv.CRVNPT(c);
-  if (m < 2) return {};
-  int k = m;
-  if (m > 2) {
-    for (int p = 2; p <= m; ++p) {
-      if (crv.CRVY(c, p) >= y) {
-        k = p;
-        break;
-      }
-    }
-  }
-  const double y0 = crv.CRVY(c, k - 1);
-  const double y1 = crv.CRVY(c, k);
-  if (y1 == y0) return {};
-  const double p0 = crv.CRVP(c, k - 1);
-  const double g = (crv.CRVP(c, k) - p0) / (y1 - y0);
-  return {-g, p0 - g * y0, p0 + g * (y - y0)};
-}
 
 void start_rows(Engine& e) {
   SolutionRecord& sol = e.SOL;
@@ -120,22 +31,6 @@ void start_rows(Engine& e) {
     sol.SEFF(s) = e.STA.STAS(s);
     sol.SOILR(s) = 0;
     sol.SOILFLG(s) = 0;
-  }
-}
-
-void add_soil_springs(Engine& e) {
-  const CurveTableRecord& t = e.CRV;
-  int c = 1;
-  while (c <= t.NCRV) {
-    if (t.CRVINT(c) == 0) {
-      apply_lone_curve(e, c);
-      ++c;
-      continue;
-    }
-    const int end = range_end(e, c);
-    if (end == 0) return;
-    apply_range(e, c, end);
-    c = t.CRVINT(end) != 0 ? end : end + 1;
   }
 }
 

@@ -46,6 +46,7 @@ TEST(SolveSprings, CurveSegmentAtDeflection) {
 
 // Springs per station that a table gives at zero deflection on a wall of 10 increments (h = 1).
 std::vector<double> springs(Wall& w) {
+  prepare_curves(w.e());
   start_rows(w.e());
   add_soil_springs(w.e());
   std::vector<double> out;
@@ -111,6 +112,7 @@ TEST(SolveSprings, SoilReactionOncePerStation) {
   w.curve(2, true, {{-1, 2}, {1, -2}});
   w.curve(6, true, {{-1, 6}, {1, -6}});
   w.curve(8, false, {{-1, 4}, {1, -4}});
+  prepare_curves(e);
   start_rows(e);
   for (int s = -1; s <= 11; ++s) e.SOL.YSTA(s) = 0.5;
   add_soil_springs(e);
@@ -121,6 +123,22 @@ TEST(SolveSprings, SoilReactionOncePerStation) {
   EXPECT_DOUBLE_EQ(e.SOL.SEFF(2), 2.0);   // first station of the chain: half
   EXPECT_DOUBLE_EQ(e.SOL.SEFF(6), 12.0);  // shared by two ranges: full
   EXPECT_DOUBLE_EQ(e.SOL.SEFF(8), 4.0);   // last station above the foot: half
+}
+
+// A curve table changed after it was prepared (here: one more curve) is refused as a fault of the
+// engine rather than evaluated from stale segments.
+TEST(SolveSprings, TableNotPreparedIsAnInternalError) {
+  Wall w(10, 10.0, 1.0);
+  w.curve(0, true, kStiff(1));
+  prepare_curves(w.e());
+  w.curve(10, true, kStiff(1));
+  start_rows(w.e());
+  try {
+    add_soil_springs(w.e());
+    FAIL() << "the stale table was evaluated";
+  } catch (const RunEnd& end) {
+    EXPECT_EQ(end.outcome().kind, OutcomeKind::InternalError);
+  }
 }
 
 // Curves of a range out of station order end the run; the log keeps its monitoring heading and
