@@ -1,10 +1,11 @@
 // Fuzz target of the whole run: arbitrary bytes as the input data file of an analysis, run by the
 // inner entry point on a fresh aggregate of records in a fresh directory beside a standard
 // "NAMES.dat". Every run must end as a run ends for its input: a normal end, an early end, a stop
-// or a fatal input error. A fault is anything else: an internal error (an index check fired), an
-// out-of-memory end, a crash, a hang, a sanitizer report, a file written anywhere but the files
-// that "NAMES.dat" names, or a value printed as NaN or infinity in the report, the iteration log
-// or the plot output file.
+// or a fatal input error. A fault is anything else: an internal error (an index check fired), a
+// crash, a hang, a sanitizer report, a file written anywhere but the files that "NAMES.dat" names,
+// an input data file changed by its run, or a value printed as NaN or infinity in the report, the
+// iteration log, the plot output file or either scratch file (the p-y curve file and the pressure
+// table file, which the run reads back).
 #include <unistd.h>
 
 #include <cstddef>
@@ -133,8 +134,9 @@ void check_files(const fs::path& dir, std::string_view deck, const std::set<std:
     const std::string name = entry.path().filename().string();
     if (!kAllowed.count(name)) fault("unexpected file in the run directory: " + name);
   }
+  if (read_file(dir / "deck.dat") != deck) fault("the input data file was changed by its run");
   if (spells_non_finite(deck)) return;
-  for (const char* name : {"deck.out", "deck.log", "deck.plt"}) {
+  for (const char* name : {"deck.out", "deck.log", "deck.plt", "deck.pyc", "deck.ept"}) {
     if (prints_non_finite(read_file(dir / name))) fault(std::string("non-finite value in ") + name);
   }
 }

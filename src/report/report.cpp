@@ -118,7 +118,7 @@ void error_end_message(TextUnit& unit, std::string_view message) {
 
 std::string_view first_non_finite(std::initializer_list<ShownValue> values) {
   for (const ShownValue& v : values) {
-    if (!std::isfinite(v.value)) return v.name;
+    if (!shown_as_number(v.value)) return v.name;
   }
   return {};
 }

@@ -3,6 +3,7 @@
 // value writers with which the cross-section echo builds a line piece by piece.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -42,6 +43,13 @@ void warning_log(TextUnit& unit, std::initializer_list<std::string_view> lines);
 // The message of an error that ends the run: two empty lines, five blanks, the message.
 void error_end_message(TextUnit& unit, std::string_view message);
 
+// The largest magnitude of a value that the report and the files show as a number. The printed
+// forms round their last digit, and a value within that rounding of the largest real would be
+// written as a number beyond it, which the run could not read back from its scratch files; such a
+// value counts as no finite number, as an overflow does.
+inline constexpr double kLargestShown = 1.797e308;
+inline bool shown_as_number(double v) { return std::fabs(v) <= kLargestShown; }
+
 // A value that a report line or a file record is about to show, under the name its heading gives
 // it. The generators check every such value before the line is written, so that a value that is
 // no number is refused with its name instead of being printed.
@@ -49,7 +57,8 @@ struct ShownValue {
   std::string_view name;
   double value;
 };
-// The name of the first of `values` that is no finite number; empty when every one is finite.
+// The name of the first of `values` that is no finite number (or one beyond kLargestShown); empty
+// when every one is shown as a number.
 std::string_view first_non_finite(std::initializer_list<ShownValue> values);
 // "ERROR STOP -- NAME NOT A FINITE NUMBER", then `where` (such as in_layer(2)).
 std::string non_finite_message(std::string_view name, std::string_view where = {});

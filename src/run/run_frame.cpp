@@ -2,7 +2,11 @@
 // file, plot output file and iteration log file, and the end of the run. A name whose line is
 // missing from "NAMES.dat" keeps the value of the previous call; a line that cannot be read stops
 // the reading of the control file with two console lines, and the run goes on with the names it has.
+// Names are used as the host wrote them; only the check that no two of them name one file makes
+// them absolute and normal.
+#include <iterator>
 #include <string>
+#include <system_error>
 
 #include "io/reader.hpp"
 #include "io/units.hpp"
@@ -47,6 +51,46 @@ void open_output(Engine& e, TextUnit& unit, const Text<kNameLength>& name, const
   }
 }
 
+// A file named by one of lines 8 to 13 of "NAMES.dat".
+struct NamedFile {
+  int line;
+  const char* what;
+  const Text<kNameLength>* name;
+};
+
+// Whether two names of "NAMES.dat" are one file: the same path once made absolute and normal, or
+// the same existing file under another path (a hard link, a symbolic link).
+bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
+  if (a == b) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec);
+}
+
+// Every file of the run is a file of its own: an output written over the input data file would
+// destroy the deck before it is read, two outputs in one file would mix them. Two lines that name
+// one file are refused before any file is opened, so nothing is created or overwritten. A blank
+// name names no file (its own refusal comes when the file is opened).
+void check_distinct_files(const Engine& e) {
+  const NamesRecord& n = e.NAMES;
+  const NamedFile files[] = {
+      {8, "input data file", &n.INFILE},       {9, "output file", &n.OUTFILE},
+      {10, "plot output file", &n.PLTFILE},    {11, "iteration log file", &n.LOGFILE},
+      {12, "p-y curve file", &e.SCRNAME.PYFILE}, {13, "pressure table file", &e.SCRNAME.EPFILE},
+  };
+  std::filesystem::path paths[std::size(files)];
+  for (size_t i = 0; i < std::size(files); ++i) {
+    if (files[i].name->blank()) continue;
+    paths[i] = e.io->resolve(files[i].name->trimmed()).lexically_normal();
+    for (size_t j = 0; j < i; ++j) {
+      if (paths[j].empty() || !same_file(paths[j], paths[i])) continue;
+      fatal_input("control file " + quoted(e.io->dir / kNamesFile) + ", lines " +
+                  std::to_string(files[j].line) + " and " + std::to_string(files[i].line) +
+                  ": the " + files[j].what + " and the " + files[i].what + " are one file " +
+                  quoted(paths[j]));
+    }
+  }
+}
+
 }  // namespace
 
 void RDNAMES(Engine& e) {
@@ -77,6 +121,7 @@ void RDNAMES(Engine& e) {
 void OPENRUN(Engine& e) {
   Channels& io = *e.io;
   const NamesRecord& n = e.NAMES;
+  check_distinct_files(e);
   if (n.INFILE.blank()) fatal_input("input data file: no name is given in NAMES.dat");
   std::filesystem::path in = io.resolve(n.INFILE.trimmed());
   if (!io.in5.open_read(in, "input data file " + quoted(in))) {

@@ -98,7 +98,7 @@ inline constexpr int kSpecPressureRows = 2000;
 // ground in English units and 2500 m in SI, far deeper than the ground under any retaining wall
 // needs describing, even with the last layer's bottom written as a round "very deep" value; the
 // table of 50000 rows (25 columns, 10 MB) is built, written and read back in about a third of a
-// second. A deeper table is refused before anything is allocated.
+// second. The earth-pressure driver refuses a deeper table before anything is allocated.
 inline constexpr int kMaxPressureRows = 50000;
 // Columns of the pressure table, numbered 1 to 25 as the pressure table file writes them.
 inline constexpr int kPressureColumns = 25;
@@ -114,6 +114,7 @@ static_assert(kMaxIncrements + 3 == kStationHi, "station n+3 must be the last sl
 static_assert(kPlotStations >= kMaxIncrements + 1, "plot results hold every station 0..n");
 static_assert(kMaxSpecPoints <= kMaxIncrements, "every specified point can have its own station");
 static_assert(kTitleChars < kTitleLength, "the title field keeps blanks after the title");
-static_assert(kMaxPressureRows >= kSpecPressureRows, "a generated table holds what a specified one holds");
+static_assert(kMaxPressureRows >= kSpecPressureRows,
+              "a generated table holds what a specified one holds");
 
 }  // namespace tobrin

@@ -69,7 +69,7 @@ void write_user_curves(Engine& e) {
   for (I32 k = 1; k <= c.NUPY; ++k) {
     file.line(free_int(c.UPYSTA(k)) + free_int(c.UPYNP(k)));
     for (I32 j = 1; j <= c.UPYNP(k); ++j) {
-      if (!std::isfinite(c.UPYP(k, j)) || !std::isfinite(c.UPYY(k, j))) {
+      if (!shown_as_number(c.UPYP(k, j)) || !shown_as_number(c.UPYY(k, j))) {
         error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
         early_end();
       }

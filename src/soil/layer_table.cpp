@@ -145,7 +145,7 @@ void set_wall_width_ratio(Engine& e) {
   const double r = w.WP > 0 ? w.WA / w.WP : e.CTLPAR.WAWP;
   // A width for soil resistance so small against the width for earth pressure that their ratio
   // passes the range of reals selects no wall-width model.
-  if (!std::isfinite(r)) {
+  if (!shown_as_number(r)) {
     error_end_message(e.io->out6, non_finite_message("WA/WP"));
     early_end();
   }

@@ -66,7 +66,7 @@ void require_finite_values(Engine& e, I32 L, std::initializer_list<ShownValue> v
 }
 
 void require_finite_point(Engine& e, I32 L, double p, double y) {
-  if (std::isfinite(p) && std::isfinite(y)) return;
+  if (shown_as_number(p) && shown_as_number(y)) return;
   refuse(e, L, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
 }
 

@@ -1,14 +1,19 @@
 // Hostile decks: whole runs of input written to break the engine (every count at its capacity and
 // one beyond it, negative counts, stations far off the wall, degenerate grids, zero stiffness,
-// extreme and NaN-producing values, broken files, unusable names in "NAMES.dat"), each with the
+// extreme and NaN-producing values, soil values outside their physical ranges, ground of extreme
+// depths, broken files, unusable names in "NAMES.dat" and names of one file twice), each with the
 // outcome it must get. Whatever the input, a run ends as runs end (normal end, early end with its
 // message just before "END OF ANALYSIS", stop, fatal input error naming the failure), never with an
-// internal error, and never prints NaN or infinity where a value belongs.
+// internal error, never changes its input data file, and never prints NaN or infinity where a
+// value belongs, neither in the report, the iteration log and the plot output file nor in the two
+// scratch files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -430,6 +435,9 @@ struct Case {
   std::string message;  // early end: the report's line just before "END OF ANALYSIS";
                         // fatal input: a piece of the console report
   std::string names;    // "NAMES.dat" when not the standard one
+  // Run in the directory before the run, after the deck is written there.
+  std::function<void(const testing::TempDir&)> setup;
+  bool creates_nothing = false;  // no file but those of the directory before the run
 
   Case(std::string n, std::function<std::string()> d, OutcomeKind k, std::string m,
        std::string names_dat = {})
@@ -439,6 +447,17 @@ struct Case {
         message(std::move(m)),
         names(std::move(names_dat)) {}
 };
+
+// Two lines of "NAMES.dat" that name one file: refused before any file is opened, the refusal
+// naming both lines, with the line `line` of the standard names replaced by `name`.
+Case one_file(std::string n, int line, const std::string& name, const std::string& message,
+              std::function<void(const testing::TempDir&)> setup = {}) {
+  Case c(std::move(n), [] { return soil_deck(1, 1); }, OutcomeKind::FatalInput, message,
+         names_with(line, name));
+  c.setup = std::move(setup);
+  c.creates_nothing = true;
+  return c;
+}
 
 const std::string kTooMuch = "     TOO MUCH DATA FOR AVAILABLE STORAGE";
 const std::string kOutOfRange = "     ERROR STOP -- STATION OUT OF RANGE";
@@ -564,6 +583,10 @@ std::vector<Case> cases() {
        "     ERROR STOP -- TIE BACKS OR STRUTS WITHOUT RECORDS"},
       {"ReusedWallOfZeroAnchorWidth", [] { return reused_wall_deck(1, "0.0"); }, K::EarlyEnd,
        "     ERROR STOP -- ANCHOR WIDTH IS ZERO"},
+      // A value so close to the largest real that its printed form would pass it, and the run
+      // could not read the p-y curve file back.
+      {"UserCurveAtTheLargestReal", [] { return fixture("hostile_curve_at_largest_real.dat"); },
+       K::EarlyEnd, kCurveNotFinite},
       {"CurveOfZeroOverZero", [] { return fixture("hostile_curve_zero_over_zero.dat"); }, K::Normal,
        ""},
       {"SandWithoutUnitWeight", [] { return soil_deck(0, 1, "0.0"); }, K::Normal, ""},
@@ -686,6 +709,27 @@ std::vector<Case> cases() {
        "cannot be opened for writing", names_with(10, "no such directory/deck.plt")},
       {"LogFileNameOf255Characters", [] { return deck_of(DeckProblem{}); }, K::Normal, "",
        names_with(11, std::string(251, 'L') + ".log")},
+      // Names of "NAMES.dat" that name one file twice.
+      one_file("InputFileAsOutputFile", 9, "deck.dat",
+               "lines 8 and 9: the input data file and the output file are one file"),
+      one_file("InputFileAsPlotFileThroughDot", 10, "./deck.dat",
+               "lines 8 and 10: the input data file and the plot output file are one file"),
+      one_file("InputFileAsLogFileThroughAHardLink", 11, "link.dat",
+               "lines 8 and 11: the input data file and the iteration log file are one file",
+               [](const testing::TempDir& dir) {
+                 std::filesystem::create_hard_link(dir.path() / "deck.dat",
+                                                   dir.path() / "link.dat");
+               }),
+      one_file("InputFileAsCurveFile", 12, "deck.dat",
+               "lines 8 and 12: the input data file and the p-y curve file are one file"),
+      one_file("InputFileAsPressureTableFileThroughAFolder", 13, "sub/../deck.dat",
+               "lines 8 and 13: the input data file and the pressure table file are one file"),
+      one_file("OutputFileAsLogFile", 11, "deck.out",
+               "lines 9 and 11: the output file and the iteration log file are one file"),
+      one_file("PlotFileAsPressureTableFile", 13, "deck.plt",
+               "lines 10 and 13: the plot output file and the pressure table file are one file"),
+      one_file("CurveFileAsPressureTableFile", 13, "deck.pyc",
+               "lines 12 and 13: the p-y curve file and the pressure table file are one file"),
   };
 }
 
@@ -726,6 +770,12 @@ TEST_P(HostileDecks, EndAsTheInputDeserves) {
   testing::TempDir dir;
   if (!c.names.empty()) dir.write("NAMES.dat", c.names);
   const std::string deck = c.deck();
+  dir.write("deck.dat", deck);
+  if (c.setup) c.setup(dir);
+  std::set<std::string> before;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    before.insert(entry.path().filename().string());
+  }
   const testing::RunResult r = testing::run_deck(*engine, dir, deck);
   ASSERT_EQ(r.outcome.kind, c.kind) << r.outcome.message << "\n" << tail_of(r.report_lines());
   EXPECT_EQ(dir.read("deck.dat"), deck) << "the input data file was changed";
@@ -743,6 +793,11 @@ TEST_P(HostileDecks, EndAsTheInputDeserves) {
   }
   if (c.kind == OutcomeKind::FatalInput) {
     EXPECT_NE(r.outcome.message.find(c.message), std::string::npos) << r.outcome.message;
+  }
+  if (c.creates_nothing) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      EXPECT_TRUE(before.count(entry.path().filename().string())) << entry.path();
+    }
   }
 }
 

@@ -68,7 +68,7 @@ CurvePoint read_curve_point(Engine& e, const CurveHead& h) {
   double p = 0;
   input(e).read(y, p);
   const CurvePoint pt{y * h.ymult, p * h.pmult};
-  if (!std::isfinite(pt.y) || !std::isfinite(pt.p * e.RUNCTL.HINC)) {
+  if (!shown_as_number(pt.y) || !shown_as_number(pt.p * e.RUNCTL.HINC)) {
     error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
     early_end();
   }

@@ -51,7 +51,7 @@ void read_specified_table(Engine& e) {
     double depth = report_depth(e, t.EPDEP(i));
     write_fmt(e.io->out6, "(5X,1PE12.5,8X,1PE12.5)", {depth, t.EPPLEN(i)});
     t.EPPLEN(i) = t.EPPLEN(i) * h;
-    if (!std::isfinite(t.EPPLEN(i))) refuse_row(e, i);
+    if (!shown_as_number(t.EPPLEN(i))) refuse_row(e, i);
   }
 }
 

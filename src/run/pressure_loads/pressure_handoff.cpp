@@ -202,7 +202,7 @@ void add_surcharges(Engine& e) {
     SURCHG(e, t.EPDEP(i));
     t.PSURX(i) = e.EPLAYER.PSUR * e.RUNCTL.WPRES;
     t.EPPLEN(i) = (t.PACTW(i) + t.PSURX(i)) * h;
-    if (!std::isfinite(t.EPPLEN(i))) refuse_row(e, i);
+    if (!shown_as_number(t.EPPLEN(i))) refuse_row(e, i);
   }
 }
 
@@ -302,7 +302,7 @@ void movement_curve(Engine& e, int s, double& kpy) {
   CurveTableRecord& crv = e.CRV;
   for (int k = 1; k <= 6; ++k) {
     // The curve table keeps each force per station.
-    if (!std::isfinite(y[k - 1]) || !std::isfinite(p[k - 1] * e.RUNCTL.HINC)) {
+    if (!shown_as_number(y[k - 1]) || !shown_as_number(p[k - 1] * e.RUNCTL.HINC)) {
       error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
       early_end();
     }
