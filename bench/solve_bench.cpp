@@ -246,9 +246,11 @@ void WholeRun(benchmark::State& state, const char* name) {
     }
   }
 }
-// The decks of the goals of whole runs: the README's example, 409 increments with p-y curves
+// The decks of the goals of whole runs: the README's example (the cantilever in sand, with earth
+// pressure and p-y curves generated) and the anchored wall, 409 increments with p-y curves
 // generated from nine soft-clay layers, and twenty such stages in one input data file.
-BENCHMARK_CAPTURE(WholeRun, example, "example_02_anchored_tieback")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeRun, example, "example_01_cantilever_sand")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeRun, anchored, "example_02_anchored_tieback")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeRun, increments409, "perf_409_increments_soft_clay_si")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeRun, stages20, "perf_20_stages_soft_clay_si")->Unit(benchmark::kMillisecond);
