@@ -243,7 +243,11 @@ class Statement {
           step += s.size;
           break;
         case Edit::Literal:
-          out.append(texts_ + s.at, s.size);
+          if (s.size == 1) {
+            out.push_back(texts_[s.at]);  // the blank between fields, most often
+          } else {
+            out.append(texts_ + s.at, s.size);
+          }
           break;
         case Edit::Slash:
           for (int r = 0; r < s.repeat; ++r) sink_.new_line();
