@@ -27,6 +27,8 @@
 namespace tobrin {
 namespace {
 
+using namespace field_arithmetic;
+
 constexpr int kMaxDigits = 400;  // room for the fixed form of any double with its decimals
 
 void blanks(std::string& out, int n) {
@@ -49,17 +51,6 @@ void right_justify(std::string& out, std::string_view text, int w) {
 // rounding to an integer, half to even, is a shift of that integer with its remainder weighed
 // against the half: every step exact, the same digits as the conversion of the library gives.
 // Values outside these bounds are left to the library (ExactRounding::none).
-struct U128 {
-  std::uint64_t hi = 0, lo = 0;
-};
-
-U128 multiply(std::uint64_t a, std::uint64_t b) {
-  const std::uint64_t a0 = a & 0xffffffffU, a1 = a >> 32, b0 = b & 0xffffffffU, b1 = b >> 32;
-  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xffffffffU) + (p10 & 0xffffffffU);
-  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xffffffffU)};
-}
-
 // v >> s, v mod 2^s and 2^s, for 0 <= s < 128.
 U128 shift_right(U128 v, int s) {
   if (s == 0) return v;
@@ -72,44 +63,12 @@ U128 low_bits(U128 v, int s) {
 }
 U128 power_of_two(int s) { return s >= 64 ? U128{1ULL << (s - 64), 0} : U128{0, 1ULL << s}; }
 
-constexpr std::uint64_t kPowersOfTen[20] = {1ULL,
-                                            10ULL,
-                                            100ULL,
-                                            1000ULL,
-                                            10000ULL,
-                                            100000ULL,
-                                            1000000ULL,
-                                            10000000ULL,
-                                            100000000ULL,
-                                            1000000000ULL,
-                                            10000000000ULL,
-                                            100000000000ULL,
-                                            1000000000000ULL,
-                                            10000000000000ULL,
-                                            100000000000000ULL,
-                                            1000000000000000ULL,
-                                            10000000000000000ULL,
-                                            100000000000000000ULL,
-                                            1000000000000000000ULL,
-                                            10000000000000000000ULL};
-
 // |a| 10^k rounded to an integer, half to even, when 0 <= k <= 19 and the result is below 2^63;
 // false otherwise (and for zero, infinities and NaN).
-// |a| as m 2^e, m an integer below 2^53, from the bits of the double; false for zero, subnormal
-// and non-finite values.
-bool integer_and_exponent(double a, std::uint64_t& m, int& e) {
-  const auto bits = std::bit_cast<std::uint64_t>(a);
-  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-  if (biased == 0 || biased == 0x7ff) return false;
-  m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
-  e = biased - 1075;
-  return true;
-}
-
 bool scaled_integer(double a, int k, std::uint64_t& n) {
   std::uint64_t m = 0;
   int e = 0;
-  if (k < 0 || k > 19 || !integer_and_exponent(a, m, e)) return false;
+  if (k < 0 || k > 19 || !binary_parts(a, m, e)) return false;
   const U128 p = multiply(m, kPowersOfTen[k]);
   if (e >= 0) {
     if (p.hi != 0 || e >= 63 || (p.lo >> (63 - e)) != 0) return false;

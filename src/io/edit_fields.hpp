@@ -5,9 +5,60 @@
 // first. Both are declared here so that a test can hold the one against the other.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 namespace tobrin {
+
+// The integer arithmetic of both paths: the powers of ten that 64 bits hold, the 128-bit product
+// of two 64-bit integers, and a double as m 2^e.
+namespace field_arithmetic {
+
+inline constexpr std::uint64_t kPowersOfTen[20] = {1ULL,
+                                                   10ULL,
+                                                   100ULL,
+                                                   1000ULL,
+                                                   10000ULL,
+                                                   100000ULL,
+                                                   1000000ULL,
+                                                   10000000ULL,
+                                                   100000000ULL,
+                                                   1000000000ULL,
+                                                   10000000000ULL,
+                                                   100000000000ULL,
+                                                   1000000000000ULL,
+                                                   10000000000000ULL,
+                                                   100000000000000ULL,
+                                                   1000000000000000ULL,
+                                                   10000000000000000ULL,
+                                                   100000000000000000ULL,
+                                                   1000000000000000000ULL,
+                                                   10000000000000000000ULL};
+
+struct U128 {
+  std::uint64_t hi = 0, lo = 0;
+};
+
+inline U128 multiply(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t a0 = a & 0xffffffffU, a1 = a >> 32, b0 = b & 0xffffffffU, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xffffffffU) + (p10 & 0xffffffffU);
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xffffffffU)};
+}
+
+// |a| as m 2^e, m an integer below 2^53, from the bits of the double; false for zero, subnormal
+// and non-finite values.
+inline bool binary_parts(double a, std::uint64_t& m, int& e) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  if (biased == 0 || biased == 0x7ff) return false;
+  m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+  e = biased - 1075;
+  return true;
+}
+
+}  // namespace field_arithmetic
 
 namespace fast {
 bool append_f(std::string& out, int w, int d, double v, int scale);

@@ -22,30 +22,11 @@
 namespace tobrin {
 namespace {
 
+using namespace field_arithmetic;
+
 constexpr int kWidest = 64;         // the widest field the fast path lays out
 constexpr int kMostDigits = 17;     // significant digits of an exponent form
 constexpr int kMostDecimals = 19;   // decimals of a fixed form (10 to the 19 fits 64 bits)
-
-constexpr std::uint64_t kPowersOfTen[20] = {1ULL,
-                                            10ULL,
-                                            100ULL,
-                                            1000ULL,
-                                            10000ULL,
-                                            100000ULL,
-                                            1000000ULL,
-                                            10000000ULL,
-                                            100000000ULL,
-                                            1000000000ULL,
-                                            10000000000ULL,
-                                            100000000000ULL,
-                                            1000000000000ULL,
-                                            10000000000000ULL,
-                                            100000000000000ULL,
-                                            1000000000000000ULL,
-                                            10000000000000000ULL,
-                                            100000000000000000ULL,
-                                            1000000000000000000ULL,
-                                            10000000000000000000ULL};
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -90,27 +71,6 @@ int digit_count(std::uint64_t n) {
   int count = 1;
   while (count < 20 && n >= kPowersOfTen[count]) ++count;
   return count;
-}
-
-struct U128 {
-  std::uint64_t hi = 0, lo = 0;
-};
-
-U128 multiply(std::uint64_t a, std::uint64_t b) {
-  const std::uint64_t a0 = a & 0xffffffffU, a1 = a >> 32, b0 = b & 0xffffffffU, b1 = b >> 32;
-  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xffffffffU) + (p10 & 0xffffffffU);
-  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xffffffffU)};
-}
-
-// |a| as m 2^e, m an integer below 2^53; false for zero, subnormal and non-finite values.
-bool binary_parts(double a, std::uint64_t& m, int& e) {
-  const auto bits = std::bit_cast<std::uint64_t>(a);
-  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-  if (biased == 0 || biased == 0x7ff) return false;
-  m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
-  e = biased - 1075;
-  return true;
 }
 
 // |a| 10^k cut to an integer q, and what was cut off against the half.
