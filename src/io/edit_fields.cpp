@@ -50,7 +50,8 @@ void right_justify(std::string& out, std::string_view text, int w) {
 // below 2^53, so |a| 10^k for 0 <= k <= 19 is the integer m 10^k (below 2^117) times 2^e, and its
 // rounding to an integer, half to even, is a shift of that integer with its remainder weighed
 // against the half: every step exact, the same digits as the conversion of the library gives.
-// Values outside these bounds are left to the library (ExactRounding::none).
+// Values outside these bounds are left to the library.
+
 // v >> s, v mod 2^s and 2^s, for 0 <= s < 128.
 U128 shift_right(U128 v, int s) {
   if (s == 0) return v;
