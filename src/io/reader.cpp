@@ -65,37 +65,40 @@ constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 
 // The common real, read in one pass from `p` up to the first character that cannot continue it:
 // at most 19 digits (leading zeros counted) that make an integer w up to 2^53, and a decimal
-// exponent q (the exponent written, less the digits after the point) with |q| <= 22. Then w and 10^|q| are
-// doubles exactly, and their product or quotient, which the machine rounds correctly, is the
-// correctly rounded value of the decimal number: the double that from_chars gives. Returns where
-// the real ends; null for anything else, which the full reading takes.
-const char* scan_real(const char* p, const char* const end, double& out) {
-  const bool negative = p < end && *p == '-';
-  if (p < end && (*p == '-' || *p == '+')) ++p;
+// exponent q (the exponent written, less the digits after the point) with |q| <= 22. Then w and
+// 10^|q| are doubles exactly, and their product or quotient, which the machine rounds correctly,
+// is the correctly rounded value of the decimal number: the double that from_chars gives.
+// Returns where the real ends; null for anything else, which the full reading takes. The text
+// from `p` goes on at least to a character that cannot continue a real: the separator after a
+// value, or the NUL after the characters of the line buffer, so that nothing is read past it and
+// no bound needs checking.
+const char* scan_real(const char* p, double& out) {
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
   const char* const first = p;
   std::uint64_t w = 0;  // wraps past 19 digits, which are refused
-  while (p < end && is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  while (is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
   std::ptrdiff_t count = p - first;
   int q = 0;
-  if (p < end && *p == '.') {
+  if (*p == '.') {
     const char* const fraction = ++p;
-    while (p < end && is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    while (is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
     count += p - fraction;
     q = -static_cast<int>(p - fraction);
   }
   if (count == 0 || count > 19) return nullptr;
-  const char letter = p < end ? *p : ' ';
+  const char letter = *p;
   if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd' || letter == '+' ||
       letter == '-') {
     // The exponent: after E, e, D or d, with an optional sign, or after a bare sign; at most four
     // digits.
     if (letter != '+' && letter != '-') ++p;
     bool exponent_negative = false;
-    if (p < end && (*p == '+' || *p == '-')) exponent_negative = *p++ == '-';
+    if (*p == '+' || *p == '-') exponent_negative = *p++ == '-';
     const char* const digits = p;
     int exponent = 0;
-    while (p < end && is_digit(*p) && p - digits < 4) exponent = exponent * 10 + (*p++ - '0');
-    if (p == digits || (p < end && is_digit(*p))) return nullptr;
+    while (is_digit(*p) && p - digits < 4) exponent = exponent * 10 + (*p++ - '0');
+    if (p == digits || is_digit(*p)) return nullptr;
     q += exponent_negative ? -exponent : exponent;
   }
   if (w > (std::uint64_t{1} << 53) || q < -22 || q > 22) return nullptr;
@@ -106,19 +109,18 @@ const char* scan_real(const char* p, const char* const end, double& out) {
 }
 
 // An integer of at most nine digits, which 32 bits hold whatever its sign, read from `p` up to
-// the first character that is not a digit; null for anything else.
-const char* scan_integer(const char* p, const char* const end, std::int32_t& out) {
-  const bool negative = p < end && *p == '-';
-  if (p < end && (*p == '-' || *p == '+')) ++p;
+// the first character that is not a digit (which the text has, as for scan_real); null for
+// anything else.
+const char* scan_integer(const char* p, std::int32_t& out) {
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
   const char* const digits = p;
   std::int32_t magnitude = 0;
-  while (p < end && is_digit(*p) && p - digits < 9) magnitude = magnitude * 10 + (*p++ - '0');
-  if (p == digits || (p < end && is_digit(*p))) return nullptr;
+  while (is_digit(*p) && p - digits < 9) magnitude = magnitude * 10 + (*p++ - '0');
+  if (p == digits || is_digit(*p)) return nullptr;
   out = negative ? -magnitude : magnitude;
   return p;
 }
-
-
 
 // One value of a read: null (nothing between its separators), quoted (the text between the
 // quotes, doubled quotes undone, held by the cursor) or bare (the characters up to the next
@@ -198,15 +200,15 @@ class Cursor {
     const char* const begin = line_.data();
     const char* const last = begin + line_.size();
     const char* p = begin + pos_;
-    while (p < last && is_blank(*p)) ++p;
+    while (is_blank(*p)) ++p;  // the line buffer ends in a NUL, which is no blank
     if (p == last) return false;
     const char* stop = nullptr;
     double real = 0;
     std::int32_t integer = 0;
     if (it.kind == ItemList::Kind::Real) {
-      stop = scan_real(p, last, real);
+      stop = scan_real(p, real);
     } else if (it.kind == ItemList::Kind::Integer) {
-      stop = scan_integer(p, last, integer);
+      stop = scan_integer(p, integer);
     }
     if (stop == nullptr || (stop < last && !ends_value(*stop))) return false;
     if (it.kind == ItemList::Kind::Real) {
@@ -429,8 +431,9 @@ class Canonical {
 };
 
 Parsed parse_real(std::string_view s, double& out) {
+  // A bare value, seen in its line: a separator or the end of the line follows it.
   const char* const end = s.data() + s.size();
-  if (scan_real(s.data(), end, out) == end) return Parsed::Ok;
+  if (scan_real(s.data(), out) == end) return Parsed::Ok;
   RealParts p;
   if (!split_real(s, p)) return Parsed::Bad;
   double value = 0.0;
