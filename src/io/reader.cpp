@@ -19,9 +19,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <span>
 #include <string>
 #include <system_error>
 
@@ -63,6 +66,43 @@ constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The powers of ten up to 10^8, as integers.
+constexpr std::uint64_t kIntegerPowersOfTen[9] = {1,      10,      100,      1000,     10000,
+                                                 100000, 1000000, 10000000, 100000000};
+
+// The run of digits at `p`, eight characters at a time while eight of them lie before `last`
+// (which none of them passes), then one at a time up to the first character that is not a digit:
+// their value is added to w (w times ten for each digit, plus the digit), which wraps past 19
+// digits. Returns where the run ends.
+inline const char* digit_run(const char* p, const char* last, std::uint64_t& w) {
+  if constexpr (std::endian::native == std::endian::little) {
+    while (last - p >= 8) {
+      std::uint64_t chunk = 0;
+      std::memcpy(&chunk, p, 8);  // the first character in the lowest byte
+      // A byte is a digit when its high half is 3 and adding 6 leaves it so. A carry out of a
+      // byte that is not a digit reaches only the bytes after it, which are not looked at.
+      constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0;
+      constexpr std::uint64_t kThrees = 0x3030303030303030;
+      const std::uint64_t other =
+          ((chunk & kHigh) ^ kThrees) | (((chunk + 0x0606060606060606) & kHigh) ^ kThrees);
+      const int n = other == 0 ? 8 : std::countr_zero(other) / 8;
+      if (n == 0) return p;
+      // The n digits moved to the top bytes, zeros before them, then combined in pairs, fours and
+      // the eight.
+      std::uint64_t d = (chunk & 0x0F0F0F0F0F0F0F0F) << (8 * (8 - n));
+      d = d * 10 + (d >> 8);
+      d = (((d & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
+           (((d >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >>
+          32;
+      w = w * kIntegerPowersOfTen[n] + d;
+      p += n;
+      if (n < 8) return p;
+    }
+  }
+  while (is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  return p;
+}
+
 // The common real, read in one pass from `p` up to the first character that cannot continue it:
 // at most 19 digits (leading zeros counted) that make an integer w up to 2^53, and a decimal
 // exponent q (the exponent written, less the digits after the point) with |q| <= 22. Then w and
@@ -71,18 +111,23 @@ constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 // Returns where the real ends; null for anything else, which the full reading takes. The text
 // from `p` goes on at least to a character that cannot continue a real: the separator after a
 // value, or the NUL after the characters of the line buffer, so that nothing is read past it and
-// no bound needs checking.
-const char* scan_real(const char* p, double& out) {
+// no bound needs checking; characters are read in blocks only where they lie before `last`.
+const char* scan_real(const char* p, const char* last, double& out) {
   const bool negative = *p == '-';
   if (*p == '-' || *p == '+') ++p;
   const char* const first = p;
-  std::uint64_t w = 0;  // wraps past 19 digits, which are refused
-  while (is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  std::uint64_t w = 0;
+  // A single digit before the point, as most reals have it, is taken without the block reading.
+  if (is_digit(*p) && !is_digit(p[1])) {
+    w = static_cast<std::uint64_t>(*p++ - '0');
+  } else {
+    p = digit_run(p, last, w);
+  }
   std::ptrdiff_t count = p - first;
   int q = 0;
   if (*p == '.') {
     const char* const fraction = ++p;
-    while (is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    p = digit_run(p, last, w);
     count += p - fraction;
     q = -static_cast<int>(p - fraction);
   }
@@ -95,10 +140,15 @@ const char* scan_real(const char* p, double& out) {
     if (letter != '+' && letter != '-') ++p;
     bool exponent_negative = false;
     if (*p == '+' || *p == '-') exponent_negative = *p++ == '-';
-    const char* const digits = p;
     int exponent = 0;
-    while (is_digit(*p) && p - digits < 4) exponent = exponent * 10 + (*p++ - '0');
-    if (p == digits || is_digit(*p)) return nullptr;
+    if (is_digit(p[0]) && is_digit(p[1]) && !is_digit(p[2])) {  // two digits, as files hold them
+      exponent = (p[0] - '0') * 10 + (p[1] - '0');
+      p += 2;
+    } else {
+      const char* const digits = p;
+      while (is_digit(*p) && p - digits < 4) exponent = exponent * 10 + (*p++ - '0');
+      if (p == digits || is_digit(*p)) return nullptr;
+    }
     q += exponent_negative ? -exponent : exponent;
   }
   if (w > (std::uint64_t{1} << 53) || q < -22 || q > 22) return nullptr;
@@ -206,7 +256,7 @@ class Cursor {
     double real = 0;
     std::int32_t integer = 0;
     if (it.kind == ItemList::Kind::Real) {
-      stop = scan_real(p, real);
+      stop = scan_real(p, last, real);
     } else if (it.kind == ItemList::Kind::Integer) {
       stop = scan_integer(p, integer);
     }
@@ -222,6 +272,48 @@ class Cursor {
     open_comma = stop == last || is_blank(*stop);
     if (stop < last && *stop == ',') ++pos_;
     return true;
+  }
+
+  // The values of the first items while each is a plain number on the line in hand followed by
+  // blanks, the last one taken also when a comma, a slash or the line end follows it: stored as
+  // next_plain_number stores them one after the other, and the cursor and `open_comma` left as
+  // it leaves them. Returns how many items were stored.
+  size_t plain_numbers(std::span<const ItemList::Item> items, bool& open_comma) {
+    if (!started_) next_line(1, "end of file");  // as skip_blanks starts a read
+    const char* const begin = line_.data();
+    const char* const last = begin + line_.size();
+    const char* p = begin + pos_;
+    size_t k = 0;
+    for (; k < items.size(); ++k) {
+      const ItemList::Item& it = items[k];
+      while (is_blank(*p)) ++p;  // the line buffer ends in a NUL, which is no blank
+      if (p == last) break;
+      const char* stop = nullptr;
+      if (it.kind == ItemList::Kind::Real) {
+        double real = 0;
+        stop = scan_real(p, last, real);
+        if (stop == nullptr || (stop < last && !ends_value(*stop))) break;
+        *static_cast<double*>(it.target) = real;
+      } else if (it.kind == ItemList::Kind::Integer) {
+        std::int32_t integer = 0;
+        stop = scan_integer(p, integer);
+        if (stop == nullptr || (stop < last && !ends_value(*stop))) break;
+        *static_cast<std::int32_t*>(it.target) = integer;
+      } else {
+        break;
+      }
+      p = stop;
+      open_comma = true;
+      if (stop == last || !is_blank(*stop)) {
+        // A comma is the value's separator and is taken; a slash is left for the next value.
+        open_comma = stop == last;
+        if (stop < last && *stop == ',') ++p;
+        ++k;
+        break;
+      }
+    }
+    pos_ = static_cast<size_t>(p - begin);
+    return k;
   }
 
   // Moves on to the next line of the file: the end of the file and an unreadable line are fatal.
@@ -433,7 +525,7 @@ class Canonical {
 Parsed parse_real(std::string_view s, double& out) {
   // A bare value, seen in its line: a separator or the end of the line follows it.
   const char* const end = s.data() + s.size();
-  if (scan_real(s.data(), out) == end) return Parsed::Ok;
+  if (scan_real(s.data(), end, out) == end) return Parsed::Ok;
   RealParts p;
   if (!split_real(s, p)) return Parsed::Bad;
   double value = 0.0;
@@ -490,7 +582,9 @@ void store(const ItemList::Item& it, const Value& v, int item, const Cursor& cur
 
 }  // namespace
 
-void Reader::read_list(const ItemList& items) {
+void Reader::read_list(const ItemList& items) { read_items(items.items()); }
+
+void Reader::read_items(std::span<const ItemList::Item> items) {
   Cursor cursor(unit_);
   if (items.empty()) {
     cursor.next_line(1, "end of file");  // a read of no items passes over one line
@@ -498,15 +592,15 @@ void Reader::read_list(const ItemList& items) {
   }
   bool open_comma = false;
   NextValue current;
-  for (size_t k = 0; k < items.size(); ++k) {
+  for (size_t k = cursor.plain_numbers(items, open_comma); k < items.size(); ++k) {
     int item = static_cast<int>(k) + 1;
     if (current.count == 0) {
-      if (cursor.next_plain_number(item, items.items()[k], open_comma)) continue;
+      if (cursor.next_plain_number(item, items[k], open_comma)) continue;
       current = cursor.next_value(item, open_comma);
       if (current.count == 0) return;  // a slash: the remaining items keep their values
     }
     --current.count;
-    if (!current.value.null) store(items.items()[k], current.value, item, cursor);
+    if (!current.value.null) store(items[k], current.value, item, cursor);
   }
 }
 

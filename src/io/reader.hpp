@@ -8,6 +8,7 @@
 // input errors naming the file, the line, the item and what was found.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -42,13 +43,19 @@ class ItemList {
     return *this;
   }
 
-  ItemList& add(std::int32_t& v) { return push({Kind::Integer, &v, 0, nullptr}); }
-  ItemList& add(double& v) { return push({Kind::Real, &v, 0, nullptr}); }
+  // The item that fills v.
+  static Item item(std::int32_t& v) { return {Kind::Integer, &v, 0, nullptr}; }
+  static Item item(double& v) { return {Kind::Real, &v, 0, nullptr}; }
   template <int N>
-  ItemList& add(Text<N>& t) {
-    return push({Kind::Text, &t, N, [](void* target, std::string_view value) {
-                   static_cast<Text<N>*>(target)->assign(value);
-                 }});
+  static Item item(Text<N>& t) {
+    return {Kind::Text, &t, N, [](void* target, std::string_view value) {
+              static_cast<Text<N>*>(target)->assign(value);
+            }};
+  }
+
+  template <class T>
+  ItemList& add(T& v) {
+    return push(item(v));
   }
   size_t size() const { return count_; }
   std::span<const Item> items() const {
@@ -84,10 +91,11 @@ class Reader {
   // One free-format read of the given variables (int32_t, double or Text<N>), in order.
   template <class... T>
   void read(T&... vars) {
-    ItemList list;
-    (list.add(vars), ...);
-    read_list(list);
+    const std::array<ItemList::Item, sizeof...(T)> items{ItemList::item(vars)...};
+    read_items(items);
   }
+  // One free-format read over the items, in order.
+  void read_items(std::span<const ItemList::Item> items);
   // One whole line as text, cut or blank-padded to N characters (the title record). An end of
   // file is a fatal input error.
   std::string read_line(int length);
