@@ -19,10 +19,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <span>
 #include <string>
@@ -66,41 +64,16 @@ constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The powers of ten up to 10^8, as integers.
-constexpr std::uint64_t kIntegerPowersOfTen[9] = {1,      10,      100,      1000,     10000,
-                                                 100000, 1000000, 10000000, 100000000};
-
-// The run of digits at `p`, eight characters at a time while eight of them lie before `last`
-// (which none of them passes), then one at a time up to the first character that is not a digit:
-// their value is added to w (w times ten for each digit, plus the digit), which wraps past 19
-// digits. Returns where the run ends.
-inline const char* digit_run(const char* p, const char* last, std::uint64_t& w) {
-  if constexpr (std::endian::native == std::endian::little) {
-    while (last - p >= 8) {
-      std::uint64_t chunk = 0;
-      std::memcpy(&chunk, p, 8);  // the first character in the lowest byte
-      // A byte is a digit when its high half is 3 and adding 6 leaves it so. A carry out of a
-      // byte that is not a digit reaches only the bytes after it, which are not looked at.
-      constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0;
-      constexpr std::uint64_t kThrees = 0x3030303030303030;
-      const std::uint64_t other =
-          ((chunk & kHigh) ^ kThrees) | (((chunk + 0x0606060606060606) & kHigh) ^ kThrees);
-      const int n = other == 0 ? 8 : std::countr_zero(other) / 8;
-      if (n == 0) return p;
-      // The n digits moved to the top bytes, zeros before them, then combined in pairs, fours and
-      // the eight.
-      std::uint64_t d = (chunk & 0x0F0F0F0F0F0F0F0F) << (8 * (8 - n));
-      d = d * 10 + (d >> 8);
-      d = (((d & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
-           (((d >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >>
-          32;
-      w = w * kIntegerPowersOfTen[n] + d;
-      p += n;
-      if (n < 8) return p;
-    }
+// The run of digits at `p`, up to the first character that is not a digit: their value is added
+// to w (w times ten for each digit, plus the digit), which wraps past 19 digits. Returns where the
+// run ends.
+const char* digit_run(const char* p, std::uint64_t& w) {
+  for (;;) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) return p;
+    w = w * 10 + digit;
+    ++p;
   }
-  while (is_digit(*p)) w = w * 10 + static_cast<std::uint64_t>(*p++ - '0');
-  return p;
 }
 
 // The common real, read in one pass from `p` up to the first character that cannot continue it:
@@ -111,23 +84,24 @@ inline const char* digit_run(const char* p, const char* last, std::uint64_t& w) 
 // Returns where the real ends; null for anything else, which the full reading takes. The text
 // from `p` goes on at least to a character that cannot continue a real: the separator after a
 // value, or the NUL after the characters of the line buffer, so that nothing is read past it and
-// no bound needs checking; characters are read in blocks only where they lie before `last`.
-const char* scan_real(const char* p, const char* last, double& out) {
+// no bound needs checking.
+const char* scan_real(const char* p, double& out) {
   const bool negative = *p == '-';
   if (*p == '-' || *p == '+') ++p;
   const char* const first = p;
   std::uint64_t w = 0;
-  // A single digit before the point, as most reals have it, is taken without the block reading.
+  // A single digit before the point, as most reals have it, is taken at once. More than 19
+  // digits, where w wraps, are refused.
   if (is_digit(*p) && !is_digit(p[1])) {
     w = static_cast<std::uint64_t>(*p++ - '0');
   } else {
-    p = digit_run(p, last, w);
+    p = digit_run(p, w);
   }
   std::ptrdiff_t count = p - first;
   int q = 0;
   if (*p == '.') {
     const char* const fraction = ++p;
-    p = digit_run(p, last, w);
+    p = digit_run(p, w);
     count += p - fraction;
     q = -static_cast<int>(p - fraction);
   }
@@ -256,7 +230,7 @@ class Cursor {
     double real = 0;
     std::int32_t integer = 0;
     if (it.kind == ItemList::Kind::Real) {
-      stop = scan_real(p, last, real);
+      stop = scan_real(p, real);
     } else if (it.kind == ItemList::Kind::Integer) {
       stop = scan_integer(p, integer);
     }
@@ -291,7 +265,7 @@ class Cursor {
       const char* stop = nullptr;
       if (it.kind == ItemList::Kind::Real) {
         double real = 0;
-        stop = scan_real(p, last, real);
+        stop = scan_real(p, real);
         if (stop == nullptr || (stop < last && !ends_value(*stop))) break;
         *static_cast<double*>(it.target) = real;
       } else if (it.kind == ItemList::Kind::Integer) {
@@ -525,7 +499,7 @@ class Canonical {
 Parsed parse_real(std::string_view s, double& out) {
   // A bare value, seen in its line: a separator or the end of the line follows it.
   const char* const end = s.data() + s.size();
-  if (scan_real(s.data(), end, out) == end) return Parsed::Ok;
+  if (scan_real(s.data(), out) == end) return Parsed::Ok;
   RealParts p;
   if (!split_real(s, p)) return Parsed::Bad;
   double value = 0.0;
