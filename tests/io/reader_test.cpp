@@ -141,6 +141,14 @@ TEST(Reader, RealsAndTexts) {
       {"'ab'/\nnext\n", "TT", "[ab      ] [~       ] | next"},
       {"5 2.5 name 2*7\n", "IRTIR", "5 2.5 [name    ] 7 7 | (end of file)"},
       {"3*5\n", "IRT", "5 5 [5       ] | (end of file)"},
+      // A line of plain numbers, then a value of another kind on it or on the lines after.
+      {"-1.25E+02 7 +0.5E-03 2.5\nnext\n", "RIRR", "-125 7 0.00050000000000000001 2.5 | next"},
+      {"1.5 2.5 , , 4.5\nnext\n", "RRRR", "1.5 2.5 -1.5 4.5 | next"},
+      {"1.5 2.5,3.5 /\nnext\n", "RRRR", "1.5 2.5 3.5 -1.5 | next"},
+      {"1.5 2*2.5 3.5\nnext\n", "RRRR", "1.5 2.5 2.5 3.5 | next"},
+      {"1.5 2.5\n  3.5 4.5\nnext\n", "RRRR", "1.5 2.5 3.5 4.5 | next"},
+      {"1.5 2.5 ab 4.5\n", "RRTR", "1.5 2.5 [ab      ] 4.5 | (end of file)"},
+      {"1.5 1.2345678901234567890123E-0005 3\n", "RRI", "1.5 1.2345678901234568e-05 3 | (end of file)"},
   });
 }
 
@@ -164,6 +172,10 @@ TEST(Reader, FatalInputErrors) {
       {"1.5E\n", "R", "line 1, item 1: expected a real number, found '1.5E'"},
       {".\n", "R", "line 1, item 1: expected a real number, found '.'"},
       {"1.2.3\n", "R", "line 1, item 1: expected a real number, found '1.2.3'"},
+      {"1.5 2.5 3.5x 4\n", "RRRR", "line 1, item 3: expected a real number, found '3.5x'"},
+      {"1.5 2.5\n 3.5E+99999 4\n", "RRRR", "line 2, item 3: real number out of range, found '3.5E+99999'"},
+      {"1.5 2.5 3.5E+9\n", "RRI", "line 1, item 3: expected an integer, found '3.5E+9'"},
+      {"1.5 2.5 1.0E+00;\n", "RRR", "line 1, item 3: expected a real number, found '1.0E+00;'"},
       {"0*5\n", "I", "line 1, item 1: repeat count must be at least 1, found '0*5'"},
       {"99999999999*5\n", "I", "line 1, item 1: repeat count out of range, found '99999999999*5'"},
       {"'ab'c\n", "T", "line 1, item 1: expected a separator after a quoted text, found ''ab'c'"},
