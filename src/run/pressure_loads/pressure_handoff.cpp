@@ -146,27 +146,41 @@ void read_back(Engine& e) {
   EpColsRecord& t = e.EPCOLS;
   file.read(c.NEPROW);
   for (int i = 1; i <= c.NEPROW; ++i) {
-    file.read(t.EPDEP(i), t.EPPLEN(i), t.PACTW(i), t.PSURX(i), t.PPASS(i), t.PREST(i), t.PACTE(i),
-              t.PWNET(i), t.PUNIFC(i), t.PSURC(i), t.PAPPAR(i), t.PWALL(i), t.PCOHR(i));
+    // The entries of the row, each looked up once.
+    double& depth = t.EPDEP(i);
+    double& load = t.EPPLEN(i);
+    double& active = t.PACTW(i);
+    double& surcharge = t.PSURX(i);
+    double& passive = t.PPASS(i);
+    double& rest = t.PREST(i);
+    double& soil = t.PACTE(i);
+    double& water = t.PWNET(i);
+    double& uniform = t.PUNIFC(i);
+    double& surcharge_diagram = t.PSURC(i);
+    double& apparent = t.PAPPAR(i);
+    double& wall = t.PWALL(i);
+    double& cohesion = t.PCOHR(i);
+    file.read(depth, load, active, surcharge, passive, rest, soil, water, uniform,
+              surcharge_diagram, apparent, wall, cohesion);
     double w = e.RUNCTL.WPRES;
-    if (t.EPDEP(i) > e.PYSOIL.XEXC) {
+    if (depth > e.PYSOIL.XEXC) {
       w = e.SOILWALL.WP;
       e.RUNCTL.WPRES = w;
     }
-    t.EPPLEN(i) = t.PWALL(i) * w;
-    for (PressureColumn* col : {&t.PWALL, &t.PACTW, &t.PSURX, &t.PPASS, &t.PREST, &t.PACTE,
-                                &t.PWNET, &t.PUNIFC, &t.PSURC, &t.PAPPAR, &t.PCOHR}) {
-      (*col)(i) = (*col)(i) * w;
+    load = wall * w;
+    for (double* entry : {&wall, &active, &surcharge, &passive, &rest, &soil, &water, &uniform,
+                          &surcharge_diagram, &apparent, &cohesion}) {
+      *entry = *entry * w;
     }
     // The pressures on a width so large that their product passes the range of reals.
     require_finite_at_depth(
-        e, t.EPDEP(i),
-        {{"ACTIVE EARTH PRESSURE", t.EPPLEN(i) * e.RUNCTL.HINC}, {"ACTIVE PRESSURE", t.PACTW(i)},
-         {"SURCHARGE PRESSURE", t.PSURX(i)}, {"PASSIVE PRESSURE", t.PPASS(i)},
-         {"AT-REST PRESSURE", t.PREST(i)}, {"SOIL PRESSURE", t.PACTE(i)},
-         {"WATER PRESSURE", t.PWNET(i)}, {"UNIFORM PRESSURE", t.PUNIFC(i)},
-         {"SURCHARGE PRESSURE", t.PSURC(i)}, {"APPARENT PRESSURE", t.PAPPAR(i)},
-         {"PRESSURE ON THE WALL", t.PWALL(i)}, {"COHESION REDUCTION", t.PCOHR(i)}});
+        e, depth,
+        {{"ACTIVE EARTH PRESSURE", load * e.RUNCTL.HINC}, {"ACTIVE PRESSURE", active},
+         {"SURCHARGE PRESSURE", surcharge}, {"PASSIVE PRESSURE", passive},
+         {"AT-REST PRESSURE", rest}, {"SOIL PRESSURE", soil}, {"WATER PRESSURE", water},
+         {"UNIFORM PRESSURE", uniform}, {"SURCHARGE PRESSURE", surcharge_diagram},
+         {"APPARENT PRESSURE", apparent}, {"PRESSURE ON THE WALL", wall},
+         {"COHESION REDUCTION", cohesion}});
   }
 }
 
