@@ -158,7 +158,13 @@ bool InputUnit::fill() {
   if (!block_) block_.reset(new char[kBlockSize]);  // not cleared: only what is read is touched
   block_pos_ = 0;
   block_end_ = std::fread(block_.get(), 1, kBlockSize, file_);
+  nul_pos_ = nul_from(0);
   return block_end_ > 0;
+}
+
+size_t InputUnit::nul_from(size_t from) const {
+  const void* nul = std::memchr(block_.get() + from, '\0', block_end_ - from);
+  return nul != nullptr ? static_cast<size_t>(static_cast<const char*>(nul) - block_.get()) : block_end_;
 }
 
 InputUnit::Status InputUnit::next_line(std::string& line) {
@@ -173,9 +179,10 @@ InputUnit::Status InputUnit::next_line(std::string& line) {
     const void* newline = std::memchr(start, '\n', size);
     const size_t taken = newline != nullptr ? static_cast<size_t>(static_cast<const char*>(newline) - start) : size;
     any = true;
-    if (std::memchr(start, '\0', taken) != nullptr) nul = true;
+    if (nul_pos_ < block_pos_ + taken) nul = true;
     line.append(start, taken);
     block_pos_ += taken;
+    if (nul_pos_ < block_pos_) nul_pos_ = nul_from(block_pos_);
     if (newline != nullptr) {
       ++block_pos_;  // the line end itself
       break;

@@ -121,6 +121,8 @@ class InputUnit {
  private:
   // Refills the buffer from the file; false at its end or at a read error.
   bool fill();
+  // Where the first NUL byte of the block lies at or after `from`; the end of the block if none.
+  size_t nul_from(size_t from) const;
 
   std::FILE* file_ = nullptr;
   int line_number_ = 0;
@@ -131,6 +133,7 @@ class InputUnit {
   std::unique_ptr<char[]> block_;
   size_t block_pos_ = 0;
   size_t block_end_ = 0;
+  size_t nul_pos_ = 0;  // the first NUL byte of the block at or after block_pos_, or block_end_
 };
 
 }  // namespace tobrin
