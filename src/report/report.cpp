@@ -138,10 +138,11 @@ std::string out_of_range_soil(int layer, double phi_degrees, double strength) {
   return {};
 }
 
-std::string echo_label(std::string_view label, int width) {
-  std::string text = blanks(6) + std::string(label);
-  if (static_cast<int>(label.size()) < width) text += blanks(width - static_cast<int>(label.size()));
-  return text + "= ";
+void append_echo_label(std::string& line, std::string_view label, int width) {
+  line.append(6, ' ');
+  line.append(label);
+  if (static_cast<int>(label.size()) < width) line.append(static_cast<size_t>(width) - label.size(), ' ');
+  line.append("= ");
 }
 
 }  // namespace tobrin
