@@ -89,23 +89,22 @@ void write_date(TextUnit& out, const DateTime& t) {
   out.line(blanks(26) + "Time and Date of Analysis");
   out.line(rule('-'));
   out.empty_lines(1);
-  out.line(blanks(15) + "Date:  " + std::string(kMonths[static_cast<size_t>(t.month - 1)]) +
-           " " + fmt_i(2, t.day, 2) + ", " + fmt_i(4, t.year) + blanks(5) + "Time:  " +
-           fmt_i(2, t.hour, 2) + ":" + fmt_i(2, t.minute, 2) + ":" + fmt_i(2, t.second, 2));
+  write_fmt(out, "(15X,'Date:  ',A,1X,I2.2,', ',I4,5X,'Time:  ',I2.2,':',I2.2,':',I2.2)",
+            {kMonths[static_cast<size_t>(t.month - 1)], t.day, t.year, t.hour, t.minute, t.second});
 }
 
 }  // namespace
 
 void write_problem_line(Engine& e, TextUnit& unit) {
   const ControlRecord& c = e.CTRL;
-  const std::string title(c.TITLE.view().substr(0, kTitleChars));
+  const std::string_view title = c.TITLE.view().substr(0, kTitleChars);
   unit.empty_lines(1);
   if (c.ISTAGE >= 2) {
-    unit.line(blanks(6) + "Stage No :" + fmt_i(2, c.NPROB) + blanks(2) + title);
+    write_fmt(unit, "(6X,'Stage No :',I2,2X,A)", {c.NPROB, title});
   } else if (c.NPROB == 1) {
-    unit.line(blanks(6) + title);
+    write_fmt(unit, "(6X,A)", {title});
   } else {
-    unit.line(blanks(6) + "Long Term :" + blanks(2) + title);
+    write_fmt(unit, "(6X,'Long Term :',2X,A)", {title});
   }
 }
 
