@@ -99,13 +99,18 @@ void write_problem_line(Engine& e, TextUnit& unit) {
   const ControlRecord& c = e.CTRL;
   const std::string_view title = c.TITLE.view().substr(0, kTitleChars);
   unit.empty_lines(1);
-  if (c.ISTAGE >= 2) {
-    write_fmt(unit, "(6X,'Stage No :',I2,2X,A)", {c.NPROB, title});
-  } else if (c.NPROB == 1) {
-    write_fmt(unit, "(6X,A)", {title});
-  } else {
-    write_fmt(unit, "(6X,'Long Term :',2X,A)", {title});
-  }
+  // Laid out piece by piece: the iteration log has no other statement to compile an edit list for.
+  unit.write_lines([&](std::string& line) {
+    line.append(6, ' ');
+    if (c.ISTAGE >= 2) {
+      line.append("Stage No :");
+      append_i(line, 2, c.NPROB, 1);
+      line.append(2, ' ');
+    } else if (c.NPROB != 1) {
+      line.append("Long Term :  ");
+    }
+    line.append(title);
+  });
 }
 
 void HEADING(Engine& e, const DateTime& t) {
