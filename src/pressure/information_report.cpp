@@ -49,8 +49,12 @@ Units units_of(const UnitWords& u) {
 }
 
 // One echo line: the label in its field, "= ", the value in 1PE10.3 and its unit words.
-void value_line(TextUnit& out, std::string_view label, int width, double v, const std::string& unit = "") {
-  out.line(echo_label(label, width) + fmt_e(10, 3, v, 1) + unit);
+void value_line(TextUnit& out, std::string_view label, int width, double v, std::string_view unit = {}) {
+  out.write_lines([&](std::string& line) {
+    append_echo_label(line, label, width);
+    append_e(line, 10, 3, 0, v, 1, 'E');
+    line.append(unit);
+  });
 }
 
 // The values of the wall information that the two routines take from different places.
@@ -83,7 +87,7 @@ void wall_information(Engine& e, const WallValues& v) {
   const double r = std::max(w.WP > 0 ? w.WA / w.WP : c.WAWP, 1.0);
   require_finite(e, {{"WA/WP", r}});
   c.WAWP = r;
-  const char* model = nullptr;
+  std::string_view model;
   if (c.KTRANS == 1) {
     model = r >= c.RTUP    ? "GROUP-PILE MODEL, WA/WP ="
             : r >= c.RTLOW ? "TRANSITION CONT. WALL - PILE, WA/WP ="
@@ -91,7 +95,7 @@ void wall_information(Engine& e, const WallValues& v) {
   } else if (r < kSinglePileRatio) {
     model = "CONTINUOUS WALL MODEL, WA/WP =";
   }
-  if (model != nullptr) out.line(std::string(11, ' ') + model + fmt_f(7, 2, r));
+  if (!model.empty()) write_fmt(out, "(11X,A,F7.2)", {model, r});
 }
 
 // ---- Surcharge information ---------------------------------------------------------------------
@@ -116,7 +120,10 @@ void listed_surcharge(Engine& e, int i, const Units& u) {
   ep.SURST = type == 3 ? s.SURQ(i) : 0;
   if (type == 3) ep.SURWD = s.SURB(i);
   out.empty_lines(1);
-  out.line(echo_label("SURCHARGE LOADING NO.", kSurchargeLabel) + fmt_i(10, i));
+  out.write_lines([&](std::string& line) {
+    append_echo_label(line, "SURCHARGE LOADING NO.", kSurchargeLabel);
+    append_i(line, 10, i, 1);
+  });
   if (type == 3) {
     value_line(out, "STRIP LOAD", kSurchargeLabel, s.SURQ(i), u.strip_load);
     value_line(out, "WIDTH OF THE STRIP LOAD", kSurchargeLabel, s.SURB(i), u.depth);
@@ -169,16 +176,16 @@ void surcharge_information(Engine& e) {
 // ---- Soil information --------------------------------------------------------------------------
 
 // The unit words of the layer table by unit system: thickness, strength, friction angle, unit
-// weight, drained flag, top depth; each ends under the end of its column's heading word.
+// weight, drained flag, top depth; each ends under the end of its column's heading word (the
+// widths of the fields they are written in).
 struct LayerUnits {
   int system;
-  const char* words[6];
+  std::string_view words[6];
 };
 constexpr LayerUnits kLayerUnits[] = {
     {1, {"FT", "PSI", "DEG", "PCI", "T OR F", "FT"}},
     {2, {" M", "kPa", "DEG", "kN/M^3", "T OR F", " M"}},
 };
-constexpr int kLayerUnitFields[6] = {13, 9, 7, 9, 10, 6};
 
 void soil_information(Engine& e) {
   TextUnit& out = e.io->out6;
@@ -188,20 +195,17 @@ void soil_information(Engine& e) {
   for (const LayerUnits& t : kLayerUnits) {
     if (t.system != system) continue;
     out.empty_lines(1);
-    const std::string indent(7, ' ');
-    out.line(indent + "         TOTAL   COHESION/       TOTAL UNIT");
-    out.line(indent + "LAYER  THICKNESS STRENGTH    PHI   WEIGHT   DRAINED  ZTOP");
-    std::string units = indent + "NO.";
-    for (int k = 0; k < 6; ++k) units += fmt_a(t.words[k], kLayerUnitFields[k]);
-    out.line(units);
+    out.line("                TOTAL   COHESION/       TOTAL UNIT");
+    out.line("       LAYER  THICKNESS STRENGTH    PHI   WEIGHT   DRAINED  ZTOP");
+    write_fmt(out, "(7X,'NO.',A13,A9,A7,A9,A10,A6)",
+              {t.words[0], t.words[1], t.words[2], t.words[3], t.words[4], t.words[5]});
     for (int L = 1; L <= ep.NEL; ++L) {
       require_finite_in_layer(e, L, {{"THICKNESS", report_depth(e, ep.THICK(L))},
                                      {"STRENGTH", ep.COH(L)}, {"PHI", ep.PHI(L)},
                                      {"WEIGHT", ep.GAM(L)}, {"ZTOP", report_depth(e, ep.ZTOP(L))}});
-      out.line(indent + fmt_i(3, L) + fmt_f(9, 1, report_depth(e, ep.THICK(L))) +
-               fmt_f(10, 1, ep.COH(L)) +
-               fmt_f(10, 1, ep.PHI(L)) + fmt_f(9, 3, ep.GAM(L)) + "     " + (ep.DRAINED(L) ? "T" : "F") +
-               fmt_f(10, 2, report_depth(e, ep.ZTOP(L))));
+      write_fmt(out, "(7X,I3,F9.1,2F10.1,F9.3,5X,A,F10.2)",
+                {L, report_depth(e, ep.THICK(L)), ep.COH(L), ep.PHI(L), ep.GAM(L),
+                 std::string_view(ep.DRAINED(L) ? "T" : "F"), report_depth(e, ep.ZTOP(L))});
     }
   }
 }

@@ -47,10 +47,16 @@ constexpr std::array<BoxTitle, 19> kBoxTitles{{
     {"SOIL LAYERS AND STRENGTH DATA", 8, 2},
 }};
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
+// One line: `indent` blanks, then the pieces one after the other.
+void line_of(TextUnit& unit, int indent, std::initializer_list<std::string_view> pieces) {
+  unit.write_lines([&](std::string& line) {
+    line.append(static_cast<size_t>(indent > 0 ? indent : 0), ' ');
+    for (const std::string_view piece : pieces) line.append(piece);
+  });
+}
 
 void text_lines(TextUnit& unit, int indent, std::initializer_list<std::string_view> lines) {
-  for (std::string_view l : lines) unit.line(blanks(indent) + std::string(l));
+  for (const std::string_view l : lines) line_of(unit, indent, {l});
 }
 
 }  // namespace
@@ -58,13 +64,24 @@ void text_lines(TextUnit& unit, int indent, std::initializer_list<std::string_vi
 void box_heading(TextUnit& unit, std::string_view title) {
   for (const BoxTitle& box : kBoxTitles) {
     if (box.title != title) continue;
-    std::string field = blanks(box.blanks) + std::string(title);
-    field.resize(kBoxTitleField, ' ');
-    const std::string rule = blanks(kBoxIndent) + std::string(kBoxWidth, '*');
+    const auto rule = [&unit] {
+      unit.write_lines([](std::string& line) {
+        line.append(kBoxIndent, ' ');
+        line.append(kBoxWidth, '*');
+      });
+    };
     unit.empty_lines(box.lines_before);
-    unit.line(rule);
-    unit.line(blanks(kBoxIndent) + "*" + field + "*");
-    unit.line(rule);
+    rule();
+    unit.write_lines([&](std::string& line) {
+      line.append(kBoxIndent, ' ');
+      line.push_back('*');
+      const size_t field = line.size();
+      line.append(static_cast<size_t>(box.blanks), ' ');
+      line.append(title);
+      line.resize(field + kBoxTitleField, ' ');
+      line.push_back('*');
+    });
+    rule();
     if (title != "SECTION PROPERTIES") unit.empty_lines(1);
     return;
   }
@@ -73,23 +90,26 @@ void box_heading(TextUnit& unit, std::string_view title) {
 
 void sub_heading(TextUnit& unit, std::string_view title) {
   unit.empty_lines(1);
-  unit.line("     * " + std::string(title) + " *");
+  line_of(unit, 5, {"* ", title, " *"});
 }
 
 void result_heading(TextUnit& unit, std::string_view title) {
   unit.empty_lines(2);
-  unit.line("     " + std::string(title));
-  unit.line("     " + std::string(title.size(), '-'));
+  line_of(unit, 5, {title});
+  unit.write_lines([&](std::string& line) {
+    line.append(5, ' ');
+    line.append(title.size(), '-');
+  });
 }
 
 void status_line(TextUnit& unit, std::string_view message) {
   unit.empty_lines(1);
-  unit.line("     ***** " + std::string(message) + " *****");
+  line_of(unit, 5, {"***** ", message, " *****"});
 }
 
 void warning_standard(TextUnit& unit, std::initializer_list<std::string_view> lines) {
   unit.empty_lines(1);
-  unit.line(blanks(29) + "**** WARNING ****");
+  line_of(unit, 29, {"**** WARNING ****"});
   text_lines(unit, 5, lines);
 }
 
@@ -101,7 +121,7 @@ void warning_notice(TextUnit& unit, std::initializer_list<std::string_view> line
 
 void warning_framed(TextUnit& unit, std::initializer_list<std::string_view> lines) {
   unit.empty_lines(1);
-  unit.line(blanks(7) + "--------------------WARNING----------------------");
+  line_of(unit, 7, {"--------------------WARNING----------------------"});
   text_lines(unit, 7, lines);
 }
 
@@ -113,7 +133,7 @@ void warning_log(TextUnit& unit, std::initializer_list<std::string_view> lines) 
 
 void error_end_message(TextUnit& unit, std::string_view message) {
   unit.empty_lines(2);
-  unit.line("     " + std::string(message));
+  line_of(unit, 5, {message});
 }
 
 std::string_view first_non_finite(std::initializer_list<ShownValue> values) {
@@ -138,10 +158,11 @@ std::string out_of_range_soil(int layer, double phi_degrees, double strength) {
   return {};
 }
 
-std::string echo_label(std::string_view label, int width) {
-  std::string text = blanks(6) + std::string(label);
-  if (static_cast<int>(label.size()) < width) text += blanks(width - static_cast<int>(label.size()));
-  return text + "= ";
+void append_echo_label(std::string& line, std::string_view label, int width) {
+  line.append(6, ' ');
+  line.append(label);
+  if (static_cast<int>(label.size()) < width) line.append(static_cast<size_t>(width) - label.size(), ' ');
+  line.append("= ");
 }
 
 }  // namespace tobrin

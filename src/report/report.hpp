@@ -69,9 +69,9 @@ std::string in_layer(int layer);
 // or a negative strength. Empty when both lie inside their ranges.
 std::string out_of_range_soil(int layer, double phi_degrees, double strength);
 
-// The front of an echo line: six blanks, the label padded with blanks to `width` characters, "= ".
-// The value and its unit words follow it on the same line.
-std::string echo_label(std::string_view label, int width);
+// Appends the front of an echo line: six blanks, the label padded with blanks to `width`
+// characters, "= ". The value and its unit words follow it on the same line.
+void append_echo_label(std::string& line, std::string_view label, int width);
 
 // Value writers: each appends one field to the unit's current line without ending it.
 void WREAL(TextUnit& unit, int w, int n, double x);

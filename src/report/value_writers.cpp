@@ -26,41 +26,57 @@ float single_power_of_ten(int p) {
   return r;
 }
 
-std::string first_chars(std::string_view text, size_t n) {
-  std::string s(text.substr(0, n));
-  s.resize(n, ' ');
-  return s;
+// The first n characters of text, padded with blanks to n.
+void put_first_chars(TextUnit& unit, std::string_view text, size_t n) {
+  unit.put_with([&](std::string& line) {
+    const std::string_view head = text.substr(0, n);
+    line.append(head);
+    line.append(n - head.size(), ' ');
+  });
+}
+
+void put_f(TextUnit& unit, int w, int d, double x) {
+  unit.put_with([&](std::string& line) { append_f(line, w, d, x, 0); });
+}
+void put_e(TextUnit& unit, int w, int d, double x) {
+  unit.put_with([&](std::string& line) { append_e(line, w, d, 0, x, 1, 'E'); });
 }
 
 }  // namespace
 
 void WREAL(TextUnit& unit, int w, int n, double x) {
   if (x == 0 || std::fabs(x) < kTiny) {
-    unit.put(fmt_f(w, n, 0.0));
+    put_f(unit, w, n, 0.0);
     return;
   }
   const double lo = static_cast<double>(1.0F / single_power_of_ten(n - 1));
   const double hi = static_cast<double>(single_power_of_ten(n));
   const double a = std::fabs(x);
   if (!(a > lo && a < hi)) {  // NaN too: its field shows it
-    unit.put(fmt_e(w, n, x, 1));
+    put_e(unit, w, n, x);
     return;
   }
   int k = static_cast<int>(std::log10(a));
   if (k < 0) k -= 1;
   const int d = n - k;
-  unit.put(d > n + 2 ? fmt_e(w, n, x, 1) : fmt_f(w, d, x));
+  if (d > n + 2) {
+    put_e(unit, w, n, x);
+  } else {
+    put_f(unit, w, d, x);
+  }
 }
 
-void WINT(TextUnit& unit, int w, std::int32_t v) { unit.put(fmt_i(w, v)); }
+void WINT(TextUnit& unit, int w, std::int32_t v) {
+  unit.put_with([&](std::string& line) { append_i(line, w, v, 1); });
+}
 
 void WBLANK(TextUnit& unit, int n) {
-  if (n > 0) unit.put(std::string(static_cast<size_t>(n), ' '));
+  if (n > 0) unit.put_with([&](std::string& line) { line.append(static_cast<size_t>(n), ' '); });
 }
 
-void WCHAR1(TextUnit& unit, std::string_view text) { unit.put(first_chars(text, 1)); }
-void WCHAR2(TextUnit& unit, std::string_view text) { unit.put(first_chars(text, 2)); }
-void WCHAR3(TextUnit& unit, std::string_view text) { unit.put(first_chars(text, 3)); }
+void WCHAR1(TextUnit& unit, std::string_view text) { put_first_chars(unit, text, 1); }
+void WCHAR2(TextUnit& unit, std::string_view text) { put_first_chars(unit, text, 2); }
+void WCHAR3(TextUnit& unit, std::string_view text) { put_first_chars(unit, text, 3); }
 
 void WEOL(TextUnit& unit) {
   unit.put(" ");

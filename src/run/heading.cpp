@@ -89,24 +89,28 @@ void write_date(TextUnit& out, const DateTime& t) {
   out.line(blanks(26) + "Time and Date of Analysis");
   out.line(rule('-'));
   out.empty_lines(1);
-  out.line(blanks(15) + "Date:  " + std::string(kMonths[static_cast<size_t>(t.month - 1)]) +
-           " " + fmt_i(2, t.day, 2) + ", " + fmt_i(4, t.year) + blanks(5) + "Time:  " +
-           fmt_i(2, t.hour, 2) + ":" + fmt_i(2, t.minute, 2) + ":" + fmt_i(2, t.second, 2));
+  write_fmt(out, "(15X,'Date:  ',A,1X,I2.2,', ',I4,5X,'Time:  ',I2.2,':',I2.2,':',I2.2)",
+            {kMonths[static_cast<size_t>(t.month - 1)], t.day, t.year, t.hour, t.minute, t.second});
 }
 
 }  // namespace
 
 void write_problem_line(Engine& e, TextUnit& unit) {
   const ControlRecord& c = e.CTRL;
-  const std::string title(c.TITLE.view().substr(0, kTitleChars));
+  const std::string_view title = c.TITLE.view().substr(0, kTitleChars);
   unit.empty_lines(1);
-  if (c.ISTAGE >= 2) {
-    unit.line(blanks(6) + "Stage No :" + fmt_i(2, c.NPROB) + blanks(2) + title);
-  } else if (c.NPROB == 1) {
-    unit.line(blanks(6) + title);
-  } else {
-    unit.line(blanks(6) + "Long Term :" + blanks(2) + title);
-  }
+  // Laid out piece by piece: the iteration log has no other statement to compile an edit list for.
+  unit.write_lines([&](std::string& line) {
+    line.append(6, ' ');
+    if (c.ISTAGE >= 2) {
+      line.append("Stage No :");
+      append_i(line, 2, c.NPROB, 1);
+      line.append(2, ' ');
+    } else if (c.NPROB != 1) {
+      line.append("Long Term :  ");
+    }
+    line.append(title);
+  });
 }
 
 void HEADING(Engine& e, const DateTime& t) {

@@ -107,11 +107,17 @@ void write_multiplier_line(Engine& e, double pmult, double ymult) {
 void write_side_heading(Engine& e, int side) {
   TextUnit& out = e.io->out6;
   out.empty_lines(2);
-  out.line(std::string(9, ' ') + (side == 1 ? "AT THE EXCAVATION SIDE" : "AT THE BACKFILL SIDE"));
+  if (side == 1) {
+    write_fmt(out, "(9X,'AT THE EXCAVATION SIDE')");
+  } else {
+    write_fmt(out, "(9X,'AT THE BACKFILL SIDE')");
+  }
 }
 
 void write_curve_header(Engine& e, double depth) {
-  e.io->out9.line(free_real(depth) + " " + std::to_string(kGeneratedPoints));
+  // The count of points is free-format: I2 writes it as it stands.
+  static_assert(kGeneratedPoints >= 10 && kGeneratedPoints <= 99);
+  write_fmt(e.io->out9, "(1X,1PE21.14,1X,I2)", {depth, kGeneratedPoints});
 }
 
 void write_curve_point(Engine& e, PointLayout layout, I32 i, double p, double y) {
@@ -126,9 +132,14 @@ void write_curve_point(Engine& e, PointLayout layout, I32 i, double p, double y)
     case PointLayout::Rock: {
       // The two values stand in adjacent fields: a value that fills its field (a negative one)
       // gets a blank of its own, so that the run can read the record back.
-      const std::string y_field = fmt_e(10, 3, y, 1);
-      file.line(fmt_i(5, i) + " " + fmt_e(10, 3, p, 1) + (y_field.front() == ' ' ? "" : " ") +
-                y_field);
+      file.write_lines([&](std::string& line) {
+        append_i(line, 5, i, 1);
+        line.push_back(' ');
+        append_e(line, 10, 3, 0, p, 1, 'E');
+        const std::size_t y_at = line.size();
+        append_e(line, 10, 3, 0, y, 1, 'E');
+        if (line[y_at] != ' ') line.insert(y_at, 1, ' ');
+      });
       return;
     }
   }
@@ -151,13 +162,13 @@ void write_side_points(Engine& e, I32 L, const SidePoints& pts, const SideLayout
     require_finite_point(e, L, p, y);
     switch (layout.print) {
       case PointPrint::Fixed:
-        out.line(std::string(21, ' ') + fmt_f(20, 3, y) + fmt_f(20, 3, p));
+        write_fmt(out, "(21X,2F20.3)", {y, p});
         break;
       case PointPrint::Exponent:
-        out.line(std::string(21, ' ') + fmt_e(20, 3, y) + fmt_e(20, 3, p));
+        write_fmt(out, "(21X,2E20.3)", {y, p});
         break;
       case PointPrint::ExponentD:
-        out.line(std::string(21, ' ') + fmt_e(20, 3, y, 0, 'D') + fmt_e(20, 3, p, 0, 'D'));
+        write_fmt(out, "(21X,2D20.3)", {y, p});
         break;
     }
     if (i == kSidePoints && layout.multiplier_line) write_multiplier_line(e, pmult, ymult);

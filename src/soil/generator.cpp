@@ -4,9 +4,11 @@
 // generated curve into the p-y curve file, which the wall run reads back into its curve table.
 // Each call rewrites the file from its start. The unit words are set again because the curve
 // report always uses SI words for SI input and English words otherwise.
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "io/format.hpp"
 #include "io/units.hpp"
@@ -32,12 +34,17 @@ void open_curve_file(Engine& e) {
   }
 }
 
-// Appended, not added to a literal: g++ 12 at -O3 warns of an overlap there that cannot occur.
-std::string free_int(I32 v) {
-  std::string field = " ";
-  field += std::to_string(v);
-  return field;
-}
+// An integer of a free-format record of the p-y curve file: its digits as they stand, written
+// through an A field after its blank.
+class FreeInt {
+ public:
+  explicit FreeInt(I32 v) : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, v).ptr - digits_)) {}
+  std::string_view view() const { return {digits_, size_}; }
+
+ private:
+  char digits_[12];
+  std::size_t size_;
+};
 
 }  // namespace
 
@@ -55,25 +62,19 @@ void start_generation(Engine& e) {
   c.KPYOP = 1;
 }
 
-// Appended, as free_int.
-std::string free_real(double v) {
-  std::string field = " ";
-  field += fmt_e(21, 14, v, 1);
-  return field;
-}
 
 void write_user_curves(Engine& e) {
   TextUnit& file = e.io->out9;
   const CtlParRecord& c = e.CTLPAR;
-  file.line(free_int(e.PYCTRL.NNODE + c.NUPY));
+  write_fmt(file, "(1X,A)", {FreeInt(e.PYCTRL.NNODE + c.NUPY).view()});
   for (I32 k = 1; k <= c.NUPY; ++k) {
-    file.line(free_int(c.UPYSTA(k)) + free_int(c.UPYNP(k)));
+    write_fmt(file, "(1X,A,1X,A)", {FreeInt(c.UPYSTA(k)).view(), FreeInt(c.UPYNP(k)).view()});
     for (I32 j = 1; j <= c.UPYNP(k); ++j) {
       if (!shown_as_number(c.UPYP(k, j)) || !shown_as_number(c.UPYY(k, j))) {
         error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
         early_end();
       }
-      file.line(free_int(j) + free_real(c.UPYP(k, j)) + free_real(c.UPYY(k, j)));
+      write_fmt(file, "(1X,A,1X,1PE21.14,1X,1PE21.14)", {FreeInt(j).view(), c.UPYP(k, j), c.UPYY(k, j)});
     }
   }
 }

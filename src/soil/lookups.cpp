@@ -34,16 +34,17 @@ using PointColumn = FArray<double, 1, kMaxPyPointRows>;
 
 [[noreturn]] void unit_weight_beyond(Engine& e, double X) {
   TextUnit& out = e.io->out6;
-  warning_standard(out, {"THE VALUE OF X =" + fmt_e(9, 2, X) + "IS BEYOND THE EXTENT OF",
-                         "THE INPUT CURVE FOR UNIT WEIGHT"});
+  warning_standard(out, {});  // its text lines, with the value in its field, follow
+  write_fmt(out, "(5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF',/,5X,'THE INPUT CURVE FOR UNIT WEIGHT')",
+            {X});
   stop_run(kUnitWeightStop);
 }
 
 // The console warning of a point-table look-up, written twice.
 void point_table_beyond(Engine& e, double x, std::string_view beyond, std::string_view curve) {
   for (int k = 0; k < 2; ++k) {
-    warning_standard(e.io->console,
-                     {"THE VALUE OF X =" + fmt_e(9, 1, x, 0, 'D') + std::string(beyond), curve});
+    warning_standard(e.io->console, {});  // its text lines, with the value in its field, follow
+    write_fmt(e.io->console, "(5X,'THE VALUE OF X =',D9.1,A,/,5X,A)", {x, beyond, curve});
   }
 }
 
@@ -210,8 +211,10 @@ double CAVGLAY(Engine& e, double x, I32 L) {
   const bool beyond_table = x > s.XSTR(s.NSTR);
   if (x >= s.XSTR(2 * L) && !beyond_table) return 0.0;
   if (beyond_table) {
-    warning_standard(e.io->out6, {"THE VALUE OF X =" + fmt_e(9, 2, x) + "IS BEYOND THE EXTENT OF THE",
-                                  "INPUT CURVE FOR STRENGTH"});
+    warning_standard(e.io->out6, {});  // its text lines, with the value in its field, follow
+    write_fmt(e.io->out6,
+              "(5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF THE',/,5X,'INPUT CURVE FOR STRENGTH')",
+              {x});
   }
   const double D = s.XSTR(2 * L) - t;
   if (D < e.PYCTRL.DTOL) return 0.0;

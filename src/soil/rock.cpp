@@ -32,8 +32,7 @@ void print_rock_table(Engine& e, int side, double X, double b, double su) {
            std::string(5, ' ') + "DIAM" + std::string(8, ' ') + "C" + std::string(7, ' '));
   out.line(std::string(30, ' ') + len + std::string(12, ' ') + len + std::string(5, ' ') +
            force_per_power(e, '2') + " ");
-  out.line(std::string(24, ' ') + fmt_f(10, 2, X) + std::string(5, ' ') + fmt_f(10, 3, b) +
-           fmt_e(10, 1, su, 1));
+  write_fmt(out, "(24X,F10.2,5X,F10.3,1PE10.1)", {X, b, su});
   out.line(std::string(38, ' ') + "Y" + std::string(19, ' ') + "P");
   out.line(std::string(38, ' ') + len + std::string(15, ' ') + force_per_length(e));
 }

@@ -104,21 +104,16 @@ void print_sand_table(Engine& e, const SandSide& s) {
     out.line(std::string(17, ' ') + depth_word(e) + std::string(9, ' ') + len +
              std::string(5, ' ') + len + std::string(9, ' ') + weight + " " + weight +
              std::string(15, ' ') + force_per_length(e));
-    out.line(std::string(10, ' ') + fmt_f(10, 2, depth) + std::string(4, ' ') + fmt_f(7, 2, s.b) +
-             fmt_f(7, 2, s.bw) + fmt_f(7, 2, s.phi * 180 / kPiFourDecimals) + " " +
-             fmt_e(9, 2, s.gamma, 1) +
-             " " + fmt_e(9, 2, s.kpy, 1) + "  " + fmt_f(5, 2, s.A) + " " + fmt_f(5, 2, s.B) +
-             fmt_e(9, 2, s.pc, 1));
+    write_fmt(out, "(10X,F10.2,4X,3F7.2,1X,1PE9.2,1X,E9.2,2X,0PF5.2,1X,F5.2,1PE9.2)",
+              {depth, s.b, s.bw, s.phi * 180 / kPiFourDecimals, s.gamma, s.kpy, s.A, s.B, s.pc});
   } else {
     out.line(std::string(11, ' ') + "DEPTH BELOW GS  DIAM   PHI  GAMMA AVG    KPY        A" +
              "     B     PCT      PCD");
     out.line(std::string(17, ' ') + depth_word(e) + std::string(9, ' ') + len +
              std::string(9, ' ') + weight + " " + weight + std::string(15, ' ') +
              force_per_length(e) + std::string(3, ' ') + force_per_length(e));
-    out.line(std::string(10, ' ') + fmt_f(10, 2, depth) + std::string(4, ' ') + fmt_f(7, 2, s.b) +
-             fmt_f(7, 2, s.phi * 180 / kPiFourDecimals) + " " + fmt_e(9, 2, s.gamma, 1) + " " +
-             fmt_e(9, 2, s.kpy, 1) + "  " + fmt_f(5, 2, s.A) + " " + fmt_f(5, 2, s.B) +
-             fmt_e(9, 2, s.pct, 1) + fmt_e(9, 2, s.pcd, 1));
+    write_fmt(out, "(10X,F10.2,4X,2F7.2,1X,1PE9.2,1X,E9.2,2X,0PF5.2,1X,F5.2,1P2E9.2)",
+              {depth, s.b, s.phi * 180 / kPiFourDecimals, s.gamma, s.kpy, s.A, s.B, s.pct, s.pcd});
   }
 }
 

@@ -28,7 +28,5 @@ void print_factors_and_curve_heading(Engine& e);
 
 // The count record and the user curves of the p-y curve file.
 void write_user_curves(Engine& e);
-// A real of a free-format record of the p-y curve file: 15 significant digits.
-std::string free_real(double v);
 
 }  // namespace tobrin

@@ -141,11 +141,14 @@ void print_silt_table(Engine& e, const SiltSide& s) {
            (s.continuous_table ? std::string(5, ' ') + len : std::string()) + std::string(12, ' ') +
            weight + "  " + weight + std::string(23, ' ') + force_per_length(e) + "    " +
            force_per_length(e));
-  out.line(fmt_f(10, 2, depth) + fmt_f(10, 2, s.b) +
-           (s.continuous_table ? fmt_f(7, 2, s.bw) : std::string()) +
-           fmt_f(10, 1, s.phi * 180 / kPiDouble) + fmt_e(10, 3, s.gamma, 1) + " " +
-           fmt_e(10, 3, s.kpy, 1) + fmt_f(10, 2, s.A) + fmt_f(10, 2, s.B) +
-           fmt_e(10, 3, s.puc, 1) + fmt_e(10, 3, s.psf, 1));
+  const double phi = s.phi * 180 / kPiDouble;
+  if (s.continuous_table) {
+    write_fmt(out, "(2F10.2,F7.2,F10.1,1PE10.3,1X,E10.3,0P2F10.2,1P2E10.3)",
+              {depth, s.b, s.bw, phi, s.gamma, s.kpy, s.A, s.B, s.puc, s.psf});
+  } else {
+    write_fmt(out, "(2F10.2,F10.1,1PE10.3,1X,E10.3,0P2F10.2,1P2E10.3)",
+              {depth, s.b, phi, s.gamma, s.kpy, s.A, s.B, s.puc, s.psf});
+  }
 }
 
 // Active coefficient of the wedge under excavation ground sloping at theta.

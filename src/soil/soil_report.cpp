@@ -72,7 +72,7 @@ void print_unit_weights(Engine& e) {
   for (I32 j = 1; j <= s.NGAM; ++j) {
     require_finite_values(e, layer_of_row(s, j), {{"X", report_depth(e, s.XGAM(j) + h)},
                                                   {"WEIGHT", s.GAMV(j)}});
-    out.line(std::string(5, ' ') + fmt_f(15, 4, report_depth(e, s.XGAM(j) + h)) + fmt_e(15, 4, s.GAMV(j), 1));
+    write_fmt(out, "(5X,F15.4,1PE15.4)", {report_depth(e, s.XGAM(j) + h), s.GAMV(j)});
   }
 }
 
@@ -89,9 +89,9 @@ void print_strengths(Engine& e) {
     require_finite_values(e, layer_of_row(s, j),
                           {{"X", report_depth(e, s.XSTR(j) + h)}, {"C", s.CSTR(j)},
                            {"PHI", s.PHSTR(j)}, {"E50", s.E50STR(j)}, {"KPY", s.KSTR(j)}});
-    out.line(std::string(5, ' ') + fmt_f(15, 2, report_depth(e, s.XSTR(j) + h)) + "  " +
-             fmt_e(13, 4, s.CSTR(j), 1) + "  " + fmt_f(13, 3, s.PHSTR(j) * 180 / kPiFourDecimals) +
-             fmt_e(15, 4, s.E50STR(j), 1) + "  " + fmt_e(13, 4, s.KSTR(j), 1));
+    write_fmt(out, "(5X,F15.2,2X,1PE13.4,2X,0PF13.3,1PE15.4,2X,E13.4)",
+              {report_depth(e, s.XSTR(j) + h), s.CSTR(j), s.PHSTR(j) * 180 / kPiFourDecimals,
+               s.E50STR(j), s.KSTR(j)});
   }
 }
 
@@ -123,8 +123,7 @@ void print_factors_and_curve_heading(Engine& e) {
     out.line(std::string(15, ' ') + std::string(depth_word2(e)));
     out.empty_lines(1);
     for (I32 j = 1; j <= c.NPYF; ++j) {
-      out.line(std::string(12, ' ') + fmt_f(7, 2, report_depth(e, c.PYFDEP(j))) + "    " +
-               fmt_f(6, 2, c.PYFP(j)) + "      " + fmt_f(6, 2, c.PYFY(j)));
+      write_fmt(out, "(12X,F7.2,4X,F6.2,6X,F6.2)", {report_depth(e, c.PYFDEP(j)), c.PYFP(j), c.PYFY(j)});
     }
   }
   write_fmt(out, "(//,8X,'P-Y CURVES DATA',/)");

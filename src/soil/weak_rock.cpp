@@ -61,10 +61,13 @@ void print_weak_rock_table(Engine& e, const WeakRockSide& s) {
            (continuous ? std::string(5, ' ') + len : std::string()) + "    " + stress + " " + stress +
            " " + force_per_power(e, '3') + " " + std::string(16, ' ') + "%");
   const double depth = report_depth(e, s.X);
-  out.line(std::string(10, ' ') + fmt_f(10, 2, depth) + fmt_f(10, 3, s.b) +
-           (continuous ? fmt_f(7, 2, s.rdiam) : std::string()) + fmt_e(10, 2, s.qu, 1) +
-           fmt_e(10, 2, s.er, 1) + fmt_e(10, 2, s.gamma, 1) + fmt_e(12, 3, s.krm, 1) +
-           fmt_f(9, 3, s.rqd));
+  if (continuous) {
+    write_fmt(out, "(10X,F10.2,F10.3,F7.2,1P3E10.2,E12.3,0PF9.3)",
+              {depth, s.b, s.rdiam, s.qu, s.er, s.gamma, s.krm, s.rqd});
+  } else {
+    write_fmt(out, "(10X,F10.2,F10.3,1P3E10.2,E12.3,0PF9.3)",
+              {depth, s.b, s.qu, s.er, s.gamma, s.krm, s.rqd});
+  }
   out.line(std::string(37, ' ') + "Y" + std::string(19, ' ') + "P");
   out.line(std::string(37, ' ') + len + std::string(16, ' ') + force_per_length(e));
 }

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstddef>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -230,6 +231,81 @@ TEST(Statements, FieldsThatComeBackAreTheFieldsLaidOutAlone) {
   }
   unit.close();
   EXPECT_TRUE(dir.read("out.txt") == want);
+}
+
+// A line that used to be built from single fields and is now one statement: the statement, with
+// its scale factors set and reset by kP, writes the fields that the single fields give, for the
+// values where the two could part: zeros of both signs, ties, values too wide for their field,
+// subnormal, huge and non-finite values. Each line is written twice, the second time from the
+// unit's kept fields.
+TEST(Statements, LinesOfFieldsAreTheSingleFieldsOneAfterTheOther) {
+  using Values = std::vector<double>;
+  struct Case {
+    FormatString format;
+    int ints;   // integer items before the reals
+    int reals;  // real items
+    std::function<std::string(const std::vector<int>&, const Values&)> fields;
+  };
+  const auto blanks = [](int n) { return std::string(static_cast<size_t>(n), ' '); };
+  const Case cases[] = {
+      {"(21X,2F20.3)", 0, 2, [&](auto&, const Values& v) { return blanks(21) + fmt_f(20, 3, v[0]) + fmt_f(20, 3, v[1]); }},
+      {"(21X,2D20.3)", 0, 2,
+       [&](auto&, const Values& v) { return blanks(21) + fmt_e(20, 3, v[0], 0, 'D') + fmt_e(20, 3, v[1], 0, 'D'); }},
+      {"(10X,F10.2,4X,3F7.2,1X,1PE9.2,1X,E9.2,2X,0PF5.2,1X,F5.2,1PE9.2)", 0, 9,
+       [&](auto&, const Values& v) {
+         return blanks(10) + fmt_f(10, 2, v[0]) + blanks(4) + fmt_f(7, 2, v[1]) + fmt_f(7, 2, v[2]) +
+                fmt_f(7, 2, v[3]) + " " + fmt_e(9, 2, v[4], 1) + " " + fmt_e(9, 2, v[5], 1) + "  " +
+                fmt_f(5, 2, v[6]) + " " + fmt_f(5, 2, v[7]) + fmt_e(9, 2, v[8], 1);
+       }},
+      {"(2F10.2,F10.1,1PE10.3,1X,E10.3,0P2F10.2,1P2E10.3)", 0, 9,
+       [&](auto&, const Values& v) {
+         return fmt_f(10, 2, v[0]) + fmt_f(10, 2, v[1]) + fmt_f(10, 1, v[2]) + fmt_e(10, 3, v[3], 1) +
+                " " + fmt_e(10, 3, v[4], 1) + fmt_f(10, 2, v[5]) + fmt_f(10, 2, v[6]) +
+                fmt_e(10, 3, v[7], 1) + fmt_e(10, 3, v[8], 1);
+       }},
+      {"(10X,F10.2,F10.3,1P3E10.2,E12.3,0PF9.3)", 0, 7,
+       [&](auto&, const Values& v) {
+         return blanks(10) + fmt_f(10, 2, v[0]) + fmt_f(10, 3, v[1]) + fmt_e(10, 2, v[2], 1) +
+                fmt_e(10, 2, v[3], 1) + fmt_e(10, 2, v[4], 1) + fmt_e(12, 3, v[5], 1) + fmt_f(9, 3, v[6]);
+       }},
+      {"(1X,I5,2X,I5,2X,1PE12.3,3(2X,E15.4))", 2, 4,
+       [&](const std::vector<int>& n, const Values& v) {
+         return " " + fmt_i(5, n[0]) + "  " + fmt_i(5, n[1]) + "  " + fmt_e(12, 3, v[0], 1) + "  " +
+                fmt_e(15, 4, v[1], 1) + "  " + fmt_e(15, 4, v[2], 1) + "  " + fmt_e(15, 4, v[3], 1);
+       }},
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const double edges[] = {0.0, -0.0, 0.125, -0.004, 9.9995, 99999.995, -1234567.0, 1.0E+300, -1.0E+300,
+                          4.9E-324, -2.2E-308, std::numeric_limits<double>::max(), inf, -inf,
+                          std::numeric_limits<double>::quiet_NaN(), 1.0E+100, -9.995E-100};
+  const int ints[] = {0, -1, 99999, -9999, 100000, -100000};
+  testing::TempDir dir;
+  TextUnit unit;
+  ASSERT_TRUE(unit.open_write(dir.path() / "out.txt"));
+  std::string want;
+  const size_t count = std::size(edges);
+  for (const Case& c : cases) {
+    for (size_t shift = 0; shift < count; ++shift) {
+      std::vector<int> n;
+      Values v;
+      std::vector<FValue> items;
+      for (int i = 0; i < c.ints; ++i) {
+        n.push_back(ints[(shift + static_cast<size_t>(i)) % std::size(ints)]);
+        items.emplace_back(n.back());
+      }
+      for (int i = 0; i < c.reals; ++i) {
+        v.push_back(edges[(shift + 5 * static_cast<size_t>(i)) % count]);
+        items.emplace_back(v.back());
+      }
+      for (int twice = 0; twice < 2; ++twice) {
+        write_fmt(unit, c.format, std::span<const FValue>(items));
+        want += c.fields(n, v) + "\n";
+      }
+    }
+  }
+  unit.close();
+  const std::string got = dir.read("out.txt");
+  EXPECT_TRUE(got == want) << got;
 }
 
 }  // namespace

@@ -87,8 +87,16 @@ TEST(ReportConventions, HeadingsStatusWarningsAndErrors) {
        {"", "", "     ERROR STOP -- STATIONS NOT IN ORDER"}},
       {"pending line ended first", [](TextUnit& u) { u.put("X"); sub_heading(u, "T"); },
        {"X", "", "     * T *"}},
-      {"echo", [](TextUnit& u) { u.line(echo_label("UNIT SYSTEM", 20) + "1"); },
+      {"echo", [](TextUnit& u) {
+         u.put_with([](std::string& line) { append_echo_label(line, "UNIT SYSTEM", 20); });
+         u.line("1");
+       },
        {"      UNIT SYSTEM         = 1"}},
+      {"echo of a label wider than its field", [](TextUnit& u) {
+         u.put_with([](std::string& line) { append_echo_label(line, "UNIT SYSTEM", 5); });
+         u.line("1");
+       },
+       {"      UNIT SYSTEM= 1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

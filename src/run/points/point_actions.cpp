@@ -127,7 +127,7 @@ void keep_anchor(Engine& e, int k, double depth, double area, double modulus, do
   // number: refused, never carried into the equations.
   if (!std::isfinite(ka) || !std::isfinite(qa)) {
     e.io->out6.empty_lines(2);
-    e.io->out6.line("     " + std::string(kAnchorNotFinite) + fmt_i(5, k));
+    write_fmt(e.io->out6, "(5X,A,I5)", {kAnchorNotFinite, k});
     early_end();
   }
   an.ANCSTA(k) = s;

@@ -22,8 +22,6 @@ namespace {
 // Pi as the anchor angles are converted with it.
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string e12(double v) { return fmt_e(12, 3, v, 1); }
-std::string e15(double v) { return fmt_e(15, 4, v, 1); }
 std::string depth3(const UnitWords& u) { return std::string(u.UDEPTH.view().substr(0, 3)); }
 
 // A station's depth as the tables print it: feet with the English units.
@@ -40,8 +38,8 @@ void status_both(Engine& e, std::string_view message) {
 
 void exceeded_status(TextUnit& unit, int nover) {
   unit.empty_lines(1);
-  unit.line("     ***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***" + fmt_i(4, nover, 1) +
-            "  *** STATIONS *****");
+  write_fmt(unit, "(5X,'***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***',I4,'  *** STATIONS *****')",
+            {nover});
 }
 
 void not_closed_status(TextUnit& unit) {
@@ -190,8 +188,8 @@ void restraint_table(Engine& e) {
   out.line("    -----    ---------       ---------       ---------");
   for (int k = 1; k <= a.NSPRING; ++k) {
     const int s = a.SPRSTA(k);
-    out.line(blanks(3) + fmt_i(5, s, 1) + blanks(2) + e12(a.SPRDEPTH(k)) + blanks(2) +
-             e15(a.SPRLAT(k) * e.SOL.YEXT(s)) + blanks(2) + e15(a.SPRROT(k) * e.SOL.SLOPE(s)));
+    write_fmt(out, "(3X,I5,2X,1PE12.3,2(2X,E15.4))",
+              {s, a.SPRDEPTH(k), a.SPRLAT(k) * e.SOL.YEXT(s), a.SPRROT(k) * e.SOL.SLOPE(s)});
   }
 }
 
@@ -249,9 +247,8 @@ void anchor_table(Engine& e, const AnchorKind& kind, int first, int last) {
            u.UFORCE2.str());
   out.line("   -----  -----    --------     --------------   --------------   --------------");
   for (int k = first; k <= last; ++k) {
-    out.line(blanks(1) + fmt_i(5, k - first + 1, 1) + blanks(2) + fmt_i(5, a.ANCSTA(k), 1) + blanks(2) +
-             e12(a.ANCDEPTH(k)) + blanks(2) + e15(a.ANCHFS(k)) + blanks(2) + e15(a.ANCFS(k)) +
-             blanks(2) + e15(a.ANCFA(k)));
+    write_fmt(out, "(1X,I5,2X,I5,2X,1PE12.3,3(2X,E15.4))",
+              {k - first + 1, a.ANCSTA(k), a.ANCDEPTH(k), a.ANCHFS(k), a.ANCFS(k), a.ANCFA(k)});
   }
 }
 
@@ -269,10 +266,10 @@ void wale_table(Engine& e, int first, int last) {
   out.line("   -----  -----------    --------------   --------------   --------------   "
            "--------------   --------------");
   for (int k = first; k <= last; ++k) {
-    const char* type = a.WALTYPE(k) == 1 ? "SIMPLY SUP." : "CONTINUOUS ";
-    out.line(blanks(1) + fmt_i(5, k - first + 1, 1) + blanks(4) + type + blanks(4) +
-             e12(a.ANCDEPTH(k)) + blanks(2) + e15(a.ANCSPA(k)) + blanks(2) + e15(a.WALREAC(k)) +
-             blanks(2) + e15(a.WALEQDL(k)) + blanks(2) + e15(a.WALMMAX(k)));
+    const std::string_view type = a.WALTYPE(k) == 1 ? "SIMPLY SUP." : "CONTINUOUS ";
+    write_fmt(out, "(1X,I5,4X,A,4X,1PE12.3,4(2X,E15.4))",
+              {k - first + 1, type, a.ANCDEPTH(k), a.ANCSPA(k), a.WALREAC(k), a.WALEQDL(k),
+               a.WALMMAX(k)});
   }
 }
 
@@ -300,16 +297,15 @@ void node_reactions(Engine& e) {
            u.UDASH.str() + u.ULEN.str());
   out.line("   -----  -----    --------    --------------    --------------");
   for (int j = 1; j <= e.CTRL.NDEFL; ++j) {
-    const std::string lead = blanks(1) + fmt_i(5, j, 1) + blanks(2);
     const int sd = sp.DEFLSTA(j);
     if (sd != -1) {
-      out.line(lead + fmt_i(5, sd, 1) + blanks(2) + e12(table_depth(e, sd)) + blanks(2) +
-               e15(e.SOL.NETF(sd)));
+      write_fmt(out, "(1X,I5,2X,I5,2X,1PE12.3,2X,E15.4)",
+                {j, sd, table_depth(e, sd), e.SOL.NETF(sd)});
     }
     const int ss = sp.SLOPSTA(j);
     if (ss != -1) {
-      out.line(lead + fmt_i(5, ss, 1) + blanks(2) + e12(table_depth(e, ss)) + blanks(16) +
-               blanks(2) + e15(sp.SPMREAC(ss)));
+      write_fmt(out, "(1X,I5,2X,I5,2X,1PE12.3,18X,E15.4)",
+                {j, ss, table_depth(e, ss), sp.SPMREAC(ss)});
     }
   }
 }
@@ -337,7 +333,7 @@ void PRTRES(Engine& e) {
   TextUnit& out = e.io->out6;
   const SolutionRecord& sol = e.SOL;
   result_heading(out, "RESULTS");
-  out.line("     NUMBER OF ITERATIONS : " + fmt_i(3, sol.NITPRT, 1));
+  write_fmt(out, "(5X,'NUMBER OF ITERATIONS : ',I3)", {sol.NITPRT});
   if (e.CTRL.MAXIT != 0) {
     if (sol.NOVER > 0) {
       exceeded_status(out, sol.NOVER);

@@ -21,7 +21,7 @@ void refuse_section_input(TextUnit& out, std::string_view message, int number) {
     error_end_message(out, message);
   } else {
     out.empty_lines(2);
-    out.line("     " + std::string(message) + fmt_i(5, number));
+    write_fmt(out, "(5X,A,I5)", {message, number});
   }
   early_end();
 }

@@ -29,21 +29,25 @@ void log_no_iteration(Engine& e) {
   log.line(std::string(20, ' '));
 }
 
-// Written field by field: each field fits a short string's own storage and the unit reuses its
-// line buffer, so an iteration line allocates nothing once the first has been written.
+// Laid out field by field into the unit's line buffer, so that an iteration line allocates
+// nothing once the first has been written.
 void log_iteration_line(Engine& e) {
   const SolutionRecord& sol = e.SOL;
-  TextUnit& log = e.io->out4;
-  log.put("   ");
-  log.put(fmt_i(4, sol.ITER, 1));
-  log.put("      ");
-  log.put(fmt_i(4, sol.NEXC, 1));
-  log.put("      ");
-  log.put(fmt_e(12, 3, sol.DMAX, 1));
-  for (int s = 1; s <= 4; ++s) {
-    log.put(s <= e.CTRL.NINC ? fmt_e(12, 3, sol.YSTA(s), 1) : std::string(12, ' '));
-  }
-  log.end_line();
+  e.io->out4.write_lines([&](std::string& line) {
+    line.append("   ");
+    append_i(line, 4, sol.ITER, 1);
+    line.append("      ");
+    append_i(line, 4, sol.NEXC, 1);
+    line.append("      ");
+    append_e(line, 12, 3, 0, sol.DMAX, 1, 'E');
+    for (int s = 1; s <= 4; ++s) {
+      if (s <= e.CTRL.NINC) {
+        append_e(line, 12, 3, 0, sol.YSTA(s), 1, 'E');
+      } else {
+        line.append(12, ' ');
+      }
+    }
+  });
 }
 
 }  // namespace tobrin
