@@ -48,6 +48,7 @@ DateTime local_now() {
 }
 
 Outcome run_analysis(Engine& e, const RunOptions& options) {
+  if (!e.io) e.io = std::make_unique<Channels>();  // the library's instance, at its first run
   Channels& io = *e.io;
   io.dir = std::filesystem::absolute(options.dir).lexically_normal();
   io.console.open_console();
@@ -85,9 +86,14 @@ Outcome run_analysis(Engine& e, const RunOptions& options) {
 
 }  // namespace tobrin
 
+namespace tobrin {
+constexpr Engine::Engine(ChannelsLater) {}
+}  // namespace tobrin
+
 namespace {
-// The library's one aggregate of static records: built at load, never cleared as a whole.
-tobrin::Engine g_engine;
+// The library's one aggregate of static records: laid out zero (and its texts blank) when the library
+// is loaded, with no code run and no page touched until a run uses it; never cleared as a whole.
+constinit tobrin::Engine g_engine{tobrin::Engine::ChannelsLater{}};
 }  // namespace
 
 extern "C" int32_t TOBRIN_CALL ITOBRIN(int32_t a, int32_t b) {

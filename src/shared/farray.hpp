@@ -28,7 +28,7 @@ class FArray {
   static constexpr int kHi = Hi;
   static constexpr int kSize = Hi - Lo + 1;
 
-  explicit FArray(const char* name) : name_(name) { data_.fill(T{}); }
+  constexpr explicit FArray(const char* name) : name_(name), data_{} {}
 
   T& operator()(int i) { return data_[offset(i)]; }
   const T& operator()(int i) const { return data_[offset(i)]; }
@@ -62,7 +62,7 @@ class FArray2 {
   static constexpr int kSize1 = Hi1 - Lo1 + 1;
   static constexpr int kSize2 = Hi2 - Lo2 + 1;
 
-  explicit FArray2(const char* name) : name_(name) { data_.fill(T{}); }
+  constexpr explicit FArray2(const char* name) : name_(name), data_{} {}
 
   T& operator()(int i, int j) { return data_[offset(i, j)]; }
   const T& operator()(int i, int j) const { return data_[offset(i, j)]; }
@@ -90,7 +90,7 @@ class FArray2 {
 template <class T, int Hi1, int Hi2, int Hi3>
 class FArray3 {
  public:
-  explicit FArray3(const char* name) : name_(name) { data_.fill(T{}); }
+  constexpr explicit FArray3(const char* name) : name_(name), data_{} {}
 
   T& operator()(int i, int j, int k) { return data_[offset(i, j, k)]; }
   const T& operator()(int i, int j, int k) const { return data_[offset(i, j, k)]; }
@@ -137,7 +137,7 @@ class LazyFArray {
   static constexpr size_t kSize = static_cast<size_t>(Hi - Lo + 1);
 
  public:
-  explicit LazyFArray(const char* name) : name_(name) {}
+  constexpr explicit LazyFArray(const char* name) : name_(name) {}
 
   T& operator()(int i) {
     const size_t at = offset(i);
@@ -168,7 +168,7 @@ class LazyFArray2 {
   static constexpr int kSize1 = Hi1 - Lo1 + 1;
   static constexpr int kSize2 = Hi2 - Lo2 + 1;
 
-  explicit LazyFArray2(const char* name) : name_(name) {}
+  constexpr explicit LazyFArray2(const char* name) : name_(name) {}
 
   T& operator()(int i, int j) { return storage_.take(row_index(i))[column(j)]; }
   const T& operator()(int i, int j) const {
@@ -209,7 +209,7 @@ class LazyFArray2 {
 template <class T, int Hi1, int Hi2, int Hi3>
 class LazyFArray3 {
  public:
-  explicit LazyFArray3(const char* name) : name_(name) {}
+  constexpr explicit LazyFArray3(const char* name) : name_(name) {}
 
   T& operator()(int i, int j, int k) { return storage_.take(row_index(i, j))[point(k)]; }
   // Entries 1..Hi3 of (i, j) set to zero; never written, they are zero already and take no

@@ -191,6 +191,10 @@ struct Engine {
   std::unique_ptr<Channels> io;  // the channels of the run in progress
 
   Engine();
+  // The library's own instance, built before the program starts: its tables are zero as they
+  // are loaded, and the channels are made when the first run begins.
+  struct ChannelsLater {};
+  constexpr explicit Engine(ChannelsLater);  // defined where the library's instance is
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

@@ -152,7 +152,7 @@ inline constexpr I32 kTerzaghiPeck = 6;       // apparent trapezoid after Terzag
 // (a column that is not allocated shows the bounds 1:0).
 class PressureColumn {
  public:
-  explicit PressureColumn(const char* name) : name_(name) {}
+  constexpr explicit PressureColumn(const char* name) : name_(name) {}
   PressureColumn(const PressureColumn&) = delete;
   PressureColumn& operator=(const PressureColumn&) = delete;
 

@@ -14,10 +14,10 @@ class Text {
  public:
   static constexpr int kLength = N;
 
-  Text() { chars_.fill(' '); }
-  Text(std::string_view s) { assign(s); }  // NOLINT: a literal reads as its padded text
+  constexpr Text() { chars_.fill(' '); }
+  constexpr Text(std::string_view s) { assign(s); }  // NOLINT: a literal reads as its padded text
 
-  void assign(std::string_view s) {
+  constexpr void assign(std::string_view s) {
     chars_.fill(' ');
     std::copy_n(s.begin(), std::min<size_t>(s.size(), N), chars_.begin());
   }
@@ -35,7 +35,7 @@ class Text {
   char operator[](int i) const { return chars_.at(static_cast<size_t>(i)); }
 
  private:
-  std::array<char, N> chars_;
+  std::array<char, N> chars_{};
 };
 
 }  // namespace tobrin
