@@ -96,6 +96,9 @@ void TextUnit::close() {
   file_ = nullptr;
   console_ = false;
   cut_at_close_ = false;
+  // The room for the block goes back to the heap, where the unit opened next (a scratch file read
+  // back, say) finds it with its pages already in memory.
+  std::string().swap(text_);
 }
 
 void TextUnit::flush() {
@@ -152,6 +155,7 @@ void InputUnit::close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
   block_pos_ = block_end_ = 0;
+  block_.reset();  // for the unit opened next, as a text unit's block
 }
 
 bool InputUnit::fill() {
