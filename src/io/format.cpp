@@ -326,19 +326,21 @@ class Statement {
     const bool laid_out = s.edit == Edit::Fixed
                               ? fast::put_f(p, s.w, s.d, *v, scale_)
                               : fast::put_e(p, s.w, s.d, s.e, *v, scale_, s.edit == Edit::DExpo ? 'D' : 'E');
-    if (!laid_out) return edit_general(s, *v);
+    if (!laid_out) return edit_general(s, key, *v);
     pos_ += s.w;
     if (key != 0) memo_->keep(key, *v, std::string_view(p, static_cast<std::size_t>(s.w)));
   }
 
   // A number field that the fast path leaves alone, appended to the text itself.
-  void edit_general(const Step& s, double v) {
+  void edit_general(const Step& s, std::uint32_t key, double v) {
     std::string& out = text();
+    const std::size_t at = out.size();
     if (s.edit == Edit::Fixed) {
       general::append_f(out, s.w, s.d, v, scale_);
     } else {
       general::append_e(out, s.w, s.d, s.e, v, scale_, s.edit == Edit::DExpo ? 'D' : 'E');
     }
+    if (key != 0) memo_->keep(key, v, std::string_view(out).substr(at));
   }
 
   // Aw: the text cut to w characters or blanks in front of it; A: the text as it is.
@@ -460,7 +462,9 @@ void write_plot_record(TextUnit& unit, std::initializer_list<FValue> items) {
         if (size != 0) {
           record.append(room, size);
         } else {
+          const std::size_t at = record.size();
           general::append_plot_real(record, *v);
+          memo.keep(key, *v, std::string_view(record).substr(at));
         }
       } else {
         internal_error("a text item in a free-format record of the plot output file");
