@@ -173,7 +173,7 @@ constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 // The first `count` (1 to 17) significant digits of |a|, rounded, as the integer n of count
 // digits, and the decimal exponent x with |a| rounded = n 10^(x + 1 - count). False for zero and
 // for what the integer arithmetic does not reach.
-bool significant_digits(double a, int count, std::uint64_t& n, int& x) {
+[[gnu::always_inline]] inline bool significant_digits(double a, int count, std::uint64_t& n, int& x) {
   std::uint64_t m = 0;
   int e = 0;
   if (!binary_parts(a, m, e)) return false;
@@ -282,7 +282,13 @@ bool put_e(char* p, int w, int d, int e, double v, int scale, char letter) {
     return true;
   }
   fill(p, w, kBlanks);
-  char* q = write_digits(p + w, magnitude, exponent_digits);
+  char* q = p + w;
+  if (exponent_digits == 2) {
+    q -= 2;
+    std::memcpy(q, kDigitPairs + 2 * magnitude, 2);
+  } else {
+    q = write_digits(q, magnitude, exponent_digits);
+  }
   *--q = exponent < 0 ? '-' : '+';
   if (with_letter) *--q = letter;
   q = write_digits(q, n, count);
