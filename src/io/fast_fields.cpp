@@ -61,6 +61,20 @@ constexpr char kDigitPairs[] =
   return p;
 }
 
+// The eight digits of n (below 10^8), zeros in front, as the characters of a 64-bit word in the
+// order they stand in memory on a little-endian machine: n is split into two halves of four digits
+// in 32-bit lanes, each into two of two in 16-bit lanes, each into its digits in bytes. Each lane
+// is divided by a multiplication and a shift that is exact for its bounds (v / 100 as v 10486 /
+// 2^20 for v below 10^4, v / 10 as v 103 / 2^10 for v below 100), and no lane's product reaches
+// the next lane.
+[[gnu::always_inline]] inline std::uint64_t eight_digits(std::uint32_t n) {
+  const std::uint64_t x = (n / 10000) | (std::uint64_t{n % 10000} << 32);
+  const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
+  const std::uint64_t y = hundreds | ((x - hundreds * 100) << 16);
+  const std::uint64_t tens = ((y * 103) >> 10) & 0x000F000F000F000FULL;
+  return tens | ((y - tens * 10) << 8) | 0x3030303030303030ULL;
+}
+
 // Moves the first k characters from p one place to the left and puts the point after them;
 // returns the new start.
 [[gnu::always_inline]] inline char* insert_point(char* p, int k) {
@@ -282,22 +296,40 @@ bool put_e(char* p, int w, int d, int e, double v, int scale, char letter) {
     return true;
   }
   fill(p, w, kBlanks);
-  char* q = p + w;
+  char* const digits_end = p + w - (exponent_digits + 1 + (with_letter ? 1 : 0));
+  char* q = digits_end - (count + 1 + zeros);  // where the digits and the point start
+  if (count <= 8 && (scale == 0 || scale == 1) && w <= kWidest - 16 &&
+      std::endian::native == std::endian::little) {
+    // The digits as one word, written from the left: the bytes beyond the last digit fall on the
+    // exponent part, written after them, or beyond the field, in the room it was given.
+    const std::uint64_t word = eight_digits(static_cast<std::uint32_t>(n)) >> (8 * (8 - count));
+    if (scale == 1) {
+      q[0] = static_cast<char>(word & 0xff);
+      q[1] = '.';
+      const std::uint64_t rest = word >> 8;
+      std::memcpy(q + 2, &rest, 8);
+    } else {
+      q[0] = '.';
+      std::memcpy(q + 1, &word, 8);
+    }
+  } else {
+    char* r = write_digits(digits_end, n, count);
+    if (scale > 0) {
+      r = insert_point(r, scale);
+    } else {
+      for (int i = 0; i < zeros; ++i) *--r = '0';
+      *--r = '.';
+    }
+  }
+  char* r = p + w;
   if (exponent_digits == 2) {
-    q -= 2;
-    std::memcpy(q, kDigitPairs + 2 * magnitude, 2);
+    r -= 2;
+    std::memcpy(r, kDigitPairs + 2 * magnitude, 2);
   } else {
-    q = write_digits(q, magnitude, exponent_digits);
+    r = write_digits(r, magnitude, exponent_digits);
   }
-  *--q = exponent < 0 ? '-' : '+';
-  if (with_letter) *--q = letter;
-  q = write_digits(q, n, count);
-  if (scale > 0) {
-    q = insert_point(q, scale);
-  } else {
-    for (int i = 0; i < zeros; ++i) *--q = '0';
-    *--q = '.';
-  }
+  *--r = exponent < 0 ? '-' : '+';
+  if (with_letter) *--r = letter;
   put_front(q, neg, zero);
   return true;
 }
