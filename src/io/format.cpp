@@ -53,14 +53,19 @@ std::uint32_t scale_key(int scale) {
 
 // One step of a compiled edit list: a data field with its repeat count, a run of literal
 // characters (texts and blanks next to one another, written as one), "/", a scale factor, or a
-// group, whose body is the `size` steps that follow it.
+// group, whose body is the `size` steps that follow it. The literal that stands right before a
+// data field, when it is short, is written by the field's step, before its first item.
 struct Step {
   Edit edit = Edit::Literal;
   int repeat = 1;
   int w = -1, d = 0, e = 0;
   std::size_t at = 0, size = 0;  // Literal: its characters in the plan's texts; Group: its body
   std::uint32_t key = 0;         // F, E and D fields: edit_key
+  std::uint32_t prefix = 0;      // data fields: the characters of the literal before them
+  std::size_t prefix_at = 0;     // and where they stand in the plan's texts
 };
+
+constexpr std::size_t kShortLiteral = fast::kFieldRoom;  // copied whole, a room at a time
 
 // An edit list compiled for the statements that use it: its steps, the characters of its
 // literals, and the step at which a statement whose items outlast the list takes it up again
@@ -92,6 +97,7 @@ class Compiler {
         plan_.steps[literal].size += plan_.texts.size() - before;
         continue;
       }
+      const std::size_t before = literal;
       literal = kNone;
       if (node.edit == Edit::Group) {
         const std::size_t at = plan_.steps.size();
@@ -103,8 +109,15 @@ class Compiler {
         continue;
       }
       const bool real = node.edit == Edit::Fixed || node.edit == Edit::Expo || node.edit == Edit::DExpo;
-      plan_.steps.push_back(Step{node.edit, node.repeat, node.w, node.d, node.e, 0, 0,
-                                 real ? edit_key(static_cast<std::uint32_t>(node.edit), node.w, node.d, node.e) : 0});
+      Step field{node.edit, node.repeat, node.w, node.d, node.e, 0, 0,
+                 real ? edit_key(static_cast<std::uint32_t>(node.edit), node.w, node.d, node.e) : 0};
+      const bool data = node.edit != Edit::Slash && node.edit != Edit::Scale;
+      if (data && before != kNone && plan_.steps[before].size <= kShortLiteral) {
+        field.prefix = static_cast<std::uint32_t>(plan_.steps[before].size);
+        field.prefix_at = plan_.steps[before].at;
+        plan_.steps.pop_back();  // the literal is the last step
+      }
+      plan_.steps.push_back(field);
     }
   }
 
@@ -266,8 +279,8 @@ class Statement {
         case Edit::Literal:
           // The texts run on in blanks for a whole room beyond their last literal: a literal that
           // fits the room is copied whole.
-          if (s.size <= kFieldRoom) {
-            std::memcpy(room(), texts_ + s.at, kFieldRoom);
+          if (s.size <= kShortLiteral) {
+            std::memcpy(room(), texts_ + s.at, kShortLiteral);
             pos_ += s.size;
           } else {
             text().append(texts_ + s.at, s.size);
@@ -281,6 +294,10 @@ class Statement {
           scale_key_ = scale_key(scale_);
           break;
         default:
+          if (s.prefix != 0) {
+            std::memcpy(room(), texts_ + s.prefix_at, kShortLiteral);
+            pos_ += s.prefix;
+          }
           for (int r = 0; r < s.repeat; ++r) {
             if (next_ >= items_.size()) {
               stopped_ = true;
