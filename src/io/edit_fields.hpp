@@ -61,6 +61,16 @@ inline bool binary_parts(double a, std::uint64_t& m, int& e) {
 }  // namespace field_arithmetic
 
 namespace fast {
+// The put functions lay a field of w columns out at p, in room of kFieldRoom characters (the
+// characters beyond the field's w may be overwritten); the number fields return false, having
+// written nothing that counts, for what they leave to the general path. The integer field takes
+// every value in up to kFieldRoom columns.
+inline constexpr int kFieldRoom = 64;
+bool put_f(char* p, int w, int d, double v, int scale);
+bool put_e(char* p, int w, int d, int e, double v, int scale, char letter);
+bool put_plot_real(char* p, double v);
+void put_i(char* p, int w, std::int64_t v, int m);
+
 bool append_f(std::string& out, int w, int d, double v, int scale);
 bool append_e(std::string& out, int w, int d, int e, double v, int scale, char letter);
 bool append_plot_real(std::string& out, double v);

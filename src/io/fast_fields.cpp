@@ -1,6 +1,8 @@
 // The fast path of the number fields: the F, E, D and kPE fields of the report and the real field
 // of the plot output file, for finite values whose digits a 64-bit integer holds, in fields of up
-// to 64 columns. A field is laid out right to left in a buffer on the stack and appended whole.
+// to 64 columns; and the integer fields of up to 64 columns. A field is laid out right to left
+// over a row of blanks in the room it is given, which the statements of the report keep on the
+// stack and hand to the line a line at a time.
 //
 // The digits are exact. A normal double is m 2^e with m an integer below 2^53, so |a| 10^k is
 // m 10^k 2^e: for 0 <= k <= 19 the product m 10^k is an integer below 2^117, and rounding it times
@@ -36,7 +38,7 @@ constexpr char kDigitPairs[] =
 // The `count` digits of n, which lies below 10^count, zeros in front, written so that they end
 // at `end`; returns where they start. Eight digits at a time are split off in 64-bit arithmetic,
 // the last eight or fewer taken two at a time in 32-bit arithmetic.
-char* write_digits(char* end, std::uint64_t n, int count) {
+[[gnu::always_inline]] inline char* write_digits(char* end, std::uint64_t n, int count) {
   char* p = end;
   for (; count > 8; count -= 8) {
     auto eight = static_cast<std::uint32_t>(n % 100000000);
@@ -59,9 +61,23 @@ char* write_digits(char* end, std::uint64_t n, int count) {
   return p;
 }
 
+// The eight digits of n (below 10^8), zeros in front, as the characters of a 64-bit word in the
+// order they stand in memory on a little-endian machine: n is split into two halves of four digits
+// in 32-bit lanes, each into two of two in 16-bit lanes, each into its digits in bytes. Each lane
+// is divided by a multiplication and a shift that is exact for its bounds (v / 100 as v 10486 /
+// 2^20 for v below 10^4, v / 10 as v 103 / 2^10 for v below 100), and no lane's product reaches
+// the next lane.
+[[gnu::always_inline]] inline std::uint64_t eight_digits(std::uint32_t n) {
+  const std::uint64_t x = (n / 10000) | (std::uint64_t{n % 10000} << 32);
+  const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
+  const std::uint64_t y = hundreds | ((x - hundreds * 100) << 16);
+  const std::uint64_t tens = ((y * 103) >> 10) & 0x000F000F000F000FULL;
+  return tens | ((y - tens * 10) << 8) | 0x3030303030303030ULL;
+}
+
 // Moves the first k characters from p one place to the left and puts the point after them;
 // returns the new start.
-char* insert_point(char* p, int k) {
+[[gnu::always_inline]] inline char* insert_point(char* p, int k) {
   for (int i = 0; i < k; ++i) p[i - 1] = p[i];
   p[k - 1] = '.';
   return p - 1;
@@ -156,12 +172,13 @@ constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 // nearest passes over no double: t lies on the same side of each half-integer as T, or on it. So
 // unless t is a half-integer, T rounds to the integer nearest t. False for a t that is one (T a
 // tie, or next to one: left to the integer arithmetic) and for t of 2^52 or more.
-bool rounded_quickly(double a, int k, std::uint64_t& n) {
+// The integer part of t is taken by truncation, which for t from 0 below 2^52 is its floor.
+[[gnu::always_inline]] inline bool rounded_quickly(double a, int k, std::uint64_t& n) {
   if (k < -22 || k > 22) return false;
   const double t = k >= 0 ? std::fabs(a) * kExactPowersOfTen[k] : std::fabs(a) / kExactPowersOfTen[-k];
   if (!(t < 0x1p52)) return false;
-  const double whole = std::floor(t);
-  const double from_half = t - whole - 0.5;  // exact wherever it is near 0
+  const auto whole = static_cast<std::int64_t>(t);
+  const double from_half = t - static_cast<double>(whole) - 0.5;  // exact wherever it is near 0
   if (from_half == 0) return false;
   n = static_cast<std::uint64_t>(whole) + (from_half > 0 ? 1 : 0);
   return true;
@@ -170,7 +187,7 @@ bool rounded_quickly(double a, int k, std::uint64_t& n) {
 // The first `count` (1 to 17) significant digits of |a|, rounded, as the integer n of count
 // digits, and the decimal exponent x with |a| rounded = n 10^(x + 1 - count). False for zero and
 // for what the integer arithmetic does not reach.
-bool significant_digits(double a, int count, std::uint64_t& n, int& x) {
+[[gnu::always_inline]] inline bool significant_digits(double a, int count, std::uint64_t& n, int& x) {
   std::uint64_t m = 0;
   int e = 0;
   if (!binary_parts(a, m, e)) return false;
@@ -225,44 +242,37 @@ bool significant_digits(double a, int count, std::uint64_t& n, int& x) {
   return true;
 }
 
-// A buffer in which a field is laid out right to left: blanks in the kWidest columns before its
-// end, and room for a body longer than that (which does not fit and gives asterisks).
-class FieldBuffer {
- public:
-  FieldBuffer() { std::memcpy(end() - kWidest, kBlanks, kWidest); }
-  char* end() { return buf_ + sizeof buf_; }
+constexpr char kBlanks[kWidest + 1] =
+    "                                                                ";
+constexpr char kStars[kWidest + 1] =
+    "****************************************************************";
 
- private:
-  static constexpr char kBlanks[kWidest + 1] =
-      "                                                                ";
-  char buf_[2 * kWidest + 32];
-};
+// Fills the first w (at most kWidest) characters of p from a row of 32 or 64 equal characters.
+[[gnu::always_inline]] inline void fill(char* p, int w, const char* row) {
+  std::memcpy(p, row, 32);
+  if (w > 32) std::memcpy(p + 32, row + 32, 32);
+}
 
-// Lays out a number field whose body (all but its sign and the optional zero before the point)
-// runs from `body` to `end` of a field buffer: the sign and the optional zero when the field has
-// room for it, blanks in front; or w asterisks when it does not fit.
-void place(std::string& out, bool neg, bool optional_zero, char* body, char* end, int w) {
+// Whether a number field whose body (all but its sign and the optional zero before the point)
+// has `size` characters fits w columns, and whether the optional zero stays.
+[[gnu::always_inline]] inline bool fits(int w, bool neg, bool& zero, int size) {
   const int sign = neg ? 1 : 0;
-  const int size = static_cast<int>(end - body);
-  bool zero = optional_zero;
-  if (sign + (zero ? 1 : 0) + size > w) {
-    if (!zero || sign + size > w) {
-      out.append(static_cast<size_t>(w), '*');
-      return;
-    }
-    zero = false;
-  }
-  char* p = body;
-  if (zero) *--p = '0';
-  if (neg) *--p = '-';
-  out.append(end - w, static_cast<size_t>(w));
+  if (sign + (zero ? 1 : 0) + size <= w) return true;
+  zero = false;
+  return sign + size <= w;
+}
+
+// The sign and the optional zero in front of a body that starts at q.
+[[gnu::always_inline]] inline void put_front(char* q, bool neg, bool zero) {
+  if (zero) *--q = '0';
+  if (neg) *--q = '-';
 }
 
 }  // namespace
 
 namespace fast {
 
-bool append_e(std::string& out, int w, int d, int e, double v, int scale, char letter) {
+bool put_e(char* p, int w, int d, int e, double v, int scale, char letter) {
   if (w > kWidest || d > kWidest || e > 9 || !std::isfinite(v)) return false;
   if (scale <= -d || scale >= d + 2) return false;  // refused by the general path
   const int count = scale > 0 ? d + 1 : d + scale;
@@ -273,31 +283,58 @@ bool append_e(std::string& out, int w, int d, int e, double v, int scale, char l
   // d.ddd times 10 to the x is 0.dddd times 10 to the x+1; the scale factor moves the point.
   const int exponent = v == 0 ? 0 : x + 1 - scale;
   const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
-  FieldBuffer buf;
-  char* const end = buf.end();
-  char* p = end;
   // The exponent part: the letter, sign and two digits, or the sign and three digits when it
   // needs them; with e digits given, the letter, sign and e digits. Asterisks when it does not fit.
   const int exponent_digits = e == 0 ? (magnitude >= 100 ? 3 : 2) : e;
-  if (magnitude >= kPowersOfTen[exponent_digits]) {
-    out.append(static_cast<size_t>(w), '*');
+  const bool with_letter = exponent_digits != 3 || e != 0;
+  const int zeros = scale > 0 ? 0 : -scale;  // between the point and the digits
+  const int size = count + 1 + zeros + 1 + exponent_digits + (with_letter ? 1 : 0);
+  const bool neg = std::signbit(v);
+  bool zero = scale <= 0;
+  if (magnitude >= kPowersOfTen[exponent_digits] || !fits(w, neg, zero, size)) {
+    fill(p, w, kStars);
     return true;
   }
-  p = write_digits(p, magnitude, exponent_digits);
-  *--p = exponent < 0 ? '-' : '+';
-  if (exponent_digits != 3 || e != 0) *--p = letter;
-  p = write_digits(p, n, count);
-  if (scale > 0) {
-    p = insert_point(p, scale);
+  fill(p, w, kBlanks);
+  char* const digits_end = p + w - (exponent_digits + 1 + (with_letter ? 1 : 0));
+  char* q = digits_end - (count + 1 + zeros);  // where the digits and the point start
+  if (count <= 8 && (scale == 0 || scale == 1) && w <= kWidest - 16 &&
+      std::endian::native == std::endian::little) {
+    // The digits as one word, written from the left: the bytes beyond the last digit fall on the
+    // exponent part, written after them, or beyond the field, in the room it was given.
+    const std::uint64_t word = eight_digits(static_cast<std::uint32_t>(n)) >> (8 * (8 - count));
+    if (scale == 1) {
+      q[0] = static_cast<char>(word & 0xff);
+      q[1] = '.';
+      const std::uint64_t rest = word >> 8;
+      std::memcpy(q + 2, &rest, 8);
+    } else {
+      q[0] = '.';
+      std::memcpy(q + 1, &word, 8);
+    }
   } else {
-    for (int i = 0; i < -scale; ++i) *--p = '0';
-    *--p = '.';
+    char* r = write_digits(digits_end, n, count);
+    if (scale > 0) {
+      r = insert_point(r, scale);
+    } else {
+      for (int i = 0; i < zeros; ++i) *--r = '0';
+      *--r = '.';
+    }
   }
-  place(out, std::signbit(v), scale <= 0, p, end, w);
+  char* r = p + w;
+  if (exponent_digits == 2) {
+    r -= 2;
+    std::memcpy(r, kDigitPairs + 2 * magnitude, 2);
+  } else {
+    r = write_digits(r, magnitude, exponent_digits);
+  }
+  *--r = exponent < 0 ? '-' : '+';
+  if (with_letter) *--r = letter;
+  put_front(q, neg, zero);
   return true;
 }
 
-bool append_f(std::string& out, int w, int d, double v, int scale) {
+bool put_f(char* p, int w, int d, double v, int scale) {
   if (w > kWidest || d > kMostDecimals || !std::isfinite(v)) return false;
   const int k = d + scale;  // the scale factor multiplies the value by 10 to the k
   if (k < 0 || k > kMostDecimals) return false;
@@ -310,42 +347,82 @@ bool append_f(std::string& out, int w, int d, double v, int scale) {
     n = scaled_value.rounded();
     if ((n >> 63) != 0) return false;
   }
-  FieldBuffer buf;
-  char* const end = buf.end();
-  char* p = nullptr;
+  // With no decimals the zero before the point is the only digit of the field and must stay.
   const bool no_whole = n < kPowersOfTen[d];
-  if (d == 0) {
-    // With no decimals the zero before the point is the only digit of the field and must stay.
-    end[-1] = '.';
-    p = write_digits(end - 1, n, digit_count(n));
-  } else if (no_whole) {
-    p = write_digits(end, n, d);
-    *--p = '.';
-  } else {
-    const int count = digit_count(n);
-    p = insert_point(write_digits(end, n, count), count - d);
+  const int count = no_whole && d > 0 ? d : digit_count(n);
+  const bool neg = std::signbit(v);
+  bool zero = no_whole && d > 0;
+  if (!fits(w, neg, zero, count + 1)) {
+    fill(p, w, kStars);
+    return true;
   }
-  place(out, std::signbit(v), no_whole && d > 0, p, end, w);
+  fill(p, w, kBlanks);
+  char* const end = p + w;
+  char* q = nullptr;
+  if (d == 0) {
+    end[-1] = '.';
+    q = write_digits(end - 1, n, count);
+  } else if (no_whole) {
+    q = write_digits(end, n, d);
+    *--q = '.';
+  } else {
+    q = insert_point(write_digits(end, n, count), count - d);
+  }
+  put_front(q, neg, zero);
   return true;
 }
 
 // 1PG24.15E3: the fixed form F19.(14 - x) and five blanks when the value rounded to 15 digits lies
 // from 0.1 up to 10 to the 15, its digits those 15, the point after the first x + 1 of them (the
-// fixed form rounds at the same place); otherwise, zero included, 1PE24.15E3.
-bool append_plot_real(std::string& out, double v) {
+// fixed form rounds at the same place); otherwise, zero included, 1PE24.15E3. The fixed form,
+// sign and zero included, always fits its 19 columns.
+bool put_plot_real(char* p, double v) {
   constexpr int kWidth = 24;
   constexpr int kDigits = 15;
   if (!std::isfinite(v)) return false;
   std::uint64_t n = 0;
   int x = 0;
   if (v == 0 || !significant_digits(v, kDigits, n, x) || x < -1 || x >= kDigits) {
-    return append_e(out, kWidth, kDigits, 3, v, 1, 'E');
+    return put_e(p, kWidth, kDigits, 3, v, 1, 'E');
   }
-  FieldBuffer buf;
-  char* const end = buf.end();
-  char* const p = insert_point(write_digits(end, n, kDigits), x + 1);
-  place(out, std::signbit(v), x == -1, p, end, kWidth - 5);
-  out.append(5, ' ');
+  fill(p, kWidth, kBlanks);
+  char* const q = insert_point(write_digits(p + kWidth - 5, n, kDigits), x + 1);
+  put_front(q, std::signbit(v), x == -1);
+  return true;
+}
+
+void put_i(char* p, int w, std::int64_t v, int m) {
+  if (m == 0 && v == 0) return fill(p, w, kBlanks);
+  const bool neg = v < 0;
+  const std::uint64_t magnitude = neg ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  const int count = digit_count(magnitude);
+  const int digits = count < m ? m : count;  // zeros in front up to m digits
+  if ((neg ? 1 : 0) + digits > w) return fill(p, w, kStars);
+  fill(p, w, kBlanks);
+  char* q = write_digits(p + w, magnitude, count);
+  for (int i = count; i < digits; ++i) *--q = '0';
+  if (neg) *--q = '-';
+}
+
+// The fields as strings: laid out in room on the stack and appended.
+bool append_e(std::string& out, int w, int d, int e, double v, int scale, char letter) {
+  char room[kFieldRoom];
+  if (!put_e(room, w, d, e, v, scale, letter)) return false;
+  out.append(room, static_cast<size_t>(w));
+  return true;
+}
+
+bool append_f(std::string& out, int w, int d, double v, int scale) {
+  char room[kFieldRoom];
+  if (!put_f(room, w, d, v, scale)) return false;
+  out.append(room, static_cast<size_t>(w));
+  return true;
+}
+
+bool append_plot_real(std::string& out, double v) {
+  char room[kFieldRoom];
+  if (!put_plot_real(room, v)) return false;
+  out.append(room, 24);
   return true;
 }
 

@@ -18,12 +18,14 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "io/channel.hpp"
+#include "io/edit_fields.hpp"
 #include "io/edit_list.hpp"
 #include "shared/outcome.hpp"
 
@@ -51,14 +53,19 @@ std::uint32_t scale_key(int scale) {
 
 // One step of a compiled edit list: a data field with its repeat count, a run of literal
 // characters (texts and blanks next to one another, written as one), "/", a scale factor, or a
-// group, whose body is the `size` steps that follow it.
+// group, whose body is the `size` steps that follow it. The literal that stands right before a
+// data field, when it is short, is written by the field's step, before its first item.
 struct Step {
   Edit edit = Edit::Literal;
   int repeat = 1;
   int w = -1, d = 0, e = 0;
   std::size_t at = 0, size = 0;  // Literal: its characters in the plan's texts; Group: its body
   std::uint32_t key = 0;         // F, E and D fields: edit_key
+  std::uint32_t prefix = 0;      // data fields: the characters of the literal before them
+  std::size_t prefix_at = 0;     // and where they stand in the plan's texts
 };
+
+constexpr std::size_t kShortLiteral = fast::kFieldRoom;  // copied whole, a room at a time
 
 // An edit list compiled for the statements that use it: its steps, the characters of its
 // literals, and the step at which a statement whose items outlast the list takes it up again
@@ -90,6 +97,7 @@ class Compiler {
         plan_.steps[literal].size += plan_.texts.size() - before;
         continue;
       }
+      const std::size_t before = literal;
       literal = kNone;
       if (node.edit == Edit::Group) {
         const std::size_t at = plan_.steps.size();
@@ -101,8 +109,15 @@ class Compiler {
         continue;
       }
       const bool real = node.edit == Edit::Fixed || node.edit == Edit::Expo || node.edit == Edit::DExpo;
-      plan_.steps.push_back(Step{node.edit, node.repeat, node.w, node.d, node.e, 0, 0,
-                                 real ? edit_key(static_cast<std::uint32_t>(node.edit), node.w, node.d, node.e) : 0});
+      Step field{node.edit, node.repeat, node.w, node.d, node.e, 0, 0,
+                 real ? edit_key(static_cast<std::uint32_t>(node.edit), node.w, node.d, node.e) : 0};
+      const bool data = node.edit != Edit::Slash && node.edit != Edit::Scale;
+      if (data && before != kNone && plan_.steps[before].size <= kShortLiteral) {
+        field.prefix = static_cast<std::uint32_t>(plan_.steps[before].size);
+        field.prefix_at = plan_.steps[before].at;
+        plan_.steps.pop_back();  // the literal is the last step
+      }
+      plan_.steps.push_back(field);
     }
   }
 
@@ -140,14 +155,8 @@ class Compiler {
 Plan compile_plan(std::string_view format) {
   Plan plan;
   Compiler(plan).compile(edit_list::parse_format(format), true);
+  plan.texts.append(fast::kFieldRoom, ' ');  // a literal is copied a whole room at a time
   return plan;
-}
-
-// Appends n characters. Kept out of line: inlined, the copy of a kept field, whose length the
-// compiler bounds by its place, becomes a string instruction that costs more to start than the
-// library's copy of a few characters.
-[[gnu::noinline]] void append_copy(std::string& out, const char* text, std::size_t n) {
-  out.append(text, n);
 }
 
 // The fields a unit laid out last, each kept by the bits of its value and its edit in a place
@@ -157,12 +166,13 @@ Plan compile_plan(std::string_view format) {
 // the field. A field found in the place of another takes it over.
 class FieldMemo {
  public:
-  // Appends the field kept for `key` and `value`; false when none is kept.
-  bool append(std::string& out, std::uint32_t key, double value) const {
+  // Copies the field kept for `key` and `value` to p, which has room for kLongest characters;
+  // returns its length, or 0 when none is kept.
+  std::size_t copy(char* p, std::uint32_t key, double value) const {
     const Slot& slot = slots_[place_of(key, value)];
-    if (slot.key != key || slot.bits != std::bit_cast<std::uint64_t>(value)) return false;
-    append_copy(out, slot.text, slot.size);
-    return true;
+    if (slot.key != key || slot.bits != std::bit_cast<std::uint64_t>(value)) return 0;
+    std::memcpy(p, slot.text, kLongest);
+    return slot.size;
   }
 
   void keep(std::uint32_t key, double value, std::string_view field) {
@@ -174,8 +184,9 @@ class FieldMemo {
     field.copy(slot.text, field.size());
   }
 
- private:
   static constexpr int kLongest = kLongestKept;
+
+ private:
   // 512 places, 20 KiB: a table that stays in the processor's nearest caches, whose pages a
   // short run touches little. What comes back mostly comes back soon (the rows of a table, the
   // points of a curve); a larger table keeps more but costs more to reach than it saves.
@@ -201,17 +212,11 @@ class FieldMemo {
 struct LineSink {
   std::string& line;
   std::vector<std::string>* lines = nullptr;
-
-  void new_line() {
-    if (lines == nullptr) {
-      line.push_back('\n');
-      return;
-    }
-    lines->push_back(line);
-    line.clear();
-  }
 };
 
+// A statement run over its items. Its characters are gathered in a buffer on the stack, each
+// field laid out in place there, and go to the text at the end of each line (or when the buffer
+// is full, or before a field that only the text itself can take).
 class Statement {
  public:
   Statement(std::string_view format, std::span<const FValue> items, LineSink sink,
@@ -227,14 +232,43 @@ class Statement {
       if (!took_item_) internal_error("items left over for an edit list without fields: " +
                                       std::string(format_));
       took_item_ = false;
-      sink_.new_line();
+      new_line();
       run_steps(begin + plan.restart, end);
     }
+    flush();
   }
 
  private:
+  // kRoom characters are gathered before they go to the text; beyond them a field (or a literal
+  // of up to as many characters) has room to be written in place.
+  static constexpr std::size_t kRoom = 256;
+  static constexpr std::size_t kFieldRoom = fast::kFieldRoom;
+
+  // Room for kFieldRoom characters at pos_.
+  char* room() {
+    if (pos_ > buf_ + kRoom) flush();
+    return pos_;
+  }
+  // The text, with what the buffer holds appended.
+  std::string& text() {
+    flush();
+    return sink_.line;
+  }
+  void flush() {
+    sink_.line.append(buf_, static_cast<std::size_t>(pos_ - buf_));
+    pos_ = buf_;
+  }
+  void new_line() {
+    if (sink_.lines == nullptr) {
+      *room() = '\n';
+      ++pos_;
+      return;
+    }
+    sink_.lines->push_back(text());
+    sink_.line.clear();
+  }
+
   void run_steps(const Step* step, const Step* end) {
-    std::string& out = sink_.line;
     while (step < end && !stopped_) {
       const Step& s = *step++;
       switch (s.edit) {
@@ -243,26 +277,33 @@ class Statement {
           step += s.size;
           break;
         case Edit::Literal:
-          if (s.size == 1) {
-            out.push_back(texts_[s.at]);  // the blank between fields, most often
+          // The texts run on in blanks for a whole room beyond their last literal: a literal that
+          // fits the room is copied whole.
+          if (s.size <= kShortLiteral) {
+            std::memcpy(room(), texts_ + s.at, kShortLiteral);
+            pos_ += s.size;
           } else {
-            out.append(texts_ + s.at, s.size);
+            text().append(texts_ + s.at, s.size);
           }
           break;
         case Edit::Slash:
-          for (int r = 0; r < s.repeat; ++r) sink_.new_line();
+          for (int r = 0; r < s.repeat; ++r) new_line();
           break;
         case Edit::Scale:
           scale_ = s.d;
           scale_key_ = scale_key(scale_);
           break;
         default:
+          if (s.prefix != 0) {
+            std::memcpy(room(), texts_ + s.prefix_at, kShortLiteral);
+            pos_ += s.prefix;
+          }
           for (int r = 0; r < s.repeat; ++r) {
             if (next_ >= items_.size()) {
               stopped_ = true;
               return;
             }
-            edit_item(out, s, items_[next_++]);
+            edit_item(s, items_[next_++]);
             took_item_ = true;
           }
       }
@@ -273,30 +314,65 @@ class Statement {
     internal_error("item does not fit its edit descriptor: " + std::string(format_));
   }
 
-  void edit_item(std::string& out, const Step& s, const FValue& item) const {
+  void edit_item(const Step& s, const FValue& item) {
     if (s.edit == Edit::Int) {
       const std::int32_t* v = std::get_if<std::int32_t>(&item);
       if (v == nullptr) mismatch();
-      return append_i(out, s.w, *v, s.d);
+      if (s.w > static_cast<int>(kFieldRoom)) return append_i(text(), s.w, *v, s.d);
+      fast::put_i(room(), s.w, *v, s.d);
+      pos_ += s.w;
+      return;
     }
     if (s.edit == Edit::Text) {
       const std::string_view* t = std::get_if<std::string_view>(&item);
       if (t == nullptr) mismatch();
-      return append_a(out, *t, s.w);
+      return edit_text(*t, s.w);
     }
     const double* v = std::get_if<double>(&item);
     if (v == nullptr) mismatch();
     const std::uint32_t key =
         memo_ != nullptr && s.key != 0 && scale_key_ != kNoScaleKey ? s.key | scale_key_ : 0;
-    if (key != 0 && memo_->append(out, key, *v)) return;
-    const size_t at = out.size();
-    if (s.edit == Edit::Fixed) {
-      append_f(out, s.w, s.d, *v, scale_);
-    } else {
-      append_e(out, s.w, s.d, s.e, *v, scale_, s.edit == Edit::DExpo ? 'D' : 'E');
+    char* const p = room();
+    if (key != 0) {
+      const std::size_t kept = memo_->copy(p, key, *v);
+      if (kept != 0) {
+        pos_ += kept;
+        return;
+      }
     }
-    if (key != 0) memo_->keep(key, *v, std::string_view(out).substr(at));
+    const bool laid_out = s.edit == Edit::Fixed
+                              ? fast::put_f(p, s.w, s.d, *v, scale_)
+                              : fast::put_e(p, s.w, s.d, s.e, *v, scale_, s.edit == Edit::DExpo ? 'D' : 'E');
+    if (!laid_out) return edit_general(s, key, *v);
+    pos_ += s.w;
+    if (key != 0) memo_->keep(key, *v, std::string_view(p, static_cast<std::size_t>(s.w)));
   }
+
+  // A number field that the fast path leaves alone, appended to the text itself.
+  void edit_general(const Step& s, std::uint32_t key, double v) {
+    std::string& out = text();
+    const std::size_t at = out.size();
+    if (s.edit == Edit::Fixed) {
+      general::append_f(out, s.w, s.d, v, scale_);
+    } else {
+      general::append_e(out, s.w, s.d, s.e, v, scale_, s.edit == Edit::DExpo ? 'D' : 'E');
+    }
+    if (key != 0) memo_->keep(key, v, std::string_view(out).substr(at));
+  }
+
+  // Aw: the text cut to w characters or blanks in front of it; A: the text as it is.
+  void edit_text(std::string_view t, int w) {
+    const std::size_t n = w >= 0 ? static_cast<std::size_t>(w) : t.size();
+    if (n > kFieldRoom) return append_a(text(), t, w);
+    char* const p = room();
+    const std::size_t shown = t.size() < n ? t.size() : n;
+    std::memcpy(p, kBlanks, kFieldRoom);
+    std::memcpy(p + (n - shown), t.data(), shown);
+    pos_ += n;
+  }
+
+  static constexpr char kBlanks[kFieldRoom + 1] =
+      "                                                                ";
 
   std::string_view format_;
   std::span<const FValue> items_;
@@ -308,6 +384,8 @@ class Statement {
   bool took_item_ = false;
   int scale_ = 0;
   std::uint32_t scale_key_ = scale_key(0);
+  char* pos_ = buf_;
+  char buf_[kRoom + kFieldRoom];
 };
 
 }  // namespace
@@ -387,14 +465,24 @@ void write_plot_record(TextUnit& unit, std::initializer_list<FValue> items) {
   FieldMemo& memo = unit.statement_cache()->memo;
   const std::uint32_t key = edit_key(kPlotField, 24, 15, 3) | scale_key(1);
   unit.write_lines([&](std::string& record) {
+    char room[fast::kFieldRoom];
     for (const FValue& item : items) {
       if (const std::int32_t* i = std::get_if<std::int32_t>(&item)) {
-        append_i(record, 12, *i, 1);
+        fast::put_i(room, 12, *i, 1);
+        record.append(room, 12);
       } else if (const double* v = std::get_if<double>(&item)) {
-        if (memo.append(record, key, *v)) continue;
-        const size_t at = record.size();
-        append_plot_real(record, *v);
-        memo.keep(key, *v, std::string_view(record).substr(at));
+        std::size_t size = memo.copy(room, key, *v);
+        if (size == 0 && fast::put_plot_real(room, *v)) {
+          size = 24;
+          memo.keep(key, *v, std::string_view(room, size));
+        }
+        if (size != 0) {
+          record.append(room, size);
+        } else {
+          const std::size_t at = record.size();
+          general::append_plot_real(record, *v);
+          memo.keep(key, *v, std::string_view(record).substr(at));
+        }
       } else {
         internal_error("a text item in a free-format record of the plot output file");
       }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "io/edit_fields.hpp"
+#include "io/format.hpp"
 
 namespace tobrin {
 namespace {
@@ -179,6 +180,25 @@ TEST(FastFields, SpecialValuesAgree) {
   for (double v : specials) {
     for (const Field& f : kReportFields) c.check(f, v);
     for (int i = 0; i < 2000; ++i) c.check(random_field(rng), v);
+  }
+}
+
+// The integer field laid out in place against the general integer field: zeros, both ends of
+// the range, minimum digits up to and beyond the width, and values that just fill or overflow it.
+TEST(FastFields, IntegerFieldsAgree) {
+  const std::int64_t values[] = {0, 1, -1, 9, 10, -10, 99, 100, 99999, -9999, 100000, -100000,
+                                 2147483647, -2147483647 - 1, std::numeric_limits<std::int64_t>::max(),
+                                 std::numeric_limits<std::int64_t>::min()};
+  for (std::int64_t v : values) {
+    for (int w = 1; w <= fast::kFieldRoom; ++w) {
+      for (int m : {0, 1, 2, 5, 12, 30, 64, 65}) {
+        char room[fast::kFieldRoom];
+        fast::put_i(room, w, v, m);
+        std::string want;
+        append_i(want, w, v, m);
+        ASSERT_EQ(std::string(room, static_cast<size_t>(w)), want) << "w=" << w << " m=" << m << " v=" << v;
+      }
+    }
   }
 }
 

@@ -273,6 +273,21 @@ TEST(Statements, LinesOfFieldsAreTheSingleFieldsOneAfterTheOther) {
          return " " + fmt_i(5, n[0]) + "  " + fmt_i(5, n[1]) + "  " + fmt_e(12, 3, v[0], 1) + "  " +
                 fmt_e(15, 4, v[1], 1) + "  " + fmt_e(15, 4, v[2], 1) + "  " + fmt_e(15, 4, v[3], 1);
        }},
+      // A line longer than a statement gathers before it hands its characters on.
+      {"(25(1X,E12.5))", 0, 25,
+       [&](auto&, const Values& v) {
+         std::string line;
+         for (double x : v) line += " " + fmt_e(12, 5, x);
+         return line;
+       }},
+      // Literals and fields wider than the room a field is laid out in.
+      {"(I3,'A TEXT OF MORE THAN SIXTY-FOUR CHARACTERS, WHICH GOES TO THE LINE AS IT IS',I70,"
+       "1X,F66.2,2X,1PE70.3)",
+       2, 2,
+       [&](const std::vector<int>& n, const Values& v) {
+         return fmt_i(3, n[0]) + "A TEXT OF MORE THAN SIXTY-FOUR CHARACTERS, WHICH GOES TO THE LINE AS IT IS" +
+                fmt_i(70, n[1]) + " " + fmt_f(66, 2, v[0]) + "  " + fmt_e(70, 3, v[1], 1);
+       }},
   };
   const double inf = std::numeric_limits<double>::infinity();
   const double edges[] = {0.0, -0.0, 0.125, -0.004, 9.9995, 99999.995, -1234567.0, 1.0E+300, -1.0E+300,
