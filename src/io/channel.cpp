@@ -2,6 +2,7 @@
 // closed by the run.
 #include "io/channel.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <system_error>
 
@@ -36,7 +37,10 @@ void cut_file(std::FILE* file, long long length) {
 #endif
 }
 
-// Ended lines are written once this many characters are held.
+// Ended lines are written once a block is held. A unit's first block is small, so that a short run
+// touches few pages of memory; each block after it is twice the one before, up to the largest, so
+// that a long file, or a scratch file rewritten by problem after problem, is written in few calls
+// (each of which the file system pays for).
 constexpr size_t kWriteBlock = 1 << 16;
 
 }  // namespace
@@ -111,6 +115,7 @@ void TextUnit::write_out() {
   if (file_ != nullptr) {
     std::fwrite(text_.data(), 1, ended_, file_);
     written_ += static_cast<long long>(ended_);
+    block_ = std::min(2 * block_, kWriteBlock);
   }
   text_.erase(0, ended_);
   ended_ = 0;
@@ -125,7 +130,7 @@ void TextUnit::end_line() {
   text_.push_back('\n');
   ended_ = text_.size();
   pending_ = false;
-  if (file_ == nullptr || console_ || ended_ >= kWriteBlock) write_out();
+  if (file_ == nullptr || console_ || ended_ >= block_) write_out();
 }
 
 void TextUnit::empty_lines(int n) {
