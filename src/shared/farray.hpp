@@ -19,6 +19,23 @@ namespace tobrin {
 
 [[noreturn]] void table_index_fault(const char* table, int index, int lo, int hi);
 
+// A table's name, for the message of an index fault, held in the table itself rather than pointed
+// to: a table then holds no address, so the library's aggregate of records needs no fixing up when
+// the library is loaded, and the pages of the tables a run never uses are never touched. Names are
+// cut to their first kLongest characters (the longest a table has is 12).
+class TableName {
+ public:
+  static constexpr int kLongest = 15;
+
+  constexpr TableName(const char* name) {  // NOLINT: a table is named by a literal
+    for (int i = 0; i < kLongest && name[i] != '\0'; ++i) text_[i] = name[i];
+  }
+  constexpr const char* c_str() const { return text_; }
+
+ private:
+  char text_[kLongest + 1] = {};
+};
+
 template <class T, int Lo, int Hi>
 class FArray {
   static_assert(Hi >= Lo, "a table holds at least one entry");
@@ -43,15 +60,15 @@ class FArray {
   std::span<T> all() { return std::span<T>(data_); }
   std::span<const T> all() const { return std::span<const T>(data_); }
   void fill(const T& v) { data_.fill(v); }
-  const char* name() const { return name_; }
+  const char* name() const { return name_.c_str(); }
 
  private:
   size_t offset(int i) const {
-    if (i < Lo || i > Hi) table_index_fault(name_, i, Lo, Hi);
+    if (i < Lo || i > Hi) table_index_fault(name_.c_str(), i, Lo, Hi);
     return static_cast<size_t>(i - Lo);
   }
 
-  const char* name_;
+  TableName name_;
   std::array<T, kSize> data_;
 };
 
@@ -73,16 +90,16 @@ class FArray2 {
     return std::span<const T>(data_.data() + offset(i, Lo2), kSize2);
   }
   void fill(const T& v) { data_.fill(v); }
-  const char* name() const { return name_; }
+  const char* name() const { return name_.c_str(); }
 
  private:
   size_t offset(int i, int j) const {
-    if (i < Lo1 || i > Hi1) table_index_fault(name_, i, Lo1, Hi1);
-    if (j < Lo2 || j > Hi2) table_index_fault(name_, j, Lo2, Hi2);
+    if (i < Lo1 || i > Hi1) table_index_fault(name_.c_str(), i, Lo1, Hi1);
+    if (j < Lo2 || j > Hi2) table_index_fault(name_.c_str(), j, Lo2, Hi2);
     return static_cast<size_t>(i - Lo1) * kSize2 + static_cast<size_t>(j - Lo2);
   }
 
-  const char* name_;
+  TableName name_;
   std::array<T, static_cast<size_t>(kSize1) * kSize2> data_;
 };
 
@@ -94,18 +111,18 @@ class FArray3 {
 
   T& operator()(int i, int j, int k) { return data_[offset(i, j, k)]; }
   const T& operator()(int i, int j, int k) const { return data_[offset(i, j, k)]; }
-  const char* name() const { return name_; }
+  const char* name() const { return name_.c_str(); }
 
  private:
   size_t offset(int i, int j, int k) const {
-    if (i < 1 || i > Hi1) table_index_fault(name_, i, 1, Hi1);
-    if (j < 1 || j > Hi2) table_index_fault(name_, j, 1, Hi2);
-    if (k < 1 || k > Hi3) table_index_fault(name_, k, 1, Hi3);
+    if (i < 1 || i > Hi1) table_index_fault(name_.c_str(), i, 1, Hi1);
+    if (j < 1 || j > Hi2) table_index_fault(name_.c_str(), j, 1, Hi2);
+    if (k < 1 || k > Hi3) table_index_fault(name_.c_str(), k, 1, Hi3);
     return (static_cast<size_t>(i - 1) * Hi2 + static_cast<size_t>(j - 1)) * Hi3 +
            static_cast<size_t>(k - 1);
   }
 
-  const char* name_;
+  TableName name_;
   std::array<T, static_cast<size_t>(Hi1) * Hi2 * Hi3> data_;
 };
 
@@ -148,16 +165,16 @@ class LazyFArray {
     const T* block = storage_.find(at / kBlock);
     return block != nullptr ? block[at % kBlock] : kZero;
   }
-  const char* name() const { return name_; }
+  const char* name() const { return name_.c_str(); }
 
  private:
   static constexpr T kZero{};
   size_t offset(int i) const {
-    if (i < Lo || i > Hi) table_index_fault(name_, i, Lo, Hi);
+    if (i < Lo || i > Hi) table_index_fault(name_.c_str(), i, Lo, Hi);
     return static_cast<size_t>(i - Lo);
   }
 
-  const char* name_;
+  TableName name_;
   BlockStorage<T, (kSize + kBlock - 1) / kBlock, kBlock> storage_;
 };
 
@@ -187,20 +204,20 @@ class LazyFArray2 {
     if (storage_.find(r) == nullptr) return;
     for (int j = first; j <= last; ++j) (*this)(i, j) = T{};
   }
-  const char* name() const { return name_; }
+  const char* name() const { return name_.c_str(); }
 
  private:
   static constexpr T kZero{};
   size_t row_index(int i) const {
-    if (i < Lo1 || i > Hi1) table_index_fault(name_, i, Lo1, Hi1);
+    if (i < Lo1 || i > Hi1) table_index_fault(name_.c_str(), i, Lo1, Hi1);
     return static_cast<size_t>(i - Lo1);
   }
   size_t column(int j) const {
-    if (j < Lo2 || j > Hi2) table_index_fault(name_, j, Lo2, Hi2);
+    if (j < Lo2 || j > Hi2) table_index_fault(name_.c_str(), j, Lo2, Hi2);
     return static_cast<size_t>(j - Lo2);
   }
 
-  const char* name_;
+  TableName name_;
   BlockStorage<T, kSize1, kSize2> storage_;
 };
 
@@ -225,21 +242,21 @@ class LazyFArray3 {
     const size_t at = point(k);
     return row != nullptr ? row[at] : kZero;
   }
-  const char* name() const { return name_; }
+  const char* name() const { return name_.c_str(); }
 
  private:
   static constexpr T kZero{};
   size_t row_index(int i, int j) const {
-    if (i < 1 || i > Hi1) table_index_fault(name_, i, 1, Hi1);
-    if (j < 1 || j > Hi2) table_index_fault(name_, j, 1, Hi2);
+    if (i < 1 || i > Hi1) table_index_fault(name_.c_str(), i, 1, Hi1);
+    if (j < 1 || j > Hi2) table_index_fault(name_.c_str(), j, 1, Hi2);
     return static_cast<size_t>(i - 1) * Hi2 + static_cast<size_t>(j - 1);
   }
   size_t point(int k) const {
-    if (k < 1 || k > Hi3) table_index_fault(name_, k, 1, Hi3);
+    if (k < 1 || k > Hi3) table_index_fault(name_.c_str(), k, 1, Hi3);
     return static_cast<size_t>(k - 1);
   }
 
-  const char* name_;
+  TableName name_;
   BlockStorage<T, static_cast<size_t>(Hi1) * Hi2, static_cast<size_t>(Hi3)> storage_;
 };
 

@@ -169,7 +169,7 @@ class PressureColumn {
   }
   bool allocated() const { return allocated_; }
   int rows() const { return rows_; }
-  const char* name() const { return name_; }
+  const char* name() const { return name_.c_str(); }
 
   // Allocates max(rows, 0) entries of 0; a column still allocated is replaced. False when the
   // memory cannot be had; the column is then not allocated. The entries take storage block by
@@ -200,11 +200,11 @@ class PressureColumn {
   static constexpr double kZero = 0.0;
 
   size_t offset(int row) const {
-    if (row < 1 || row > rows()) table_index_fault(name_, row, 1, rows());
+    if (row < 1 || row > rows()) table_index_fault(name_.c_str(), row, 1, rows());
     return static_cast<size_t>(row - 1);
   }
 
-  const char* name_;
+  TableName name_;
   std::vector<std::unique_ptr<double[]>> blocks_;
   int rows_ = 0;
   bool allocated_ = false;
