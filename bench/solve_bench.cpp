@@ -7,9 +7,10 @@
 // solution to closure with its log lines and stiffness updates. They report the time per station
 // per iteration.
 //
-// "Startup" builds the aggregate of records as the library does when it is loaded; "WholeRun"
-// runs a deck of the regression table in process, from a fresh aggregate to the last file closed,
-// in a temporary directory from which the files of the run before are removed (untimed).
+// "Startup" builds an aggregate of records on the heap, as a test does (the library's own is laid
+// out by the compiler and costs nothing at load); "WholeRun" runs a deck of the regression table in
+// process, from a fresh aggregate to the last file closed, in a temporary directory from which the
+// files of the run before are removed (untimed).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
