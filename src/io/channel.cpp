@@ -40,7 +40,7 @@ void cut_file(std::FILE* file, long long length) {
 // Ended lines are written once a block is held. A unit's first block is small, so that a short run
 // touches few pages of memory; each block after it is twice the one before, up to the largest, so
 // that a long file, or a scratch file rewritten by problem after problem, is written in few calls
-// (each of which the file system pays for).
+// (each of which the file system pays for). Input is read in blocks of the largest size.
 constexpr size_t kWriteBlock = 1 << 16;
 
 }  // namespace
@@ -140,9 +140,6 @@ void TextUnit::empty_lines(int n) {
 
 InputUnit::~InputUnit() { close(); }
 
-namespace {
-constexpr size_t kBlockSize = 1 << 16;
-}  // namespace
 
 bool InputUnit::open_read(const std::filesystem::path& path, std::string label) {
   close();
@@ -164,9 +161,9 @@ void InputUnit::close() {
 }
 
 bool InputUnit::fill() {
-  if (!block_) block_.reset(new char[kBlockSize]);  // not cleared: only what is read is touched
+  if (!block_) block_.reset(new char[kWriteBlock]);  // not cleared: only what is read is touched
   block_pos_ = 0;
-  block_end_ = std::fread(block_.get(), 1, kBlockSize, file_);
+  block_end_ = std::fread(block_.get(), 1, kWriteBlock, file_);
   nul_pos_ = nul_from(0);
   return block_end_ > 0;
 }

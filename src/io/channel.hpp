@@ -88,8 +88,9 @@ class TextUnit {
   // The ended lines not yet written (the first `ended_` characters), then the current line.
   std::string text_;
   size_t ended_ = 0;
-  // The characters held before the ended lines are written: 16 KiB at first, doubled by every
-  // write up to the largest block (channel.cpp).
+  // The characters held before the ended lines are written: 16 KiB when the unit is first opened,
+  // doubled by every write up to the largest block (channel.cpp); a unit opened again goes on with
+  // the size it has reached.
   size_t block_ = 1 << 14;
   long long written_ = 0;  // characters written to the file since it was opened
   std::shared_ptr<StatementCache> statement_cache_;

@@ -7,9 +7,9 @@
 // as does a negative zero. The 0 before the point of a value below 1 is printed only when the
 // field has room for it. A value too wide for its field fills the field with asterisks.
 //
-// Every field is appended to the line being built: the digits are made in a buffer on the stack
-// and the field is laid out straight into the line, so that writing a field takes no storage of
-// its own once the line has grown to its length.
+// Every field is appended to the line being built: the digits are made in a buffer on the stack,
+// and the field is laid out there (up to 64 columns) or straight into the line, so that writing a
+// field takes no storage of its own once the line has grown to its length.
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -245,13 +245,12 @@ void fit(std::string& out, bool neg, bool optional_zero, const Body& body, int w
   }
   const int used = sign + (zero ? 1 : 0) + body.size();
   // A field of up to 64 columns is laid out on the stack over a row of blanks and appended whole.
-  constexpr std::string_view kBlanks = "                                                                ";
-  char field[kBlanks.size()];
+  char field[fast::kFieldRoom];
   const bool small = w <= static_cast<int>(sizeof field);
   const size_t at = out.size();
   char* p = nullptr;
   if (small) {
-    std::memcpy(field, kBlanks.data(), sizeof field);
+    std::memcpy(field, fast::kFieldBlanks, sizeof field);
     p = field + (w - used);
   } else {
     out.resize(at + static_cast<size_t>(w));

@@ -15,6 +15,11 @@ namespace tobrin {
 // of two 64-bit integers, and a double as m 2^e.
 namespace field_arithmetic {
 
+// The powers of ten that a double holds exactly.
+inline constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 inline constexpr std::uint64_t kPowersOfTen[20] = {1ULL,
                                                    10ULL,
                                                    100ULL,
@@ -66,6 +71,8 @@ namespace fast {
 // written nothing that counts, for what they leave to the general path. The integer field takes
 // every value in up to kFieldRoom columns.
 inline constexpr int kFieldRoom = 64;
+inline constexpr char kFieldBlanks[kFieldRoom + 1] =
+    "                                                                ";
 bool put_f(char* p, int w, int d, double v, int scale);
 bool put_e(char* p, int w, int d, int e, double v, int scale, char letter);
 bool put_plot_real(char* p, double v);

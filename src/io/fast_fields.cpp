@@ -26,7 +26,7 @@ namespace {
 
 using namespace field_arithmetic;
 
-constexpr int kWidest = 64;         // the widest field the fast path lays out
+constexpr int kWidest = fast::kFieldRoom;  // the widest field the fast path lays out
 constexpr int kMostDigits = 17;     // significant digits of an exponent form
 constexpr int kMostDecimals = 19;   // decimals of a fixed form (10 to the 19 fits 64 bits)
 
@@ -162,10 +162,6 @@ bool scaled(std::uint64_t m, int e, int k, Scaled& v) {
   return k >= 0 ? scaled_up(m, e, k, v) : scaled_down(m, e, -k, v);
 }
 
-constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // |a| 10^k rounded to an integer, half to even, for -22 <= k <= 22, by one multiplication or
 // division of doubles: 10^|k| is a double exactly and the machine rounds the exact product or
 // quotient T to the nearest double t. Below 2^52 every half-integer is a double, and rounding to
@@ -242,8 +238,6 @@ constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
   return true;
 }
 
-constexpr char kBlanks[kWidest + 1] =
-    "                                                                ";
 constexpr char kStars[kWidest + 1] =
     "****************************************************************";
 
@@ -295,7 +289,7 @@ bool put_e(char* p, int w, int d, int e, double v, int scale, char letter) {
     fill(p, w, kStars);
     return true;
   }
-  fill(p, w, kBlanks);
+  fill(p, w, kFieldBlanks);
   char* const digits_end = p + w - (exponent_digits + 1 + (with_letter ? 1 : 0));
   char* q = digits_end - (count + 1 + zeros);  // where the digits and the point start
   if (count <= 8 && (scale == 0 || scale == 1) && w <= kWidest - 16 &&
@@ -356,7 +350,7 @@ bool put_f(char* p, int w, int d, double v, int scale) {
     fill(p, w, kStars);
     return true;
   }
-  fill(p, w, kBlanks);
+  fill(p, w, kFieldBlanks);
   char* const end = p + w;
   char* q = nullptr;
   if (d == 0) {
@@ -385,20 +379,20 @@ bool put_plot_real(char* p, double v) {
   if (v == 0 || !significant_digits(v, kDigits, n, x) || x < -1 || x >= kDigits) {
     return put_e(p, kWidth, kDigits, 3, v, 1, 'E');
   }
-  fill(p, kWidth, kBlanks);
+  fill(p, kWidth, kFieldBlanks);
   char* const q = insert_point(write_digits(p + kWidth - 5, n, kDigits), x + 1);
   put_front(q, std::signbit(v), x == -1);
   return true;
 }
 
 void put_i(char* p, int w, std::int64_t v, int m) {
-  if (m == 0 && v == 0) return fill(p, w, kBlanks);
+  if (m == 0 && v == 0) return fill(p, w, kFieldBlanks);
   const bool neg = v < 0;
   const std::uint64_t magnitude = neg ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   const int count = digit_count(magnitude);
   const int digits = count < m ? m : count;  // zeros in front up to m digits
   if ((neg ? 1 : 0) + digits > w) return fill(p, w, kStars);
-  fill(p, w, kBlanks);
+  fill(p, w, kFieldBlanks);
   char* q = write_digits(p + w, magnitude, count);
   for (int i = count; i < digits; ++i) *--q = '0';
   if (neg) *--q = '-';

@@ -12,9 +12,18 @@
 
 #include <vector>
 
+#include "io/edit_list.hpp"
 #include "shared/outcome.hpp"
 
 namespace tobrin {
+
+// Appended, not added to a literal: g++ 12 at -O3 warns of an overlap there that cannot occur.
+std::string quoted(const std::filesystem::path& p) {
+  std::string text = "'";
+  text += p.string();
+  text += '\'';
+  return text;
+}
 
 namespace {
 
@@ -34,7 +43,7 @@ char separator_of(NameForm form) { return form == NameForm::Windows ? '\\' : '/'
 
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+using edit_list::upper;
 
 bool has_drive(std::string_view s) { return s.size() >= 2 && is_letter(s[0]) && s[1] == ':'; }
 

@@ -34,6 +34,9 @@ struct SplitName {
 // splits it. A name that ends in a separator, "." or ".." has an empty base name.
 SplitName split_file_name(std::string_view dir, std::string_view name, NameForm form);
 
+// A path between single quotes, as the messages of the run name files.
+std::string quoted(const std::filesystem::path& p);
+
 // The name as a path of the file system. On Windows the UTF-8 text becomes the wide name that
 // files are opened by; a name that is not UTF-8 is a fatal input error.
 std::filesystem::path path_of_name(std::string_view name);

@@ -1,9 +1,9 @@
 // The statement interpreter of the report: an edit list such as "(6X,'NUMBER OF INCREMENTS',I10)"
-// is parsed into a tree of fields and groups, compiled into a row of steps and run over the items as a Fortran formatted WRITE
-// runs: items are taken by the data fields left to right, "/" ends a line, output stops at the
-// first data field for which no item is left, and when the items outlast the list a new line is
-// started and the list is taken up again from its last top-level group (with that group's repeat
-// count), or from its beginning when it has no group.
+// is parsed into a tree of fields and groups, compiled into a row of steps and run over the items
+// as a Fortran formatted WRITE runs: items are taken by the data fields left to right, "/" ends a
+// line, output stops at the first data field for which no item is left, and when the items
+// outlast the list a new line is started and the list is taken up again from its last top-level
+// group (with that group's repeat count), or from its beginning when it has no group.
 //
 // A scale factor kP stays in force for the rest of the statement, reversion included: it shifts
 // the point of every later E and D field and multiplies the value of every later F field by 10 to
@@ -12,8 +12,8 @@
 //
 // A statement costs no storage of its own: each unit compiles an edit list once and keeps its
 // steps, the characters of texts and blanks that stand next to one another run together into one
-// literal, and the fields are appended straight to the unit's line, whose buffer keeps its length
-// from line to line.
+// literal, and a statement gathers its characters in a buffer on the stack, laying each field out
+// in place there, and hands the unit its line a line at a time.
 #include "io/format.hpp"
 
 #include <bit>
@@ -207,21 +207,15 @@ class FieldMemo {
   std::vector<Slot> slots_ = std::vector<Slot>(std::size_t{1} << kPlaceBits);
 };
 
-// Where the lines of a statement go: appended to one text with a line end between them, or, for
-// format_lines, one string per line.
-struct LineSink {
-  std::string& line;
-  std::vector<std::string>* lines = nullptr;
-};
-
 // A statement run over its items. Its characters are gathered in a buffer on the stack, each
 // field laid out in place there, and go to the text at the end of each line (or when the buffer
 // is full, or before a field that only the text itself can take).
 class Statement {
  public:
-  Statement(std::string_view format, std::span<const FValue> items, LineSink sink,
+  // The lines go to `out`, one after the other with a line end between them.
+  Statement(std::string_view format, std::span<const FValue> items, std::string& out,
             FieldMemo* memo = nullptr)
-      : format_(format), items_(items), sink_(sink), memo_(memo) {}
+      : format_(format), items_(items), out_(out), memo_(memo) {}
 
   void run(const Plan& plan) {
     texts_ = plan.texts.data();
@@ -252,20 +246,15 @@ class Statement {
   // The text, with what the buffer holds appended.
   std::string& text() {
     flush();
-    return sink_.line;
+    return out_;
   }
   void flush() {
-    sink_.line.append(buf_, static_cast<std::size_t>(pos_ - buf_));
+    out_.append(buf_, static_cast<std::size_t>(pos_ - buf_));
     pos_ = buf_;
   }
   void new_line() {
-    if (sink_.lines == nullptr) {
-      *room() = '\n';
-      ++pos_;
-      return;
-    }
-    sink_.lines->push_back(text());
-    sink_.line.clear();
+    *room() = '\n';
+    ++pos_;
   }
 
   void run_steps(const Step* step, const Step* end) {
@@ -366,17 +355,14 @@ class Statement {
     if (n > kFieldRoom) return append_a(text(), t, w);
     char* const p = room();
     const std::size_t shown = t.size() < n ? t.size() : n;
-    std::memcpy(p, kBlanks, kFieldRoom);
+    std::memcpy(p, fast::kFieldBlanks, kFieldRoom);
     std::memcpy(p + (n - shown), t.data(), shown);
     pos_ += n;
   }
 
-  static constexpr char kBlanks[kFieldRoom + 1] =
-      "                                                                ";
-
   std::string_view format_;
   std::span<const FValue> items_;
-  LineSink sink_;
+  std::string& out_;
   FieldMemo* memo_;
   const char* texts_ = nullptr;
   size_t next_ = 0;
@@ -437,11 +423,15 @@ class StatementCache {
 
 std::vector<std::string> format_lines(std::string_view format, std::span<const FValue> items) {
   const Plan plan = compile_plan(format);
-  std::string line;
+  std::string text;
+  Statement(format, items, text).run(plan);
   std::vector<std::string> lines;
-  Statement(format, items, LineSink{line, &lines}).run(plan);
-  lines.push_back(line);
-  return lines;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at));
+    if (end == std::string::npos) return lines;
+    at = end + 1;
+  }
 }
 
 void write_fmt(TextUnit& unit, FormatString format, std::initializer_list<FValue> items) {
@@ -457,7 +447,7 @@ void write_fmt(TextUnit& unit, FormatString format, std::span<const FValue> item
   if (cached == nullptr) compiled = compile_plan(text);  // the table is full
   const Plan& plan = cached != nullptr ? *cached : compiled;
   unit.write_lines(
-      [&](std::string& line) { Statement(text, items, LineSink{line}, &cache.memo).run(plan); });
+      [&](std::string& line) { Statement(text, items, line, &cache.memo).run(plan); });
 }
 
 void write_plot_record(TextUnit& unit, std::initializer_list<FValue> items) {

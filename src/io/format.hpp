@@ -54,7 +54,8 @@ void append_e(std::string& out, int w, int d, int e, double v, int scale, char l
 void append_a(std::string& out, std::string_view text, int w);                    // Aw (w < 0: A)
 void append_plot_real(std::string& out, double v);                                // 1PG24.15E3
 
-// Single fields as strings.
+// Single fields as strings: for messages, and for the tests that hold the fields against gfortran
+// (the report's lines are written by the statements and the appending forms above).
 std::string fmt_i(int w, std::int64_t v, int m = 1);                    // Iw.m (Iw is Iw.1)
 std::string fmt_f(int w, int d, double v);                              // Fw.d
 std::string fmt_e(int w, int d, double v, int scale = 0, char letter = 'E');  // kPEw.d, Dw.d

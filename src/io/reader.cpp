@@ -27,6 +27,8 @@
 #include <system_error>
 
 #include "io/channel.hpp"
+#include "io/edit_fields.hpp"
+#include "io/edit_list.hpp"
 #include "shared/outcome.hpp"
 
 namespace tobrin {
@@ -45,7 +47,7 @@ constexpr std::array<bool, 256> kEndsValue = [] {
   return ends;
 }();
 bool ends_value(char c) { return kEndsValue[static_cast<unsigned char>(c)]; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using edit_list::is_digit;
 bool is_quote(char c) { return c == '\'' || c == '"'; }
 
 // A value as an error report shows it: control characters as '?', cut after kShownLength.
@@ -58,11 +60,6 @@ std::string shown(std::string_view s) {
   if (s.size() > kShownLength) out += "...";
   return out + "'";
 }
-
-// The powers of ten that a double holds exactly.
-constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The run of digits at `p`, up to the first character that is not a digit: their value is added
 // to w (w times ten for each digit, plus the digit), which wraps past 19 digits. Returns where the
@@ -127,7 +124,7 @@ const char* scan_real(const char* p, double& out) {
   }
   if (w > (std::uint64_t{1} << 53) || q < -22 || q > 22) return nullptr;
   double value = static_cast<double>(w);
-  value = q < 0 ? value / kExactPowersOfTen[-q] : value * kExactPowersOfTen[q];
+  value = q < 0 ? value / field_arithmetic::kExactPowersOfTen[-q] : value * field_arithmetic::kExactPowersOfTen[q];
   out = negative ? -value : value;
   return p;
 }
@@ -214,44 +211,13 @@ class Cursor {
     return next;
   }
 
-  // The next value of a number item when it is a plain number on the line in hand, with blanks
-  // before it and a blank, comma, slash or the line end after it: stored into the item's
-  // variable, as next_value and the full reading would store it. False, with nothing read, for
-  // anything else (a value on a later line, a null, a repeat, a text, a number those readings
-  // refuse or read the long way), which next_value then takes.
-  bool next_plain_number(int item, const ItemList::Item& it, bool& open_comma) {
-    if (!started_) next_line(item, "end of file");  // as skip_blanks starts a read
-    const char* const begin = line_.data();
-    const char* const last = begin + line_.size();
-    const char* p = begin + pos_;
-    while (is_blank(*p)) ++p;  // the line buffer ends in a NUL, which is no blank
-    if (p == last) return false;
-    const char* stop = nullptr;
-    double real = 0;
-    std::int32_t integer = 0;
-    if (it.kind == ItemList::Kind::Real) {
-      stop = scan_real(p, real);
-    } else if (it.kind == ItemList::Kind::Integer) {
-      stop = scan_integer(p, integer);
-    }
-    if (stop == nullptr || (stop < last && !ends_value(*stop))) return false;
-    if (it.kind == ItemList::Kind::Real) {
-      *static_cast<double*>(it.target) = real;
-    } else {
-      *static_cast<std::int32_t*>(it.target) = integer;
-    }
-    pos_ = static_cast<size_t>(stop - begin);
-    // After it: a blank or the line end leaves a comma free to follow; a comma is its separator
-    // and is taken; a slash is left for the next value to find.
-    open_comma = stop == last || is_blank(*stop);
-    if (stop < last && *stop == ',') ++pos_;
-    return true;
-  }
-
-  // The values of the first items while each is a plain number on the line in hand followed by
-  // blanks, the last one taken also when a comma, a slash or the line end follows it: stored as
-  // next_plain_number stores them one after the other, and the cursor and `open_comma` left as
-  // it leaves them. Returns how many items were stored.
+  // The values of the first items while each is a plain number on the line in hand (blanks before
+  // it) followed by blanks, the last one taken also when a comma, a slash or the line end follows
+  // it: stored into the items' variables, as next_value and the full reading would store them.
+  // After the last: a blank or the line end leaves a comma free to follow; a comma is its
+  // separator and is taken; a slash is left for the next value to find. Returns how many items
+  // were stored; next_value takes what stops it (a value on a later line, a null, a repeat, a
+  // text, a number those readings refuse or read the long way).
   size_t plain_numbers(std::span<const ItemList::Item> items, bool& open_comma) {
     if (!started_) next_line(1, "end of file");  // as skip_blanks starts a read
     const char* const begin = line_.data();
@@ -569,7 +535,7 @@ void Reader::read_items(std::span<const ItemList::Item> items) {
   for (size_t k = cursor.plain_numbers(items, open_comma); k < items.size(); ++k) {
     int item = static_cast<int>(k) + 1;
     if (current.count == 0) {
-      if (cursor.next_plain_number(item, items[k], open_comma)) continue;
+      if (cursor.plain_numbers(items.subspan(k, 1), open_comma) == 1) continue;
       current = cursor.next_value(item, open_comma);
       if (current.count == 0) return;  // a slash: the remaining items keep their values
     }

@@ -22,6 +22,18 @@ struct Channels {
   TextUnit out2;              // pressure table file as written
   TextUnit console;           // unit 0
 
+  // Closes every file of the run (the console stays): the report first, the scratch files last.
+  void close_files() {
+    out6.close();
+    in5.close();
+    out3.close();
+    in2.close();
+    out4.close();
+    out9.close();
+    out2.close();
+    in8.close();
+  }
+
   // A name of "NAMES.dat" as a path: relative names are taken against `dir`.
   std::filesystem::path resolve(std::string_view name) const {
     std::filesystem::path p = path_of_name(name);

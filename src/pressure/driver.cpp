@@ -202,7 +202,7 @@ void EPDRIVER(Engine& e) {
   ep.QU = w.SURREC(1);
   ep.QL = w.SURREC(2);
   ep.KWATER = w.IWWITEM7;
-  ep.GAMW = e.RUNCTL.IUNIT == 2 ? kGammaWaterSi : kGammaWaterEnglish;
+  ep.GAMW = water_unit_weight(e.RUNCTL.IUNIT);
   ep.SURX = w.SURREC(3);
   ep.SURPT = w.SURREC(4);
   ep.SURLN = w.SURREC(5);

@@ -223,7 +223,7 @@ void OUTPT(Engine& e) {
 
 void OUTPTW(Engine& e) {
   const SoilWallRecord& w = e.SOILWALL;
-  const double gamma_water = e.RUNCTL.IUNIT == 2 ? kGammaWaterSi : kGammaWaterEnglish;
+  const double gamma_water = water_unit_weight(e.RUNCTL.IUNIT);
   wall_information(e, {w.FREEHT, w.DWBACK, gamma_water});
 }
 

@@ -20,8 +20,7 @@ namespace tobrin {
 namespace {
 
 [[noreturn]] void refuse(Engine& e, const std::string& message) {
-  error_end_message(e.io->out6, message);
-  early_end();
+  end_with_error(e.io->out6, message);
 }
 
 // The earth-pressure layer that holds depth z: the last whose top lies above z (a row at a layer

@@ -147,6 +147,16 @@ std::string non_finite_message(std::string_view name, std::string_view where) {
   return "ERROR STOP -- " + std::string(name) + " NOT A FINITE NUMBER" + std::string(where);
 }
 
+void end_with_error(TextUnit& unit, std::string_view message) {
+  error_end_message(unit, message);
+  early_end();
+}
+
+void require_shown_point(TextUnit& unit, double y, double p) {
+  if (shown_as_number(y) && shown_as_number(p)) return;
+  end_with_error(unit, kPointNotFinite);
+}
+
 std::string in_layer(int layer) { return " IN LAYER" + fmt_i(5, layer); }
 
 std::string out_of_range_soil(int layer, double phi_degrees, double strength) {

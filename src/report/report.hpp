@@ -18,6 +18,8 @@ struct Engine;
 // A depth, or a length along the wall, as the report prints it: lengths are kept in inches with
 // English units and every depth is printed in feet; with any other unit system as it is kept.
 double report_depth(const Engine& e, double depth);
+// The other way: a depth as a record gives it (in feet with English units) as a length.
+double record_length(const Engine& e, double depth);
 
 // Boxed heading: the empty lines before it, 50 asterisks at column 7, the framed title in its
 // 48-character field, 50 asterisks, and one empty line after (none after "SECTION PROPERTIES").
@@ -42,6 +44,8 @@ void warning_log(TextUnit& unit, std::initializer_list<std::string_view> lines);
 
 // The message of an error that ends the run: two empty lines, five blanks, the message.
 void error_end_message(TextUnit& unit, std::string_view message);
+// The message, then the early end of the run.
+[[noreturn]] void end_with_error(TextUnit& unit, std::string_view message);
 
 // The largest magnitude of a value that the report and the files show as a number. The printed
 // forms round their last digit, and a value within that rounding of the largest real would be
@@ -49,6 +53,12 @@ void error_end_message(TextUnit& unit, std::string_view message);
 // value counts as no finite number, as an overflow does.
 inline constexpr double kLargestShown = 1.797e308;
 inline bool shown_as_number(double v) { return std::fabs(v) <= kLargestShown; }
+
+// A p-y curve point whose deflection or force is no number the report and the p-y curve file can
+// show: the message, then the early end. The soil generators name the layer as well (soil/).
+inline constexpr std::string_view kPointNotFinite =
+    "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER";
+void require_shown_point(TextUnit& unit, double y, double p);
 
 // A value that a report line or a file record is about to show, under the name its heading gives
 // it. The generators check every such value before the line is written, so that a value that is

@@ -41,4 +41,8 @@ double report_depth(const Engine& e, double depth) {
   return e.RUNCTL.IUNIT == kUnitsEnglish ? depth / kInchesPerFoot : depth;
 }
 
+double record_length(const Engine& e, double depth) {
+  return e.RUNCTL.IUNIT == kUnitsEnglish ? depth * kInchesPerFoot : depth;
+}
+
 }  // namespace tobrin

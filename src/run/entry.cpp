@@ -15,22 +15,11 @@ namespace tobrin {
 
 namespace {
 
-void close_all(Channels& io) {
-  io.out6.close();
-  io.in5.close();
-  io.out3.close();
-  io.in2.close();
-  io.out4.close();
-  io.out9.close();
-  io.out2.close();
-  io.in8.close();
-}
-
 // A fault of the engine itself: its message ends the report and goes to the console.
 Outcome internal_fault(Channels& io, std::string message) {
   if (io.out6.is_open()) error_end_message(io.out6, message);
   io.console.line(message);
-  close_all(io);
+  io.close_files();
   return Outcome{OutcomeKind::InternalError, 0, std::move(message)};
 }
 
@@ -64,13 +53,13 @@ Outcome run_analysis(Engine& e, const RunOptions& options) {
         break;  // the files are closed by the end of the run
       case OutcomeKind::FatalInput:
         io.console.line(o.message);
-        close_all(io);
+        io.close_files();
         break;
       case OutcomeKind::InternalError:
         internal_fault(io, o.message);
         break;
       case OutcomeKind::Stop:
-        close_all(io);
+        io.close_files();
         break;
     }
     io.console.flush();
@@ -84,10 +73,8 @@ Outcome run_analysis(Engine& e, const RunOptions& options) {
   }
 }
 
-}  // namespace tobrin
-
-namespace tobrin {
 constexpr Engine::Engine(ChannelsLater) {}
+
 }  // namespace tobrin
 
 namespace {

@@ -5,9 +5,9 @@
 // File names are shown as the file system of the build resolves them: the name is made absolute
 // against the directory of the run and normalised, then cut into drive (empty on a file system
 // without drives), directory with its trailing separator, base name, and extension from the last
-// point of the file's name (io/file_names.hpp). Each piece is kept to the width the heading has room for (drive 3,
-// directory and base name 256, extension 5 characters with its point) and shown without trailing
-// blanks.
+// point of the file's name (io/file_names.hpp). Each piece is kept to the width the heading has
+// room for (drive 3, directory and base name 256, extension 5 characters with its point) and shown
+// without trailing blanks.
 #include <array>
 #include <string>
 #include <string_view>

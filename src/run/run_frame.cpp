@@ -18,14 +18,6 @@ namespace {
 
 constexpr const char* kNamesFile = "NAMES.dat";
 
-// Appended, not added to a literal: g++ 12 at -O3 warns of an overlap there that cannot occur.
-std::string quoted(const std::filesystem::path& p) {
-  std::string text = "'";
-  text += p.string();
-  text += '\'';
-  return text;
-}
-
 // Lines 1 to 6 have no error handling of their own: an end of file there is an end of file where a
 // record is expected.
 std::string names_line(InputUnit& in) {
@@ -141,16 +133,9 @@ void ENDRUN(Engine& e, bool at_continuation) {
   // After an early end the problem has no results of its own, so no results block is written:
   // the station results still held are those of an earlier problem.
   if (at_continuation) PLOTRES(e);
-  io.out6.close();
-  io.in5.close();
-  io.out3.close();
-  io.in2.close();
-  io.out4.close();
   // A scratch file is closed right after its pass; an input error found during the pass ends the
   // run with the file still open.
-  io.out9.close();
-  io.out2.close();
-  io.in8.close();
+  io.close_files();
   int status = 0;
   FREEW(e, status);
 }

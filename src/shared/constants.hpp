@@ -38,6 +38,10 @@ inline constexpr double kInchesPerFoot = 12.0;
 inline constexpr double kGammaWaterEnglish = 0.035999998450279236;
 inline constexpr double kGammaWaterSi = 9.8100004196167;
 static_assert(kGammaWaterEnglish == sp(0.036f) && kGammaWaterSi == sp(9.81f));
+// The unit weight of water of a unit system: SI (unit system code 2), or English for any other.
+constexpr double water_unit_weight(int iunit) {
+  return iunit == 2 ? kGammaWaterSi : kGammaWaterEnglish;
+}
 
 // A wall-width ratio WA/WP from this single-precision 1.1 on makes the wall a row of single
 // piles (without the transition option); below it the wall is continuous.

@@ -162,7 +162,9 @@ struct StationRecord {
 
 struct Channels;  // io/units.hpp
 
-// Every static record of the analysis. Large: build it once (static) or on the heap.
+// Every static record of the analysis. Large: build it on the heap (as tests do, its channels made
+// with it), or as the library's one instance, laid out by the compiler with its channels made at
+// the first run (Engine(ChannelsLater), run/entry.cpp).
 struct Engine {
   RunCtlRecord RUNCTL;
   UnitWords UNITTXT;

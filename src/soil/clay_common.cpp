@@ -126,8 +126,8 @@ double stiff_clay_k_default(I32 iunit, double C) {
 }
 
 double free_water_residual_ratio(I32 kstat, double as, double ac) {
-  if (kstat == 1) return 1.225000023841858 * std::sqrt(as) - 0.41100001335144043 - 0.75 * as;
-  if (kstat == 0) return 0.9359999895095825 * ac - 0.4180000126361847 * as;
+  if (kstat == 1) return 1.225000023841858 * std::sqrt(as) - kFreeWaterStaticB - 0.75 * as;
+  if (kstat == 0) return kFreeWaterCyclicA * ac - 0.4180000126361847 * as;
   return 0.0;
 }
 

@@ -1,8 +1,9 @@
 // What the four clay models share: the node-by-side driver that walks the nodes of a layer (each
-// model supplies its hooks), the depths of a node on each side of the wall, the slope reduction of
-// the excavation side, the continuous-wall resistance, the net active shift, the default strain
-// factor and subgrade modulus of stiff clay, and the lines every clay curve prints. Only the clay
-// models and the equivalent depth of layered soil include this header.
+// model supplies its hooks) and finishes every point, the formula depth of a node (its depths on
+// each side come from models.hpp), the slope reduction of the excavation side, the continuous-wall
+// resistance, the net active shift, the default strain factor and subgrade modulus of stiff clay,
+// the charts and residual ratio of stiff clay with free water, and the multipliers of a node. Only
+// the clay models and the equivalent depth of layered soil include this header.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,10 @@ inline constexpr int kBackfillSide = 2;
 // Constants that a clay model and the equivalent depth of its layer share, single-precision values.
 inline constexpr double kSoftClayCyclic = 0.7200000286102295;  // soft clay: cyclic plateau over pu
 inline constexpr double kFreeWaterWedge = 2.8299999237060547;  // stiff clay with free water: 2.83 ca z
+// Of the laws of stiff clay with free water and of its residual ratio: the 0.411 of the static
+// law and ratio, the 0.936 of the cyclic ones.
+inline constexpr double kFreeWaterStaticB = 0.41100001335144043;
+inline constexpr double kFreeWaterCyclicA = 0.9359999895095825;
 
 using ::tobrin::NodeDepths;
 

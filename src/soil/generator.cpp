@@ -62,7 +62,6 @@ void start_generation(Engine& e) {
   c.KPYOP = 1;
 }
 
-
 void write_user_curves(Engine& e) {
   TextUnit& file = e.io->out9;
   const CtlParRecord& c = e.CTLPAR;
@@ -70,10 +69,7 @@ void write_user_curves(Engine& e) {
   for (I32 k = 1; k <= c.NUPY; ++k) {
     write_fmt(file, "(1X,A,1X,A)", {FreeInt(c.UPYSTA(k)).view(), FreeInt(c.UPYNP(k)).view()});
     for (I32 j = 1; j <= c.UPYNP(k); ++j) {
-      if (!shown_as_number(c.UPYP(k, j)) || !shown_as_number(c.UPYY(k, j))) {
-        error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
-        early_end();
-      }
+      require_shown_point(e.io->out6, c.UPYY(k, j), c.UPYP(k, j));
       write_fmt(file, "(1X,A,1X,1PE21.14,1X,1PE21.14)", {FreeInt(j).view(), c.UPYP(k, j), c.UPYY(k, j)});
     }
   }

@@ -35,7 +35,7 @@ struct SetupConstants {
 
 SetupConstants constants_of(const Engine& e) {
   const bool si = e.RUNCTL.IUNIT == 2;
-  return {si ? 9.8100004196167 : 0.035999998450279236, si ? 0.010000000149011612 : 0.10000000149011612,
+  return {water_unit_weight(e.RUNCTL.IUNIT), si ? 0.010000000149011612 : 0.10000000149011612,
           e.PYCTRL.WLENC(1) + 2 * e.RUNCTL.HINC - e.SOILWALL.FREEHT};
 }
 
@@ -146,8 +146,7 @@ void set_wall_width_ratio(Engine& e) {
   // A width for soil resistance so small against the width for earth pressure that their ratio
   // passes the range of reals selects no wall-width model.
   if (!shown_as_number(r)) {
-    error_end_message(e.io->out6, non_finite_message("WA/WP"));
-    early_end();
+    end_with_error(e.io->out6, non_finite_message("WA/WP"));
   }
   e.CTLPAR.WAWP = std::max(1.0, r);
 }

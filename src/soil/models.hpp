@@ -111,6 +111,10 @@ struct WallWidthModel {
   double w;
 };
 WallWidthModel wall_width_model(const Engine& e);
+// The models of a continuous wall, whose tables show the deflection width as well.
+constexpr bool shows_deflection_width(WallWidth model) {
+  return model == WallWidth::ContinuousWall || model == WallWidth::Transition;
+}
 // The model line before a model's table: an empty line, then 11 blanks, the model's text and
 // WA/WP (F7.2); for single piles in a row two empty lines instead.
 void write_wall_width_line(Engine& e, WallWidth model);

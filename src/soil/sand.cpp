@@ -93,8 +93,7 @@ SidePoints sand_points(const SandSide& s) {
 
 void print_sand_table(Engine& e, const SandSide& s) {
   TextUnit& out = e.io->out6;
-  const bool continuous =
-      s.wm.model == WallWidth::ContinuousWall || s.wm.model == WallWidth::Transition;
+  const bool continuous = shows_deflection_width(s.wm.model);
   const double depth = report_depth(e, s.X);
   const std::string len = length_word(e), weight = force_per_power(e, '3');
   out.empty_lines(1);
@@ -194,8 +193,7 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
 // The values of the table line, refused before anything of the side is printed when one of them
 // is no number.
 void check_sand_table(Engine& e, I32 L, const SandSide& s) {
-  const bool continuous =
-      s.wm.model == WallWidth::ContinuousWall || s.wm.model == WallWidth::Transition;
+  const bool continuous = shows_deflection_width(s.wm.model);
   require_finite_values(e, L, {{"DEPTH BELOW GS", s.X}, {"DIAM", s.b}, {"PHI", s.phi},
                                {"GAMMA AVG", s.gamma}, {"KPY", s.kpy}, {"A", s.A}, {"B", s.B}});
   if (continuous) {

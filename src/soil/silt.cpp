@@ -176,8 +176,7 @@ void apply_wall_width(Engine& e, SiltSide& s, double pile, double pg, double c, 
   s.wm = wall_width_model(e);
   const double w = s.wm.w;
   const bool transition_option = cp.KTRANS == 1;
-  s.continuous_table = transition_option && (s.wm.model == WallWidth::ContinuousWall ||
-                                             s.wm.model == WallWidth::Transition);
+  s.continuous_table = transition_option && shows_deflection_width(s.wm.model);
   if (!transition_option && cp.WAWP >= kSinglePileRatio) {
     s.psf = pile;
     s.puc = pg;

@@ -20,8 +20,6 @@ namespace tobrin {
 
 namespace {
 
-using clay::kExcavationSide;
-
 // Deflections of the 17 points as fractions of 8 y50.
 constexpr float kGrid[kSidePoints] = {0.0f,  0.00025f, 0.0025f, 0.0075f, 0.02f, 0.04f,
                                       0.06f, 0.10f,    0.15f,   0.225f,  0.30f, 0.40f,
@@ -109,7 +107,7 @@ void write_table(Engine& e, const Curve& c) {
   TextUnit& out = e.io->out6;
   const UnitWords& u = e.UNITTXT;
   const double depth = report_depth(e, c.z0);
-  const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
+  const bool with_by = shows_deflection_width(c.model);
   if (with_by) {
     write_fmt(out, "(/,9X,'DEPTH BELOW GS',7X,'DIAM',2X,'RDIAM',8X,'C',7X,'GAMMA AVG',6X,'E50')");
     write_fmt(out, "(15X,A2,13X,A2,5X,A2,5X,A3,A1,A2,A2,A1,2X,A3,A1,A2,A2,A1)",

@@ -23,8 +23,6 @@ namespace tobrin {
 
 namespace {
 
-using clay::kExcavationSide;
-
 // Deflections of points 2 to 15 as fractions of 16 y50.
 constexpr float kGrid[] = {0.00001f, 0.00005f, 0.0001f, 0.0005f, 0.001f, 0.005f, 0.01f,
                            0.025f,   0.05f,    0.075f,  0.1f,    0.25f,  0.5f,   1.0f};
@@ -109,7 +107,7 @@ constexpr FormatString kTable =
 
 void write_table(Engine& e, const Curve& c, bool modified) {
   const UnitWords& u = e.UNITTXT;
-  const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
+  const bool with_by = shows_deflection_width(c.model);
   const FValue depth = report_depth(e, c.z0);
   std::vector<FValue> items{u.UDEPTH2.view(), u.ULEN2.view()};
   if (with_by) items.push_back(u.ULEN2.view());

@@ -19,10 +19,8 @@ namespace tobrin {
 
 namespace {
 
-using clay::kExcavationSide;
-
-constexpr double kStaticB = 0.41100001335144043;  // the 0.411 of the static residual ratio
-constexpr double kCyclicA = 0.9359999895095825;   // the 0.936 of the cyclic residual ratio
+constexpr double kStaticB = clay::kFreeWaterStaticB;
+constexpr double kCyclicA = clay::kFreeWaterCyclicA;
 constexpr double kSoftening = 0.054999999701976776;
 
 // Everything one side of a node needs for its curve: the side's soil (element width b, C, ca,
@@ -108,7 +106,7 @@ void point_grid(const Engine& e, const Curve& c, double (&y)[kSidePoints + 1]) {
 
 void write_table(Engine& e, const Curve& c) {
   const UnitWords& u = e.UNITTXT;
-  const bool with_by = c.model == WallWidth::ContinuousWall || c.model == WallWidth::Transition;
+  const bool with_by = shows_deflection_width(c.model);
   const std::string_view stress[] = {u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view(),
                                      u.UPOW.view()};
   const FValue depth = report_depth(e, c.z0);

@@ -53,8 +53,7 @@ std::string out_of_range_input(const Engine& e, I32 L) {
 
 [[noreturn]] void refuse(Engine& e, I32 L, const std::string& otherwise) {
   const std::string input = out_of_range_input(e, L);
-  error_end_message(e.io->out6, input.empty() ? otherwise : input);
-  early_end();
+  end_with_error(e.io->out6, input.empty() ? otherwise : input);
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ void require_finite_values(Engine& e, I32 L, std::initializer_list<ShownValue> v
 
 void require_finite_point(Engine& e, I32 L, double p, double y) {
   if (shown_as_number(p) && shown_as_number(y)) return;
-  refuse(e, L, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
+  refuse(e, L, std::string(kPointNotFinite));
 }
 
 }  // namespace tobrin

@@ -49,8 +49,7 @@ struct WeakRockSide {
 void print_weak_rock_table(Engine& e, const WeakRockSide& s) {
   TextUnit& out = e.io->out6;
   const bool transition_option = e.CTLPAR.KTRANS == 1;
-  const bool continuous = transition_option && (s.wm.model == WallWidth::ContinuousWall ||
-                                                s.wm.model == WallWidth::Transition);
+  const bool continuous = transition_option && shows_deflection_width(s.wm.model);
   const std::string len = length_word(e), stress = force_per_power(e, '2');
   if (transition_option) write_wall_width_line(e, s.wm.model);
   else out.empty_lines(2);

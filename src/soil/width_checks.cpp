@@ -10,14 +10,12 @@ namespace tobrin {
 
 void require_positive_width(Engine& e, double b) {
   if (b > 0) return;
-  error_end_message(e.io->out6, kWidthNotPositive);
-  early_end();
+  end_with_error(e.io->out6, kWidthNotPositive);
 }
 
 void require_positive_deflection_width(Engine& e, double by) {
   if (by > 0) return;
-  error_end_message(e.io->out6, kReferenceWidthNotPositive);
-  early_end();
+  end_with_error(e.io->out6, kReferenceWidthNotPositive);
 }
 
 }  // namespace tobrin

@@ -38,7 +38,8 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-[ $# -gt 0 ] || { echo "usage: run_table.sh [--record [--overwrite]] [--case NAME]... -- HOST [ARGS...]" >&2; exit 2; }
+usage="usage: run_table.sh [--record [--overwrite] | --windows-host] [--case NAME]... -- HOST [ARGS...]"
+[ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
 
 # The host command, with every word that names an existing file made absolute: the host runs in
 # the case's temporary directory.
@@ -59,8 +60,8 @@ mask_date_time() {
 
 # Step 2 of the masking: the heading line that shows the absolute run directory,
 # "     Path to file locations      : /tmp/tobrin.XXXXXX/"; the run directory becomes a fixed token
-# and the rest of the line still compares. A build whose paths take another form (drive letters,
-# backslashes) needs its own version of this step.
+# and the rest of the line still compares. The Windows form (drive letter, backslashes) is brought
+# back to this one by step 0 first.
 mask_path_line() {
   local dir
   dir=$(printf "%s\n" "$1" | sed "s/[][\\.*^$|&]/\\\\&/g")
@@ -69,7 +70,8 @@ mask_path_line() {
 
 # Step 0 for a Windows host under wine: the path line back in the form of this system, so that
 # step 2 finds the run directory in it. Only a path on wine's drive of the root of this system's
-# file system, written with backslashes alone, comes back; any other form is marked, and differs. The console's CR LF line ends become LF.
+# file system, written with backslashes alone, comes back; any other form is marked, and differs.
+# The console's CR LF line ends become LF. For any other host the text passes as it stands.
 windows_forms() {  # KIND (file or console)
   if [ $windows_host -eq 0 ]; then cat; return; fi
   local root=$wine_root_pattern

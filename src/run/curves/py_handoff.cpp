@@ -34,8 +34,7 @@ void generated_problem(Engine& e) {
 void check_curve_points(TextUnit& out, I32 points) {
   if (points > kMaxPyPoints) refuse_too_much_data(out);
   if (points < 2) {
-    error_end_message(out, "ERROR STOP -- P-Y CURVE WITH LESS THAN 2 POINTS");
-    early_end();
+    end_with_error(out, "ERROR STOP -- P-Y CURVE WITH LESS THAN 2 POINTS");
   }
 }
 

@@ -27,14 +27,6 @@ constexpr int kTableRows = kFilePoints - 1;  // the two origins become one row
 
 static_assert(kFilePoints <= kMaxPyPoints, "a generated curve fits a row of the curve table");
 
-// Appended, not added to a literal: g++ 12 at -O3 warns of an overlap there that cannot occur.
-std::string quoted(const std::filesystem::path& p) {
-  std::string text = "'";
-  text += p.string();
-  text += '\'';
-  return text;
-}
-
 // The file is closed however the read-back ends: after its last curve or at a refusal.
 struct CloseAtExit {
   InputUnit& in;

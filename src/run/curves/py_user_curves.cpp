@@ -14,7 +14,6 @@
 #include "run/phases.hpp"
 #include "run/points/point_stations.hpp"
 #include "run/curves/py_handoff.hpp"
-#include "shared/constants.hpp"
 
 namespace tobrin {
 
@@ -37,7 +36,7 @@ CurveHead read_curve_head(Engine& e) {
   CurveHead h;
   input(e).read(h.depth, h.points, h.pmult, h.ymult);
   check_curve_points(e.io->out6, h.points);
-  h.depth_length = e.RUNCTL.IUNIT == kUnitsEnglish ? h.depth * kInchesPerFoot : h.depth;
+  h.depth_length = record_length(e, h.depth);
   h.station = curve_station(e.io->out6, h.depth_length / e.RUNCTL.HINC);
   return h;
 }
@@ -68,10 +67,7 @@ CurvePoint read_curve_point(Engine& e, const CurveHead& h) {
   double p = 0;
   input(e).read(y, p);
   const CurvePoint pt{y * h.ymult, p * h.pmult};
-  if (!shown_as_number(pt.y) || !shown_as_number(pt.p * e.RUNCTL.HINC)) {
-    error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
-    early_end();
-  }
+  require_shown_point(e.io->out6, pt.y, pt.p * e.RUNCTL.HINC);
   return pt;
 }
 

@@ -125,8 +125,7 @@ void check_grid(Engine& e) {
   } else {
     return;
   }
-  error_end_message(e.io->out6, message);
-  early_end();
+  end_with_error(e.io->out6, message);
 }
 
 // Tie-back and strut forces are referred to the anchor width and shared out again by it in the
@@ -134,8 +133,7 @@ void check_grid(Engine& e) {
 void check_anchor_width(Engine& e) {
   const ControlRecord& c = e.CTRL;
   if (c.ANCHW != 0.0 || (c.NTIE == 0 && c.NSTRUT == 0)) return;
-  error_end_message(e.io->out6, "ERROR STOP -- ANCHOR WIDTH IS ZERO");
-  early_end();
+  end_with_error(e.io->out6, "ERROR STOP -- ANCHOR WIDTH IS ZERO");
 }
 
 static_assert(kMaxIncrements == 409, "the refusal message names the largest number of increments");

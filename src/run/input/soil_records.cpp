@@ -11,6 +11,7 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "shared/constants.hpp"
 
 namespace tobrin {
 
@@ -22,8 +23,7 @@ static_assert(kMaxSoilLayers + 3 <= kMaxProfileRows, "every profile fits its tab
 static_assert(kMaxSoilLayers < kMaxEpLayers, "the layer columns hold every input layer");
 
 [[noreturn]] void refuse_storage(Engine& e) {
-  error_end_message(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
-  early_end();
+  end_with_error(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
 }
 
 void read_wall_and_water(Engine& e) {
@@ -175,7 +175,7 @@ void split_profile(Profile& p, int& rows, double z, int first) {
 void build_profiles(Engine& e) {
   const SoilWallRecord& w = e.SOILWALL;
   SoilPrfRecord& s = e.SOILPRF;
-  const double gamma_w = e.RUNCTL.IUNIT == 2 ? 9.8100004196167 : 0.035999998450279236;
+  const double gamma_w = water_unit_weight(e.RUNCTL.IUNIT);
   int rows = 0;
   Profile& b = s.PRFB;
   if (w.NL > 0 && w.XTOPL(1) > 0) {

@@ -18,8 +18,7 @@ namespace tobrin {
 namespace {
 
 [[noreturn]] void refuse_storage(Engine& e) {
-  error_end_message(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
-  early_end();
+  end_with_error(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
 }
 
 void echo_heading(Engine& e) {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shared/constants.hpp"
+#include "report/report.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
@@ -22,8 +22,7 @@ class TextUnit;
 inline constexpr double kFarStation = 1.0e9;
 
 inline std::int32_t record_station(const Engine& e, double depth) {
-  double x = e.RUNCTL.IUNIT == kUnitsEnglish ? depth * kInchesPerFoot / e.RUNCTL.HINC
-                                             : depth / e.RUNCTL.HINC;
+  double x = record_length(e, depth) / e.RUNCTL.HINC;
   if (std::isnan(x) || x > kFarStation) return static_cast<std::int32_t>(kFarStation);
   if (x < -kFarStation) return static_cast<std::int32_t>(-kFarStation);
   return static_cast<std::int32_t>(std::lround(x));

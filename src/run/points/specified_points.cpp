@@ -22,8 +22,7 @@ void refuse_too_much_data(TextUnit& out) {
 }
 
 void refuse_station(TextUnit& out) {
-  error_end_message(out, kStationOutOfRange);
-  early_end();
+  end_with_error(out, kStationOutOfRange);
 }
 
 namespace {
@@ -105,8 +104,7 @@ void RDDEFL(Engine& e) {
     sp.DEFLSTA(i) = s;
     // Equal stations are accepted; the first point may lie at station -1 or lower down the wall.
     if (s < previous) {
-      error_end_message(out, "ERROR STOP -- STATIONS NOT IN ORDER");
-      early_end();
+      end_with_error(out, "ERROR STOP -- STATIONS NOT IN ORDER");
     }
     previous = s;
     mark_point(e, i, s, p);

@@ -41,15 +41,13 @@ constexpr double kTinyPressure = 1.0000000116860974e-07;
 constexpr int kRowsEchoedInFull = 50;
 
 [[noreturn]] void refuse_storage(Engine& e) {
-  error_end_message(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
-  early_end();
+  end_with_error(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
 }
 
 }  // namespace
 
 void refuse_row(Engine& e, int row) {
-  error_end_message(e.io->out6, non_finite_message("ACTIVE EARTH PRESSURE", " IN ROW" + fmt_i(5, row)));
-  early_end();
+  end_with_error(e.io->out6, non_finite_message("ACTIVE EARTH PRESSURE", " IN ROW" + fmt_i(5, row)));
 }
 
 namespace {
@@ -189,8 +187,8 @@ void read_back(Engine& e) {
 std::vector<int> echoed_rows(const Engine& e) {
   const int rows = e.CTLPAR.NEPROW;
   int k = 1;
-  if (rows > kRowsEchoedInFull && e.RUNCTL.IUNIT == 1) k = 6;
-  if (rows > kRowsEchoedInFull && e.RUNCTL.IUNIT == 2) k = 4;
+  if (rows > kRowsEchoedInFull && e.RUNCTL.IUNIT == kUnitsEnglish) k = 6;
+  if (rows > kRowsEchoedInFull && e.RUNCTL.IUNIT == kUnitsSi) k = 4;
   std::vector<int> out;
   for (int i = 1; i <= rows; i += k) out.push_back(i);
   if (rows >= 1 && out.back() != rows) out.push_back(rows);
@@ -305,21 +303,17 @@ void movement_curve(Engine& e, int s, double& kpy) {
   // The movements scale by this width: without it the curve's points would fall together.
   if (continuous) require_positive_deflection_width(e, d);
   if (!(d > 0)) {
-    error_end_message(e.io->out6, "ERROR STOP -- ANCHOR WIDTH NOT POSITIVE");
-    early_end();
+    end_with_error(e.io->out6, "ERROR STOP -- ANCHOR WIDTH NOT POSITIVE");
   }
   double px = stiffening + rest;
   if (px > passive || px <= rest) px = 1.5 * rest;
-  const double Y = e.RUNCTL.IUNIT == 1 ? 40.0 : 1.0;
+  const double Y = e.RUNCTL.IUNIT == kUnitsEnglish ? 40.0 : 1.0;
   const double y[6] = {-Y, -3.0 * d / 80.0, -d / 10667.0, 0.0, d / 357.0, Y};
   const double p[6] = {passive, passive, px, rest, active, active};
   CurveTableRecord& crv = e.CRV;
   for (int k = 1; k <= 6; ++k) {
     // The curve table keeps each force per station.
-    if (!shown_as_number(y[k - 1]) || !shown_as_number(p[k - 1] * e.RUNCTL.HINC)) {
-      error_end_message(e.io->out6, "ERROR STOP -- P-Y CURVE POINT NOT A FINITE NUMBER");
-      early_end();
-    }
+    require_shown_point(e.io->out6, y[k - 1], p[k - 1] * e.RUNCTL.HINC);
     crv.CRVY(s, k) = c.UPYY(s, k) = y[k - 1];
     crv.CRVP(s, k) = c.UPYP(s, k) = p[k - 1];
   }

@@ -19,8 +19,6 @@ namespace tobrin {
 
 namespace {
 
-// Pi as the anchor angles are converted with it.
-
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string depth3(const UnitWords& u) { return std::string(u.UDEPTH.view().substr(0, 3)); }
 

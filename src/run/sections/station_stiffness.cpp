@@ -8,9 +8,9 @@
 // English), as the wall sections were laid out against them.
 #include <cmath>
 
+#include "report/report.hpp"
 #include "run/phases.hpp"
 #include "run/sections/sections.hpp"
-#include "shared/constants.hpp"
 
 namespace tobrin {
 
@@ -69,8 +69,7 @@ void EISTA(Engine& e, StiffnessPass pass) {
   const WallSectionRecord& w = e.WALL;
   // Without wall sections in force the problem has been refused before any solution.
   if (w.NWROWS <= 0) return;
-  const double step =
-      e.RUNCTL.IUNIT == kUnitsEnglish ? e.RUNCTL.HINC / kInchesPerFoot : e.RUNCTL.HINC;
+  const double step = report_depth(e, e.RUNCTL.HINC);
   const bool adjust = pass == StiffnessPass::Update && e.MCTAB.KADJ == 1;
   double x = 0.0;
   for (int s = 0; s <= e.CTRL.NINC; ++s) {

@@ -30,8 +30,6 @@ namespace tobrin {
 
 namespace {
 
-constexpr int kFirstRow = -1;  // the rows of the equations run from station -1 to n + 1
-
 // Magnitude up to which a curve counts as bounded: 2^500. For a bounded curve and a deflection y
 // within 2^500, |y - y0| is at most 2^501, the slope times it at most 2^1001, and every stiffness,
 // intercept and force at most 2^1002 in magnitude: finite (rounding never carries a result past a
@@ -191,8 +189,7 @@ class SpringWalk {
   }
 
   [[noreturn]] void stations_not_in_order() {
-    error_end_message(e_.io->out6, "ERROR STOP -- STATIONS NOT IN ORDER");
-    early_end();
+    end_with_error(e_.io->out6, "ERROR STOP -- STATIONS NOT IN ORDER");
   }
 
   // The curve that closes the range opened by curve c: the next curve of the table, passing over

@@ -93,8 +93,7 @@ void start_solution(Engine& e) {
 void check_finite(Engine& e) {
   for (int s = 0; s <= e.CTRL.NINC; ++s) {
     if (!std::isfinite(e.SOL.YSTA(s))) {
-      error_end_message(e.io->out6, "ERROR STOP -- DEFLECTIONS NOT FINITE NUMBERS");
-      early_end();
+      end_with_error(e.io->out6, "ERROR STOP -- DEFLECTIONS NOT FINITE NUMBERS");
     }
   }
 }

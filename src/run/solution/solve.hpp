@@ -7,6 +7,9 @@
 
 namespace tobrin {
 
+// The rows of the equations run from station -1 to n + 1.
+inline constexpr int kFirstRow = -1;
+
 // One segment of a p-y curve evaluated at a deflection: the spring (minus the slope of the
 // segment), the intercept of its straight line at zero deflection, and the soil force per station
 // at the deflection. A segment of zero length, or a curve of fewer than two points, gives zeros.

@@ -18,15 +18,14 @@ namespace tobrin {
 
 namespace {
 
-// First and last rows of the equations.
-int first_row() { return -1; }
+// The last row of the equations.
 int last_row(const Engine& e) { return e.CTRL.NINC + 1; }
 
 }  // namespace
 
 void start_rows(Engine& e) {
   SolutionRecord& sol = e.SOL;
-  for (int s = first_row(); s <= last_row(e); ++s) {
+  for (int s = kFirstRow; s <= last_row(e); ++s) {
     sol.QEFF(s) = e.STA.STAQ(s);
     sol.SEFF(s) = e.STA.STAS(s);
     sol.SOILR(s) = 0;
@@ -44,7 +43,7 @@ void eliminate(Engine& e) {
   for (int s = -3; s <= -2; ++s) sol.ECOF(s) = sol.BCOF(s) = sol.CCOF(s) = 0;
   sol.ESAVE = sol.BSAVE = sol.CSAVE = sol.DSAVE = 0;
   int j = 1;  // the current specified point
-  for (int s = first_row(); s <= last_row(e); ++s) {
+  for (int s = kFirstRow; s <= last_row(e); ++s) {
     const double ei_m = st.STAEI(s - 1), ei_0 = st.STAEI(s), ei_p = st.STAEI(s + 1);
     const double p_m = st.STAP(s - 1), p_p = st.STAP(s + 1);
     const double r_m = st.STAR(s - 1), r_p = st.STAR(s + 1);

@@ -26,28 +26,8 @@
 namespace tobrin::testing {
 namespace {
 
-// The walk as first written.
+// The walk as first written, each curve evaluated straight from the table (curve_at).
 namespace reference {
-
-CurvePiece segment_value(const CurveTableRecord& crv, int c, double y) {
-  const int m = crv.CRVNPT(c);
-  if (m < 2) return {};
-  int k = m;
-  if (m > 2) {
-    for (int p = 2; p <= m; ++p) {
-      if (crv.CRVY(c, p) >= y) {
-        k = p;
-        break;
-      }
-    }
-  }
-  const double y0 = crv.CRVY(c, k - 1);
-  const double y1 = crv.CRVY(c, k);
-  if (y1 == y0) return {};
-  const double p0 = crv.CRVP(c, k - 1);
-  const double g = (crv.CRVP(c, k) - p0) / (y1 - y0);
-  return {-g, p0 - g * y0, p0 + g * (y - y0)};
-}
 
 void add_to_station(Engine& e, int s, double stiffness, double intercept, double weight) {
   e.SOL.SEFF(s) += weight * stiffness;
@@ -63,7 +43,7 @@ void add_reaction(Engine& e, int s, double force) {
 void apply_lone_curve(Engine& e, int c) {
   const int s = e.CRV.CRVSTA(c);
   if (s > e.CTRL.NINC || s < -1) return;
-  const CurvePiece piece = segment_value(e.CRV, c, e.SOL.YSTA(s));
+  const CurvePiece piece = curve_at(e.CRV, c, e.SOL.YSTA(s));
   add_to_station(e, s, piece.stiffness, piece.intercept, 1.0);
   if (s != 0) add_reaction(e, s, piece.force);
 }
@@ -79,8 +59,8 @@ void apply_range(Engine& e, int c1, int c2) {
   for (int s = lo; s <= hi; ++s) {
     const double t = static_cast<double>(s - s1) / span;
     const double y = e.SOL.YSTA(s);
-    const CurvePiece a = segment_value(e.CRV, c1, y);
-    const CurvePiece b = segment_value(e.CRV, c2, y);
+    const CurvePiece a = curve_at(e.CRV, c1, y);
+    const CurvePiece b = curve_at(e.CRV, c2, y);
     const double stiffness = (1.0 - t) * a.stiffness + t * b.stiffness;
     const double intercept = (1.0 - t) * a.intercept + t * b.intercept;
     add_to_station(e, s, stiffness, intercept, 1.0);
