@@ -73,6 +73,25 @@ Outcome run_analysis(Engine& e, const RunOptions& options) {
   }
 }
 
+int exit_status(const Outcome& outcome) {
+  switch (outcome.kind) {
+    case OutcomeKind::Stop:
+      return outcome.code;
+    case OutcomeKind::FatalInput:
+      return 2;
+    case OutcomeKind::InternalError:
+      return 3;
+    case OutcomeKind::Normal:
+    case OutcomeKind::EarlyEnd:
+      break;
+  }
+  return 0;
+}
+
+bool ends_process(const Outcome& outcome) {
+  return outcome.kind != OutcomeKind::Normal && outcome.kind != OutcomeKind::EarlyEnd;
+}
+
 constexpr Engine::Engine(ChannelsLater) {}
 
 }  // namespace tobrin
@@ -85,15 +104,7 @@ constinit tobrin::Engine g_engine{tobrin::Engine::ChannelsLater{}};
 
 extern "C" int32_t TOBRIN_CALL ITOBRIN(int32_t a, int32_t b) {
   if (a != TOBRIN_KEY_A || b != TOBRIN_KEY_B) return 1;
-  tobrin::Outcome o = tobrin::run_analysis(g_engine, {std::filesystem::current_path(), {}});
-  switch (o.kind) {
-    case tobrin::OutcomeKind::Stop:
-      std::exit(o.code);
-    case tobrin::OutcomeKind::FatalInput:
-      std::exit(2);
-    case tobrin::OutcomeKind::InternalError:
-      std::exit(3);
-    default:
-      return 0;
-  }
+  const tobrin::Outcome o = tobrin::run_analysis(g_engine, {std::filesystem::current_path(), {}});
+  if (tobrin::ends_process(o)) std::exit(tobrin::exit_status(o));
+  return 0;
 }
