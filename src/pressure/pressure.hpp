@@ -23,6 +23,18 @@ void require_finite(Engine& e, std::initializer_list<ShownValue> values);
 // Lateral pressure of the listed surcharges at depth z below the top of the wall; also kept in PSUR.
 double SURCHG(Engine& e, double z);
 
+// Listed surcharge k as it acts on the wall: in the length and force units of the work area (with
+// unit system 1 the list gives feet, pounds per foot and pounds per square foot, the work area
+// inches and pounds), its load times its factor.
+struct ListedSurcharge {
+  int type;  // 1 point (and any other code), 2 line, 3 strip
+  double x;  // horizontal distance from the wall (strip middle)
+  double v;  // height of the loaded surface above the wall top
+  double q;  // load times its factor
+  double b;  // strip width
+};
+ListedSurcharge listed_surcharge(const Engine& e, int k);
+
 // ---- Steps of the driver, in the order it runs them (each is also run on its own by the tests) --
 void EPSETUP(Engine& e);  // the earth-pressure layers: the input layers split at the free height and the water table
 void OUTPT(Engine& e);    // wall, surcharge and soil information; stops the run when the split failed
