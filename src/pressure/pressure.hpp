@@ -21,7 +21,9 @@ void require_finite_at_depth(Engine& e, double z, std::initializer_list<ShownVal
 void require_finite(Engine& e, std::initializer_list<ShownValue> values);
 
 // Lateral pressure of the listed surcharges at depth z below the top of the wall; also kept in PSUR.
+// The charts scale by the free height H, the one the earth-pressure driver copied unless given.
 double SURCHG(Engine& e, double z);
+double SURCHG(Engine& e, double z, double H);
 
 // Listed surcharge k as it acts on the wall: in the length and force units of the work area (with
 // unit system 1 the list gives feet, pounds per foot and pounds per square foot, the work area

@@ -67,9 +67,10 @@ ListedSurcharge listed_surcharge(const Engine& e, int k) {
   return l;
 }
 
-double SURCHG(Engine& e, double z) {
+double SURCHG(Engine& e, double z) { return SURCHG(e, z, e.EPLAYER.FREEH); }
+
+double SURCHG(Engine& e, double z, double H) {
   EpLayerRecord& ep = e.EPLAYER;
-  const double H = ep.FREEH;
   double sum = 0;
   if (e.SURDAT.NSUR > 0 && H >= kLeastHeight) {
     const double dz = ep.WLEN / kSlices;
