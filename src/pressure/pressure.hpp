@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 #include "report/report.hpp"
 
@@ -69,5 +70,10 @@ bool pressure_table_shape(const Engine& e, TableShape& shape);
 // the apparent diagram of options 3, 5 and 6) in EPCOLS, already allocated, and the pressure
 // table file that the wall run reads back.
 void EPTABLE(Engine& e);
+
+// The refusal of an apparent diagram that takes its shape or ordinate from the supports, in a
+// problem without any spring, tie back, strut or concentrated load; the early end follows.
+inline constexpr std::string_view kNoSupportForDiagram =
+    "ERROR STOP -- NO SUPPORT FOR THE APPARENT PRESSURE DIAGRAM";
 
 }  // namespace tobrin
