@@ -176,10 +176,6 @@ TEST(LayerPressure, ListedSurchargesAsTheyLoadTheWall) {
   // the wall do; each gives the force of the single surcharge of the same load written in the
   // units of the work area. The English list is in feet, pounds per foot and pounds per square
   // foot; the work area in inches.
-  struct Listed {
-    int type;
-    double q, x, b, factor;
-  };
   struct Single {
     double x, point, line, strip, width;
   };
@@ -187,20 +183,20 @@ TEST(LayerPressure, ListedSurchargesAsTheyLoadTheWall) {
     std::string what;
     int iunit;
     double freeh;
-    std::vector<Listed> list;
+    std::vector<testing::ListedLoad> list;  // type, distance, height, load, width, factor
     std::vector<Single> singles;  // the forces of these add up to the list's
   };
   const Case cases[] = {
-      {"English line load, 2000 lb/ft at 5 ft", 1, 120, {{2, 2000, 5, 0, 1}},
+      {"English line load, 2000 lb/ft at 5 ft", 1, 120, {{2, 5, 0, 2000, 0}},
        {{60, 0, 2000.0 / 12, 0, 0}}},
-      {"English strip, 500 psf 4 ft wide at 6 ft", 1, 120, {{3, 500, 6, 4, 1}},
+      {"English strip, 500 psf 4 ft wide at 6 ft", 1, 120, {{3, 6, 0, 500, 4}},
        {{72, 0, 0, 500.0 / 144, 48}}},
-      {"English point load, 10000 lb at 8 ft", 1, 120, {{1, 10000, 8, 0, 1}},
+      {"English point load, 10000 lb at 8 ft", 1, 120, {{1, 8, 0, 10000, 0}},
        {{96, 10000, 0, 0, 0}}},
-      {"SI line load with the factor 2", 2, 4, {{2, 30, 2, 0, 2}}, {{2, 0, 60, 0, 0}}},
-      {"SI, two listed loads both count", 2, 4, {{2, 30, 2, 0, 1}, {1, 50, 1, 0, 1}},
+      {"SI line load with the factor 2", 2, 4, {{2, 2, 0, 30, 0, 2}}, {{2, 0, 60, 0, 0}}},
+      {"SI, two listed loads both count", 2, 4, {{2, 2, 0, 30, 0}, {1, 1, 0, 50, 0}},
        {{2, 0, 30, 0, 0}, {1, 50, 0, 0, 0}}},
-      {"a listed load of another type acts as a point load", 2, 4, {{7, 50, 1, 0, 1}},
+      {"a listed load of another type acts as a point load", 2, 4, {{7, 1, 0, 50, 0}},
        {{1, 50, 0, 0, 0}}},
   };
   for (const Case& c : cases) {
@@ -217,15 +213,7 @@ TEST(LayerPressure, ListedSurchargesAsTheyLoadTheWall) {
     }
     ASSERT_GT(want, 0);
     SurchargeLayer listed(c.iunit, c.freeh);
-    SurDatRecord& sur = listed.b.e.SURDAT;
-    for (const Listed& l : c.list) {
-      ++sur.NSUR;
-      sur.ISUR(sur.NSUR) = l.type;
-      sur.SURQ(sur.NSUR) = l.q;
-      sur.SURXD(sur.NSUR) = l.x;
-      sur.SURB(sur.NSUR) = l.b;
-      sur.SURF(sur.NSUR) = l.factor;
-    }
+    testing::set_surcharges(listed.b.e, c.list);
     // The single surcharge of the surcharge-pressure record gives way to the list.
     listed.ep.SURX = 1;
     listed.ep.SURPT = 1000;
