@@ -10,14 +10,25 @@
 // twice in the file: first with the apparent pressure, then with none, so that the wall run's
 // interpolation sees the diagram end there; both copies keep the apparent pressure on the wall.
 //
+// The sand and stiff-clay diagrams after FHWA and the uniform-clay diagram (unless its first
+// layer is a soft clay) rise to two thirds of the depth of the first support and fall over two
+// thirds of the height below the last; the sand and uniform-clay loads spread over the height
+// the supports hold. A problem without any spring, tie back, strut or concentrated load gives
+// them nothing to take that from (a support depth of 0, or one kept from an earlier problem, and
+// no load above the excavation at all), so it ends the run with its message rather than load
+// the wall with a diagram of no meaning. The diagrams of soft clays and after Terzaghi and Peck
+// use no support.
+//
 // A diagram starts at depth H0 = FREEH - HEXC (the top of the soil when the excavation depth is
 // the free height). Rows above it (water standing above the soil) carry no apparent pressure: the
 // diagram starts from zero at its top and is not defined above it.
 #include <algorithm>
 #include <cmath>
 
+#include "io/units.hpp"
 #include "pressure/pressure.hpp"
 #include "pressure/table_rows.hpp"
+#include "report/report.hpp"
 #include "shared/constants.hpp"
 
 namespace tobrin {
@@ -268,9 +279,25 @@ void terzaghi_peck(Engine& e, const LayerSums& s, int last) {
   }
 }
 
+// Whether the diagram of the problem has apparent rows and takes their shape or ordinate from the
+// supports. The clay diagram after FHWA is shaped by the class the soil codes preset.
+bool diagram_needs_supports(const Engine& e, const LayerSums& s) {
+  switch (e.EPLAYER.EPOPT) {
+    case kFhwaTrapezoid:
+      return s.iexc >= 1 && e.CTLPAR.KDIAG != 1;
+    case kUniformClay:
+      return s.iexc >= 2 && e.SOILWALL.ISOIL(1) != 1;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void apparent_diagram(Engine& e, const LayerSums& sums, int last) {
+  if (e.EPLAYER.NANCH < 1 && diagram_needs_supports(e, sums)) {
+    end_with_error(e.io->out6, kNoSupportForDiagram);
+  }
   switch (e.EPLAYER.EPOPT) {
     case kFhwaTrapezoid:
       if (e.CTLPAR.KDIAG <= 0) {

@@ -1,13 +1,18 @@
 // Resultant active earth and water forces, per unit width of wall, of every earth-pressure layer
 // above the free height (the retained height). The active pressure of a layer is K times the
 // effective overburden, less the cohesion term 2 c sqrt(K), times the modification factor: its
-// uniform part (the overburden at the layer top, plus the single surcharge of the backfill summed
-// over ten slices of the layer by the elastic-theory charts) acts at the middle of the layer, the
+// uniform part (the overburden at the layer top, plus the surcharges of the backfill summed over
+// ten slices of the layer by the elastic-theory charts) acts at the middle of the layer, the
 // part from the layer's own weight (buoyant below the water table in a drained layer) two thirds
 // down. Where cohesion outweighs the pressure the top of the layer stands in tension: only the
 // positive part below the tension crack, a triangle, is kept. Drained layers below the backfill
 // water table add their water pressure. The report lists both; a net active force above the free
 // height that is not positive earns a notice, and the run goes on.
+//
+// The surcharges of these forces are the listed ones, each in the units and with the factor with
+// which it loads the wall, so that the report and the net-force check weigh what the wall
+// carries. Only when none is listed does the single surcharge of the surcharge-pressure record
+// take their place; it is taken as written and loads nothing but this report.
 #include <cmath>
 #include <string>
 
@@ -24,8 +29,8 @@ namespace tobrin {
 namespace {
 
 constexpr double kLeastLoad = 9.999999747378752e-05;  // a surcharge of this or less is ignored
-// The far line-load and strip-load coefficients of the single surcharge (the listed surcharges
-// take 4 / pi and 2 / pi instead; see shared/constants.hpp).
+// The far line-load and strip-load coefficients of the layer forces (the loads on the wall take
+// 4 / pi and 2 / pi instead; see shared/constants.hpp).
 constexpr double kLineFar = 1.2730000019073486;
 constexpr double kStrip = 0.6366000175476074;
 constexpr int kSlices = 10;
@@ -33,39 +38,77 @@ constexpr int kSlices = 10;
 double sq(double x) { return x * x; }
 double cube(double x) { return x * x * x; }
 
-// Lateral pressure of the single surcharge at depth ratio n = z / H, the load at m = x / H.
-double surcharge_pressure(const EpLayerRecord& ep, double H, double n) {
-  const double m = ep.SURX / H;
+// One surcharge as the charts of the layer forces take it: its distance from the wall and its
+// point, line and strip loads (with the strip's width), each in the units of the work area.
+struct ChartLoad {
+  double x = 0, point = 0, line = 0, strip = 0, width = 0;
+};
+
+// The single surcharge of the surcharge-pressure record, as the report copied it.
+ChartLoad single_surcharge(const EpLayerRecord& ep) {
+  return {ep.SURX, ep.SURPT, ep.SURLN, ep.SURST, ep.SURWD};
+}
+
+// Listed surcharge k as it loads the wall: converted, with its factor.
+ChartLoad listed_chart_load(const Engine& e, int k) {
+  const ListedSurcharge l = listed_surcharge(e, k);
+  ChartLoad c;
+  c.x = l.x;
+  if (l.type == 2) {
+    c.line = l.q;
+  } else if (l.type == 3) {
+    c.strip = l.q;
+    c.width = l.b;
+  } else {
+    c.point = l.q;
+  }
+  return c;
+}
+
+// Lateral pressure of one surcharge at depth ratio n = z / H, the load at m = x / H.
+double surcharge_pressure(const ChartLoad& l, double H, double n) {
+  const double m = l.x / H;
   const double m2 = m * m, n2 = n * n;
   double p = 0;
-  if (ep.SURPT > kLeastLoad) {
-    const double Q = ep.SURPT;
+  if (l.point > kLeastLoad) {
+    const double Q = l.point;
     p += m > kNearLimit ? kPointFar * Q * m2 * n2 / (H * H * cube(m2 + n2))
                         : kPointNear * Q * n2 / (H * H * cube(kNearTerm + n2));
   }
-  if (ep.SURLN > kLeastLoad) {
-    const double Q = ep.SURLN;
+  if (l.line > kLeastLoad) {
+    const double Q = l.line;
     p += m > kNearLimit ? kLineFar * Q * m2 * n / (H * sq(m2 + n2))
                         : kLineNear * Q * n / (H * sq(kNearTerm + n2));
   }
-  if (ep.SURST > kLeastLoad) {
-    const double half = ep.SURWD / (2 * H);
+  if (l.strip > kLeastLoad) {
+    const double half = l.width / (2 * H);
     const double a1 = std::atan((m + half) / n);
     const double a2 = std::atan((m - half) / n);
     const double beta = a1 - a2;
-    p += kStrip * ep.SURST * (beta - std::sin(beta) * std::cos(a1 + a2));
+    p += kStrip * l.strip * (beta - std::sin(beta) * std::cos(a1 + a2));
   }
   return p;
 }
 
-// The surcharge force on layer i, summed over ten slices at the slice bottoms. Without a free
-// height the charts have no height to scale by, and the surcharge adds nothing.
-double surcharge_force(const EpLayerRecord& ep, int i) {
+// The surcharge force of one surcharge on layer i, summed over ten slices at the slice bottoms.
+double chart_force(const EpLayerRecord& ep, const ChartLoad& l, int i) {
   const double H = ep.FREEH;
-  if (!(H > 0)) return 0;
   const double dz = ep.THICK(i) / kSlices;
   double sum = 0;
-  for (int c = 1; c <= kSlices; ++c) sum += dz * surcharge_pressure(ep, H, (ep.ZTOP(i) + c * dz) / H);
+  for (int c = 1; c <= kSlices; ++c) sum += dz * surcharge_pressure(l, H, (ep.ZTOP(i) + c * dz) / H);
+  return sum;
+}
+
+// The surcharge force on layer i: every listed surcharge as it loads the wall or, with none
+// listed, the single surcharge of the surcharge-pressure record, which loads nothing but this
+// report. Without a free height the charts have no height to scale by, and the surcharges add
+// nothing.
+double surcharge_force(const Engine& e, int i) {
+  const EpLayerRecord& ep = e.EPLAYER;
+  if (!(ep.FREEH > 0)) return 0;
+  if (e.SURDAT.NSUR <= 0) return chart_force(ep, single_surcharge(ep), i);
+  double sum = 0;
+  for (int k = 1; k <= e.SURDAT.NSUR; ++k) sum += chart_force(ep, listed_chart_load(e, k), i);
   return sum;
 }
 
@@ -101,7 +144,7 @@ void earth_pressure(Engine& e, int i) {
   EpLayerRecord& ep = e.EPLAYER;
   const double t = ep.THICK(i), K = ep.KA(i), M = ep.MODF(i);
   const double top = K * ep.SIGVP(i);
-  const double F1 = t * top * M + surcharge_force(ep, i);
+  const double F1 = t * top * M + surcharge_force(e, i);
   const double g = ep.WET(i) && ep.DRAINED(i) ? ep.GAM(i) - ep.GAMW : ep.GAM(i);
   ep.Z1(i) = ep.ZTOP(i) + 0.5 * t;
   ep.Z2(i) = ep.ZTOP(i) + 2 * t / 3;

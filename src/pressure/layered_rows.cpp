@@ -14,6 +14,12 @@
 // by a tiny value that grows with the row number (so that the rows stay distinguishable and no
 // load column turns negative), and the negative soil pressure uses up part of the water pressure.
 // MODF scales every soil and water term; the surcharge pressure is not scaled.
+//
+// The water of the two sides is counted together or not at all. Where wall-and-water item 7 is
+// not 1 (and no layer above the excavation level stands in water), a drained layer below the
+// backfill water table carries only its buoyant weight and no water on the backfill side; the
+// water on the excavation side is then left out of the same rows, for it would otherwise stand
+// alone and push the wall toward the backfill.
 #include <algorithm>
 
 #include "pressure/pressure.hpp"
@@ -32,6 +38,7 @@ constexpr double kLeastActive = 9.999999747378752e-05;
 struct LayerTerms {
   bool above;   // the layer lies above the excavation level
   bool wet;     // the layer lies below the backfill water table
+  bool no_water; // drained and wet with item 7 not 1: no water on either side
   double m;     // MODF
   double C;     // cohesion term 2 c sqrt(Ka)
   double gu;    // undrained water weight
@@ -63,6 +70,7 @@ LayerTerms layer_terms(const EpLayerRecord& ep, int L) {
   const double ge = drained && terms.wet ? ep.GAM(L) - ep.GAMW : ep.GAM(L);
   const double gw = terms.wet ? ep.GAMW : 0.0;
   const double gd = drained && ep.KWATER == 1 ? gw : 0.0;
+  terms.no_water = drained && terms.wet && ep.KWATER != 1;
   terms.gu = drained ? 0.0 : gw;
   terms.C = 2 * c * ep.SQKA(L);
   const double sigma = terms.above ? ep.SIGVP(L) : ep.SIGVP(ep.IFH);
@@ -133,8 +141,10 @@ void layered_row(Engine& e, const LayerTerms& terms, int i, double dz, double z,
   t.PREST(i) += s;
   double tot = ep.EPOPT == kFhwaTrapezoid && e.CTLPAR.KDIAG < 1 ? v : v + s;
 
-  const double pe = z > ep.DWE ? (z - ep.DWE) * ep.GAMW : 0.0;
-  const double pc = z > ep.DWE ? std::max(0.0, ep.GAMW * (std::min(z, ep.FREEH) - ep.DWE)) : 0.0;
+  const bool excavation_water = z > ep.DWE && !terms.no_water;
+  const double pe = excavation_water ? (z - ep.DWE) * ep.GAMW : 0.0;
+  const double pc =
+      excavation_water ? std::max(0.0, ep.GAMW * (std::min(z, ep.FREEH) - ep.DWE)) : 0.0;
   double aw = v;
   if (terms.wet) {
     tot -= m * pc;

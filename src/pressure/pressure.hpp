@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 #include "report/report.hpp"
 
@@ -21,7 +22,21 @@ void require_finite_at_depth(Engine& e, double z, std::initializer_list<ShownVal
 void require_finite(Engine& e, std::initializer_list<ShownValue> values);
 
 // Lateral pressure of the listed surcharges at depth z below the top of the wall; also kept in PSUR.
+// The charts scale by the free height H, the one the earth-pressure driver copied unless given.
 double SURCHG(Engine& e, double z);
+double SURCHG(Engine& e, double z, double H);
+
+// Listed surcharge k as it acts on the wall: in the length and force units of the work area (with
+// unit system 1 the list gives feet, pounds per foot and pounds per square foot, the work area
+// inches and pounds), its load times its factor.
+struct ListedSurcharge {
+  int type;  // 1 point (and any other code), 2 line, 3 strip
+  double x;  // horizontal distance from the wall (strip middle)
+  double v;  // height of the loaded surface above the wall top
+  double q;  // load times its factor
+  double b;  // strip width
+};
+ListedSurcharge listed_surcharge(const Engine& e, int k);
 
 // ---- Steps of the driver, in the order it runs them (each is also run on its own by the tests) --
 void EPSETUP(Engine& e);  // the earth-pressure layers: the input layers split at the free height and the water table
@@ -55,5 +70,10 @@ bool pressure_table_shape(const Engine& e, TableShape& shape);
 // the apparent diagram of options 3, 5 and 6) in EPCOLS, already allocated, and the pressure
 // table file that the wall run reads back.
 void EPTABLE(Engine& e);
+
+// The refusal of an apparent diagram that takes its shape or ordinate from the supports, in a
+// problem without any spring, tie back, strut or concentrated load; the early end follows.
+inline constexpr std::string_view kNoSupportForDiagram =
+    "ERROR STOP -- NO SUPPORT FOR THE APPARENT PRESSURE DIAGRAM";
 
 }  // namespace tobrin

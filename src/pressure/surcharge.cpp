@@ -19,29 +19,6 @@ constexpr double kSlices = 200.0;
 // Below this free height the charts have no height to scale by; the surcharges then add nothing.
 constexpr double kLeastHeight = 9.999999974752427e-07;
 
-struct Load {
-  int type;      // 1 point (and any other code), 2 line, 3 strip
-  double x;      // horizontal distance from the wall (strip middle)
-  double v;      // height of the loaded surface above the wall top
-  double q;      // load times its factor
-  double b;      // strip width
-};
-
-// The surcharge in the length and force units of the work area: with unit system 1 the list
-// gives feet, pounds per foot and pounds per square foot.
-Load load_of(const Engine& e, int k) {
-  const SurDatRecord& s = e.SURDAT;
-  Load l{s.ISUR(k), s.SURXD(k), s.SURZD(k), s.SURQ(k) * s.SURF(k), s.SURB(k)};
-  if (e.RUNCTL.IUNIT == kUnitsEnglish) {
-    l.x *= kInchesPerFoot;
-    l.v *= kInchesPerFoot;
-    l.b *= kInchesPerFoot;
-    if (l.type == 2) l.q /= kInchesPerFoot;
-    if (l.type == 3) l.q /= kInchesPerFoot * kInchesPerFoot;
-  }
-  return l;
-}
-
 // The deepest slice depth J * dz (J = 1..200) above both ze and zl; 0 when there is none.
 double slice_depth(double dz, double ze, double zl) {
   if (!(dz > 0)) return 0;
@@ -55,7 +32,7 @@ double slice_depth(double dz, double ze, double zl) {
 double sq(double x) { return x * x; }
 double cube(double x) { return x * x * x; }
 
-double pressure_of(const Load& l, double H, double zs) {
+double pressure_of(const ListedSurcharge& l, double H, double zs) {
   const double m = l.x / H;
   const double n = zs / H;
   const double m2 = m * m, n2 = n * n;
@@ -77,14 +54,28 @@ double pressure_of(const Load& l, double H, double zs) {
 
 }  // namespace
 
-double SURCHG(Engine& e, double z) {
+ListedSurcharge listed_surcharge(const Engine& e, int k) {
+  const SurDatRecord& s = e.SURDAT;
+  ListedSurcharge l{s.ISUR(k), s.SURXD(k), s.SURZD(k), s.SURQ(k) * s.SURF(k), s.SURB(k)};
+  if (e.RUNCTL.IUNIT == kUnitsEnglish) {
+    l.x *= kInchesPerFoot;
+    l.v *= kInchesPerFoot;
+    l.b *= kInchesPerFoot;
+    if (l.type == 2) l.q /= kInchesPerFoot;
+    if (l.type == 3) l.q /= kInchesPerFoot * kInchesPerFoot;
+  }
+  return l;
+}
+
+double SURCHG(Engine& e, double z) { return SURCHG(e, z, e.EPLAYER.FREEH); }
+
+double SURCHG(Engine& e, double z, double H) {
   EpLayerRecord& ep = e.EPLAYER;
-  const double H = ep.FREEH;
   double sum = 0;
   if (e.SURDAT.NSUR > 0 && H >= kLeastHeight) {
     const double dz = ep.WLEN / kSlices;
     for (int k = 1; k <= e.SURDAT.NSUR; ++k) {
-      const Load l = load_of(e, k);
+      const ListedSurcharge l = listed_surcharge(e, k);
       const double zs = slice_depth(dz, z + l.v, l.v + H);
       if (zs > 0) sum += pressure_of(l, H, zs);
     }

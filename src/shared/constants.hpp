@@ -56,9 +56,9 @@ static_assert(kNoCoefficient == sp(1e-7f));
 // The elastic-theory charts of the lateral pressure of point and line surcharges, as modified by
 // experiment, at m = x / H (distance from the wall over the free height) and n = z / H: a form for
 // loads far from the wall and one for loads close to it (m not above 0.4). The far line-load form
-// and the strip-load form are not shared: the listed surcharges take 4 / pi and 2 / pi with pi as
-// kPiFourDecimals, the single surcharge of the surcharge-pressure record the written decimals
-// 1.273 and 0.6366, which differ from them in the last digits.
+// and the strip-load form are not shared: the loads on the wall take 4 / pi and 2 / pi with pi as
+// kPiFourDecimals, the resultant forces of the layers in the report the written decimals 1.273
+// and 0.6366, which differ from them in the last digits.
 inline constexpr double kPointFar = 1.7699999809265137;   // 1.77 Q m^2 n^2 / (H^2 (m^2 + n^2)^3)
 inline constexpr double kPointNear = 0.2800000011920929;  // 0.28 Q n^2 / (H^2 (0.16 + n^2)^3)
 inline constexpr double kLineNear = 0.2029999941587448;   // 0.203 Q n / (H (0.16 + n^2)^2)

@@ -1,6 +1,7 @@
 // The apparent pressure diagrams against values worked out by hand: the FHWA sand trapezoid
 // from the support levels, the FHWA clay coefficient, the Terzaghi-Peck diagrams of sand, stiff
-// clay and soft clay, and the uniform-clay diagram with its uniform share. English units, so one
+// clay and soft clay, and the uniform-clay diagram with its uniform share; and the refusal of a
+// diagram shaped by the supports in a problem without any. English units, so one
 // row per inch: row i of a table starting at the surface lies at depth i - 1.
 #include <gtest/gtest.h>
 
@@ -63,7 +64,6 @@ TEST(TableApparent, FhwaSandTrapezoidFromTheSupports) {
       {"supports at 60 and 180 in: rise 40, constant 160, fall 40", 2, 60, 180,
        1.2999999523162842 * 604.8 / 200,
        {{20, 0.5}, {100, 1}, {200, 1}, {220, 0.5}, {240, 0}}},
-      {"no support: no apparent pressure", 0, 60, 60, 0, {{100, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -214,6 +214,58 @@ TEST(TableApparent, UniformClayDiagramWithItsUniformShare) {
   EXPECT_EQ(rec[8], 1);
   EXPECT_EQ(rec[10], 5.2);
   EXPECT_EQ(rec[11], 5.2);
+}
+
+TEST(TableApparent, DiagramsShapedByTheSupportsNeedOne) {
+  // Each diagram over the 120-inch excavation of dry_profile, with or without one support at
+  // 60 inches: a diagram that takes its shape or ordinate from the supports is refused without
+  // one; the soft-clay shapes and Terzaghi and Peck use none; no row above the excavation, no
+  // diagram at all.
+  struct Case {
+    std::string what;
+    int epopt, kdiag, first_code, nanch;
+    bool rows_above;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"FHWA sand without a support", 3, 0, 5, 0, true, true},
+      {"FHWA sand with one", 3, 0, 5, 1, true, false},
+      {"FHWA stiff clay without a support", 3, 2, 3, 0, true, true},
+      {"FHWA soft clay: its shape needs no support", 3, 1, 1, 0, true, false},
+      {"uniform clay without a support", 5, 2, 3, 0, true, true},
+      {"uniform clay with one", 5, 2, 3, 1, true, false},
+      {"uniform soft clay: its shape needs no support", 5, 1, 1, 0, true, false},
+      {"Terzaghi and Peck without a support", 6, 2, 3, 0, true, false},
+      {"FHWA sand, no row above the excavation", 3, 0, 5, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::PhaseBench bench;
+    Engine& e = bench.e();
+    EpLayer soil = c.first_code == 5 ? kSand : clay(1);
+    EpProfile p = dry_profile(c.epopt, 120, soil);
+    if (!c.rows_above) {
+      p.freeh = 0;
+      p.layers = {p.layers[1]};
+      p.layers[0].top = 0;
+    }
+    testing::set_profile(e, p);
+    set_diagram(e, c.rows_above ? 120 : 0, c.nanch, 60, 60);
+    e.CTLPAR.KDIAG = c.kdiag;
+    e.CTLPAR.KMAX = 0.3;
+    e.CTLPAR.GHCLAY = 8.4;
+    e.CTLPAR.SUAVG = 1;
+    e.SOILWALL.ISOIL(1) = c.first_code;
+    const testing::PhaseRun r = bench.run("", [](Engine& en) { EPTABLE(en); });
+    if (c.refused) {
+      EXPECT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd);
+      EXPECT_EQ(r.report.empty() ? "" : r.report.back(),
+                "     " + std::string(kNoSupportForDiagram));
+    } else {
+      EXPECT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
+      EXPECT_TRUE(r.report.empty());
+    }
+  }
 }
 
 }  // namespace

@@ -58,6 +58,29 @@ struct LayerBench {
   PhaseRun run(const std::function<void(Engine&)>& step) { return bench.run("", step); }
 };
 
+// A listed surcharge as the surcharge record gives it: type, horizontal distance, height of the
+// loaded surface, load, strip width, factor.
+struct ListedLoad {
+  int type;
+  double x, v, q, b;
+  double factor = 1.0;
+};
+
+// The list of surcharges, replacing any before it.
+inline void set_surcharges(Engine& e, const std::vector<ListedLoad>& list) {
+  SurDatRecord& s = e.SURDAT;
+  s.NSUR = 0;
+  for (const ListedLoad& l : list) {
+    ++s.NSUR;
+    s.ISUR(s.NSUR) = l.type;
+    s.SURXD(s.NSUR) = l.x;
+    s.SURZD(s.NSUR) = l.v;
+    s.SURQ(s.NSUR) = l.q;
+    s.SURB(s.NSUR) = l.b;
+    s.SURF(s.NSUR) = l.factor;
+  }
+}
+
 // The lines of a report as one text, for the message of a failed comparison.
 inline std::string text_of(const std::vector<std::string>& lines) {
   std::string t;

@@ -1,7 +1,7 @@
 // Effective overburden and the resultant active earth and water forces of each layer, worked out
 // by hand: sand over clay with the water table inside the sand and a tension crack in the clay,
-// the surcharge forms close to and far from the wall, a layer in tension throughout, and the
-// notice of a net active force that is not positive.
+// the surcharge forms close to and far from the wall, the listed surcharges as they load the
+// wall, a layer in tension throughout, and the notice of a net active force that is not positive.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -145,6 +145,79 @@ TEST(LayerPressure, SurchargeForcesByForm) {
     b.run(FORCES);
     // No overburden and no weight: the uniform force is the surcharge alone, not scaled by Ka.
     EXPECT_NEAR(ep.PA1(1), c.force, 1e-12);
+  }
+}
+
+// One weightless layer without overburden (Ka 0.25) from the top of the wall to the free height
+// `freeh`, in unit system `iunit`: the uniform force PA1 of the layer is its surcharge force alone.
+struct SurchargeLayer {
+  LayerBench b;
+  EpLayerRecord& ep = b.ep;
+  SurchargeLayer(int iunit, double freeh) {
+    b.e.RUNCTL.IUNIT = iunit;
+    ep.NEL = 2;
+    ep.IFH = 2;
+    ep.FREEH = freeh;
+    ep.ZTOP(1) = 0;
+    ep.ZTOP(2) = freeh;
+    ep.THICK(1) = freeh;
+    ep.MODF(1) = 1;
+    ep.KA(1) = 0.25;
+  }
+  double pa1() {
+    EPRESET(b.e);
+    b.run(FORCES);
+    return ep.PA1(1);
+  }
+};
+
+TEST(LayerPressure, ListedSurchargesAsTheyLoadTheWall) {
+  // The layer forces take every listed surcharge, converted and with its factor, as the loads on
+  // the wall do; each gives the force of the single surcharge of the same load written in the
+  // units of the work area. The English list is in feet, pounds per foot and pounds per square
+  // foot; the work area in inches.
+  struct Single {
+    double x, point, line, strip, width;
+  };
+  struct Case {
+    std::string what;
+    int iunit;
+    double freeh;
+    std::vector<testing::ListedLoad> list;  // type, distance, height, load, width, factor
+    std::vector<Single> singles;  // the forces of these add up to the list's
+  };
+  const Case cases[] = {
+      {"English line load, 2000 lb/ft at 5 ft", 1, 120, {{2, 5, 0, 2000, 0}},
+       {{60, 0, 2000.0 / 12, 0, 0}}},
+      {"English strip, 500 psf 4 ft wide at 6 ft", 1, 120, {{3, 6, 0, 500, 4}},
+       {{72, 0, 0, 500.0 / 144, 48}}},
+      {"English point load, 10000 lb at 8 ft", 1, 120, {{1, 8, 0, 10000, 0}},
+       {{96, 10000, 0, 0, 0}}},
+      {"SI line load with the factor 2", 2, 4, {{2, 2, 0, 30, 0, 2}}, {{2, 0, 60, 0, 0}}},
+      {"SI, two listed loads both count", 2, 4, {{2, 2, 0, 30, 0}, {1, 1, 0, 50, 0}},
+       {{2, 0, 30, 0, 0}, {1, 50, 0, 0, 0}}},
+      {"a listed load of another type acts as a point load", 2, 4, {{7, 1, 0, 50, 0}},
+       {{1, 50, 0, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    double want = 0;
+    for (const Single& s : c.singles) {
+      SurchargeLayer single(c.iunit, c.freeh);
+      single.ep.SURX = s.x;
+      single.ep.SURPT = s.point;
+      single.ep.SURLN = s.line;
+      single.ep.SURST = s.strip;
+      single.ep.SURWD = s.width;
+      want += single.pa1();
+    }
+    ASSERT_GT(want, 0);
+    SurchargeLayer listed(c.iunit, c.freeh);
+    testing::set_surcharges(listed.b.e, c.list);
+    // The single surcharge of the surcharge-pressure record gives way to the list.
+    listed.ep.SURX = 1;
+    listed.ep.SURPT = 1000;
+    EXPECT_NEAR(listed.pa1(), want, 1e-12 * want);
   }
 }
 

@@ -1,6 +1,7 @@
 // The layered rows of the generated pressure table, against values worked out by hand: the
 // triangular diagram of a sand over a clay with the backfill water table inside the sand, the
-// passive and at-rest rows of the soil-movement option with a surcharge, and the depth grid.
+// water of the two sides by wall-and-water item 7, the passive and at-rest rows of the
+// soil-movement option with a surcharge, and the depth grid.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -139,6 +140,50 @@ TEST(TableLayeredRows, UndrainedLayerBelowTheWaterTableCarriesItsWaterApart) {
   expect_columns(e, {{21, "EPZ", 1.0}, {21, "PACTE", 20 - kGamw}, {21, "PACT0", 20 - kGamw},
                      {21, "PWNET", kGamw}, {21, "PWNET0", kGamw}, {21, "PTOTAL", 20},
                      {21, "PWALL", 20}});
+}
+
+TEST(TableLayeredRows, WaterOfTheTwoSidesCountedTogetherOrNotAtAll) {
+  // Dry sand (Ka 1/3, unit weight 18) above the excavation at 1 m, a wet sand below it to 2 m,
+  // the backfill water table at the excavation: at the foot (row 41, 2 m) the soil carries
+  // Ka * 18 = 6. With item 7 = 1 the drained sand carries the water of both sides; with any
+  // other item it carries neither, so that equal water tables give what item 7 = 1 gives. An
+  // undrained layer always carries the water of both sides.
+  struct Case {
+    std::string what;
+    int kwater;
+    double dwe;
+    bool drained;
+    double net_water, wall, total;  // PWNET0, PWALL, PTOTAL at 2 m
+  };
+  const Case cases[] = {
+      {"item 7 = 1, equal water tables: the two sides cancel", 1, 1.0, true, 0, 6, 6},
+      {"item 7 = 0, equal water tables: as item 7 = 1", 0, 1.0, true, 0, 6, 6},
+      {"item 7 = 1, excavation water 0.5 m lower", 1, 1.5, true, 0.5 * kGamw, 6 + 0.5 * kGamw, 6},
+      {"item 7 = 0, excavation water 0.5 m lower: no water", 0, 1.5, true, 0, 6, 6},
+      {"item 7 = 0, water standing in the excavation: no water", 0, 0.5, true, 0, 6, 6},
+      {"item 7 = 0, undrained layer: both sides", 0, 1.5, false, 0.5 * kGamw, 6 + 0.5 * kGamw, 6},
+  };
+  const double third = 1.0 / 3.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::PhaseBench bench;
+    Engine& e = bench.e();
+    EpProfile p;
+    p.freeh = 1.0;
+    p.dwb = 1.0;
+    p.dwe = c.dwe;
+    p.kwater = c.kwater;
+    p.layers = {
+        {0.0, 1.0, 18, 0, 30, third, std::sqrt(third), 3, std::sqrt(3.0), 0.5, 0, true, false},
+        {1.0, 1.0, 18, 0, 30, third, std::sqrt(third), 3, std::sqrt(3.0), 0.5, 18, c.drained,
+         true}};
+    testing::set_profile(e, p);
+    testing::build_table(bench);
+    expect_columns(e, {{41, "EPZ", 2.0},
+                       {41, "PWNET0", c.net_water},
+                       {41, "PWALL", c.wall},
+                       {41, "PTOTAL", c.total}});
+  }
 }
 
 TEST(TableLayeredRows, SoilMovementRowsCarryPassiveAndAtRestWithTheSurcharge) {

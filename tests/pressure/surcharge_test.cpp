@@ -5,35 +5,20 @@
 #include <cmath>
 #include <string>
 
+#include "pressure/driver_bench.hpp"
 #include "pressure/pressure.hpp"
 #include "support/run_fixture.hpp"
 
 namespace tobrin {
 namespace {
 
-struct Surcharge {
-  int type;
-  double x, v, q, b;
-};
-
-void set_list(Engine& e, std::initializer_list<Surcharge> list) {
-  SurDatRecord& s = e.SURDAT;
-  s.NSUR = 0;
-  for (const Surcharge& l : list) {
-    ++s.NSUR;
-    s.ISUR(s.NSUR) = l.type;
-    s.SURXD(s.NSUR) = l.x;
-    s.SURZD(s.NSUR) = l.v;
-    s.SURQ(s.NSUR) = l.q;
-    s.SURB(s.NSUR) = l.b;
-    s.SURF(s.NSUR) = 1.0;
-  }
-}
+using testing::ListedLoad;
+using testing::set_surcharges;
 
 TEST(Surcharge, PressureAtADepthByTypeAndDistance) {
   struct Case {
     std::string what;
-    Surcharge load;
+    ListedLoad load;
     double z, want;
   };
   const Case cases[] = {
@@ -57,7 +42,7 @@ TEST(Surcharge, PressureAtADepthByTypeAndDistance) {
   e.EPLAYER.WLEN = 20.0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    set_list(e, {c.load});
+    set_surcharges(e, {c.load});
     double p = SURCHG(e, c.z);
     EXPECT_NEAR(p, c.want, 1e-12 * std::fabs(c.want));
     EXPECT_EQ(e.EPLAYER.PSUR, p);
@@ -70,9 +55,9 @@ TEST(Surcharge, LoadsAddUpAndTheFactorScales) {
   e.RUNCTL.IUNIT = 2;
   e.EPLAYER.FREEH = 10.0;
   e.EPLAYER.WLEN = 20.0;
-  set_list(e, {{2, 6.0, 0, 100, 0}, {2, 6.0, 0, 100, 0}});
+  set_surcharges(e, {{2, 6.0, 0, 100, 0}, {2, 6.0, 0, 100, 0}});
   EXPECT_NEAR(SURCHG(e, 5.05), 2 * 6.159166618863968, 1e-11);
-  set_list(e, {{2, 6.0, 0, 100, 0}});
+  set_surcharges(e, {{2, 6.0, 0, 100, 0}});
   e.SURDAT.SURF(1) = 0.5;
   EXPECT_NEAR(SURCHG(e, 5.05), 0.5 * 6.159166618863968, 1e-11);
 }
@@ -85,10 +70,10 @@ TEST(Surcharge, EnglishListIsConvertedToInches) {
   e.RUNCTL.IUNIT = 1;
   e.EPLAYER.FREEH = 120.0;
   e.EPLAYER.WLEN = 240.0;
-  set_list(e, {{2, 2.0, 0, 1200, 0}});
+  set_surcharges(e, {{2, 2.0, 0, 1200, 0}});
   EXPECT_NEAR(SURCHG(e, 60.5), 0.5031727089533337, 1e-12);
   // A strip of 144 pounds per square foot is 1 pound per square inch over 12 inches of width.
-  set_list(e, {{3, 0.0, 0, 144, 1}});
+  set_surcharges(e, {{3, 0.0, 0, 144, 1}});
   const double a1 = std::atan(6.0 / 60.0);
   const double beta = 2 * a1;
   EXPECT_NEAR(SURCHG(e, 60.5), 2 * (beta - std::sin(beta)) / 3.1415998935699463, 1e-12);
@@ -100,7 +85,7 @@ TEST(Surcharge, NothingWithoutSurchargesOrWithoutAFreeHeight) {
   e.RUNCTL.IUNIT = 2;
   e.EPLAYER.WLEN = 20.0;
   e.EPLAYER.PSUR = 9.0;
-  set_list(e, {{1, 4.0, 0, 100, 0}});
+  set_surcharges(e, {{1, 4.0, 0, 100, 0}});
   e.EPLAYER.FREEH = 0.0;  // no driver has set a free height
   EXPECT_EQ(SURCHG(e, 5.05), 0.0);
   e.EPLAYER.FREEH = 9.0e-7;

@@ -206,13 +206,18 @@ void echo_rows(Engine& e, const std::vector<int>& rows) {
 // ---- Specified table ---------------------------------------------------------------------
 
 // Surcharges of a specified table: the specified value as read plus the surcharge pressure on the
-// width set by the soil records.
+// width for earth pressure. The charts and the width are those of the wall-and-water record that
+// the problem uses, its own or the one kept from an earlier problem, as for the rows of a
+// generated table above the excavation: neither the free height the earth-pressure driver last
+// copied (none before the first generated problem) nor the width a generated table last applied
+// (the width for soil resistance below its excavation) belongs to this problem.
 void add_surcharges(Engine& e) {
   EpColsRecord& t = e.EPCOLS;
+  const SoilWallRecord& w = e.SOILWALL;
   const double h = e.RUNCTL.HINC;
   for (int i = 1; i <= e.CTLPAR.NEPROW; ++i) {
-    SURCHG(e, t.EPDEP(i));
-    t.PSURX(i) = e.EPLAYER.PSUR * e.RUNCTL.WPRES;
+    SURCHG(e, t.EPDEP(i), w.FREEHT);
+    t.PSURX(i) = e.EPLAYER.PSUR * w.WA;
     t.EPPLEN(i) = (t.PACTW(i) + t.PSURX(i)) * h;
     if (!shown_as_number(t.EPPLEN(i))) refuse_row(e, i);
   }

@@ -106,14 +106,23 @@ TEST(PressureHandoff, PlotSectionShowsTheSpecifiedPressureTwice) {
   EXPECT_TRUE(r.report.empty());
 }
 
-TEST(PressureHandoff, SurchargesOfASpecifiedTableActOnTheWidthOfTheSoilRecords) {
+TEST(PressureHandoff, SurchargesOfASpecifiedTableTakeTheWallAndWaterRecord) {
+  // The surcharges scale by the free height and act on the width for earth pressure of the
+  // wall-and-water record the problem uses, whatever free height the earth-pressure driver last
+  // copied and whatever width a generated table last applied.
   struct Case {
     std::string what;
-    double wpres, want_psurx;
+    double free_height, wa;    // the wall-and-water record
+    double driver_h, wpres;    // what earlier problems left
+    double want_psurx;
   };
   // The point load at 0.4 times the free height gives 1.0156556365951708 at this depth.
-  const Case cases[] = {{"width 2", 2.0, 2 * 1.0156556365951708},
-                        {"no soil records read yet", 0.0, 0.0}};
+  const Case cases[] = {
+      {"first problem: no driver has copied a free height", 10, 2, 0, 2, 2 * 1.0156556365951708},
+      {"after a generated table: WA, not the width below its excavation", 10, 2, 7, 0.5,
+       2 * 1.0156556365951708},
+      {"no free height in the record: the surcharges add nothing", 0, 2, 10, 2, 0.0},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testing::PhaseBench bench;
@@ -121,8 +130,10 @@ TEST(PressureHandoff, SurchargesOfASpecifiedTableActOnTheWidthOfTheSoilRecords) 
     e.RUNCTL.IUNIT = 2;
     e.RUNCTL.HINC = 0.5;
     e.CTRL.NINC = 20;
+    e.SOILWALL.FREEHT = c.free_height;
+    e.SOILWALL.WA = c.wa;
+    e.EPLAYER.FREEH = c.driver_h;
     e.RUNCTL.WPRES = c.wpres;
-    e.EPLAYER.FREEH = 10;
     e.EPLAYER.WLEN = 20;
     e.SURDAT.NSUR = 1;
     e.SURDAT.ISUR(1) = 1;
