@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,40 @@ struct Mend {
   std::function<void(const RunResult&)> check;
 };
 
-std::vector<Mend> mends() {
+// ---- supports and fixed ends ----------------------------------------------------------------
+
+// The values of the row of station `s` in the last station table of the report: station, X,
+// DEFL., SLOPE, MOMENT, SHEAR, SOIL_REACT, NET_FORCE/STA and EI, as printed.
+std::vector<std::string> station_row(const RunResult& r, int s) {
+  std::vector<std::string> found;
+  bool in_table = false;
+  for (const std::string& line : r.report_lines()) {
+    if (line.rfind("   STA I ", 0) == 0) in_table = true;
+    if (line.empty()) in_table = false;
+    std::istringstream words(line);
+    std::vector<std::string> values{std::istream_iterator<std::string>(words), {}};
+    if (in_table && values.size() == 9 && values[0] == std::to_string(s)) found = values;
+  }
+  return found;
+}
+
+constexpr size_t kDefl = 2, kMoment = 4;
+
+std::vector<Mend> support_mends() {
   return {
+      // An inclined tie back holds the wall with the cosine squared of its axial stiffness.
+      {"a tie back at 30 degrees", "tie_back_inclined_30_degrees.dat",
+       [](const RunResult& r) {
+         ASSERT_EQ(station_row(r, 0).size(), 9u);
+         EXPECT_EQ(station_row(r, 0)[kDefl], "1.045E-02");  // 9.045E-03 with the cosine once
+       }},
   };
+}
+
+std::vector<Mend> mends() {
+  std::vector<Mend> all;
+  for (Mend& m : support_mends()) all.push_back(std::move(m));
+  return all;
 }
 
 TEST(Mends, EachDeckGivesTheSoundResult) {
