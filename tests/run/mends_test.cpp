@@ -4,6 +4,7 @@
 // that must be absent, the exit status of the host process).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <sstream>
@@ -44,8 +45,28 @@ std::vector<std::string> station_row(const RunResult& r, int s) {
 
 constexpr size_t kDefl = 2, kMoment = 4;
 
+bool has_line(const std::vector<std::string>& lines, const std::string& want) {
+  return std::find(lines.begin(), lines.end(), want) != lines.end();
+}
+
 std::vector<Mend> support_mends() {
   return {
+      // The moment of a fixed foot is that of the fixed end, P L, as at a fixed top.
+      {"a cantilever fixed at its tip", "fixed_tip_head_load.dat",
+       [](const RunResult& r) {
+         ASSERT_EQ(station_row(r, 20).size(), 9u);
+         EXPECT_EQ(station_row(r, 20)[kMoment], "1.000E+03");  // 5.000E+02 from the difference
+       }},
+      // A fixed top whose moment passes the last point of its moment-curvature table softens and
+      // fails as a station inside the wall does, instead of staying at its initial stiffness.
+      {"a fixed top beyond its moment-curvature table", "fixed_top_nonlinear_beyond_table.dat",
+       [](const RunResult& r) {
+         const std::vector<std::string> lines = r.report_lines();
+         EXPECT_TRUE(has_line(
+             lines, "     ***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***   1  *** STATIONS *****"));
+         EXPECT_FALSE(has_line(lines, "     ***** ANALYSIS COMPLETED *****"));
+         EXPECT_EQ(lines.back(), testing::kEndOfAnalysis);
+       }},
       // An inclined tie back holds the wall with the cosine squared of its axial stiffness.
       {"a tie back at 30 degrees", "tie_back_inclined_30_degrees.dat",
        [](const RunResult& r) {

@@ -13,6 +13,7 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "run/points/point_stations.hpp"
 #include "shared/constants.hpp"
 
 namespace tobrin {
@@ -49,17 +50,11 @@ void not_closed_status(TextUnit& unit) {
 
 bool slope_station(const Engine& e, int s) { return e.SOL.SLOPEST(s) == 1; }
 
-// The stations whose slope is held: those of the slope-only points, and those of the points with
-// both deflection and slope, which take the same reaction couple and are reported alike (the same
-// fixity entered as one point or as two prints the same table).
+// The stations whose slope is held, by a slope-only point or by a point with both deflection and
+// slope: the same fixity entered as one point or as two prints the same table.
 void mark_slope_stations(Engine& e) {
-  const SpecPointRecord& sp = e.SPEC;
   StationFlags& mark = e.SOL.SLOPEST;
-  for (int s = kStationLo; s <= kStationHi; ++s) mark(s) = sp.SLOPFLG(s) == 1 ? 1 : 0;
-  for (int j = 1; j <= e.CTRL.NDEFL; ++j) {
-    const int s = sp.SLOPSTA(j);
-    if (sp.DEFLSTA(j) != -1 && s >= kStationLo && s <= kStationHi) mark(s) = 1;
-  }
+  for (int s = kStationLo; s <= kStationHi; ++s) mark(s) = slope_held(e, s) ? 1 : 0;
 }
 
 void extend_deflections(Engine& e) {
@@ -81,10 +76,14 @@ void moments_and_slopes(Engine& e) {
     sol.MOM(t) = e.STA.STAEI(t) * (sol.YEXT(t - 1) - 2.0 * sol.YEXT(t) + sol.YEXT(t + 1)) / (h * h);
   }
   for (int s = -2; s <= n + 2; ++s) sol.SLOPE(s) = (sol.YEXT(s + 1) - sol.YEXT(s - 1)) / (2.0 * h);
+  // A fixed end: the station beyond it has no stiffness, so the end row of the equations carries
+  // the end's moment at half its value, and the difference there gives half the moment the wall
+  // carries. Doubled at the top and at the tip alike; at the top it is the moment reaction too.
   if (slope_station(e, 0)) {
     sol.MOM(0) *= 2.0;
     e.SPEC.SPMREAC(0) = sol.MOM(0);
   }
+  if (slope_station(e, n)) sol.MOM(n) *= 2.0;
 }
 
 // Shear and net force of station s from 1, by the rules next to specified slopes; each later rule

@@ -15,8 +15,8 @@ namespace tobrin::testing {
 namespace {
 
 // A cantilever of 4 increments of 1, EI = 1, load 1 at its head, its foot fixed by a deflection
-// point and a slope point: moments 0, 1, 2, 3 down the wall, the foot station halfway through the
-// reaction couple.
+// point and a slope point: moments 0, 1, 2, 3 down the wall and P L = 4 at the fixed foot, whose
+// difference gives half of it, as at a fixed top.
 TEST(ResultsTables, CantileverStationTableAndReactions) {
   Wall w(4, 4.0, 1.0);
   Engine& e = w.e();
@@ -37,7 +37,7 @@ TEST(ResultsTables, CantileverStationTableAndReactions) {
        "     1   1.000E+00   1.100E+01  -6.500E+00   1.000E+00   1.000E+00   0.000E+00   0.000E+00   1.000E+00",
        "     2   2.000E+00   5.000E+00  -5.000E+00   2.000E+00   1.000E+00   0.000E+00   0.000E+00   1.000E+00",
        "     3   3.000E+00   1.000E+00  -2.500E+00   3.000E+00   1.000E+00   0.000E+00   0.000E+00   1.000E+00",
-       "     4   4.000E+00   0.000E+00   0.000E+00   2.000E+00   5.000E-01   0.000E+00  -1.000E+00   1.000E+00",
+       "     4   4.000E+00   0.000E+00   0.000E+00   4.000E+00   5.000E-01   0.000E+00  -1.000E+00   1.000E+00",
        "",
        "",
        "     NODE REACTIONS",
@@ -240,7 +240,7 @@ TEST(ResultsTables, PlotStationsKeptOnlyWithTables) {
   PRTRES(e);
   EXPECT_EQ(e.EPLAYER.NSTAPL, 5);
   const double want_defl[] = {18, 11, 5, 1, 0};
-  const double want_moment[] = {0, 1, 2, 3, 2};
+  const double want_moment[] = {0, 1, 2, 3, 4};  // P L at the fixed foot
   for (int i = 1; i <= 5; ++i) {
     EXPECT_DOUBLE_EQ(e.PLOTSTA.PDEPTH(i), i - 1.0);
     EXPECT_NEAR(e.PLOTSTA.PDEFL(i), want_defl[i - 1], 1e-9);
