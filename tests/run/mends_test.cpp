@@ -49,6 +49,10 @@ bool has_line(const std::vector<std::string>& lines, const std::string& want) {
   return std::find(lines.begin(), lines.end(), want) != lines.end();
 }
 
+long count_of(const std::vector<std::string>& lines, const std::string& want) {
+  return std::count(lines.begin(), lines.end(), want);
+}
+
 std::vector<Mend> support_mends() {
   return {
       // The moment of a fixed foot is that of the fixed end, P L, as at a fixed top.
@@ -66,6 +70,28 @@ std::vector<Mend> support_mends() {
              lines, "     ***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***   1  *** STATIONS *****"));
          EXPECT_FALSE(has_line(lines, "     ***** ANALYSIS COMPLETED *****"));
          EXPECT_EQ(lines.back(), testing::kEndOfAnalysis);
+       }},
+      // A long-term case without wall sections after a problem with a tie back (or a spring): its
+      // station columns start cleared, nothing of the earlier problem's supports acts, and its
+      // results report none of them; the first problem reports its own.
+      {"no wall sections after a tie back", "no_wall_sections_after_tie_back.dat",
+       [](const RunResult& r) {
+         const std::vector<std::string> lines = r.report_lines();
+         EXPECT_EQ(count_of(lines, "     ***** ANALYSIS COMPLETED *****"), 2);
+         EXPECT_EQ(count_of(lines, "     TIE BACK RESULTS"), 1);
+         EXPECT_EQ(count_of(lines, "     WALES RESULTS"), 1);
+         // The plot file's results block ends with no tie backs and no struts.
+         const std::vector<std::string> plot = r.plot_lines();
+         ASSERT_GE(plot.size(), 2u);
+         EXPECT_EQ(plot[plot.size() - 2], "           0");
+         EXPECT_EQ(plot.back(), "           0");
+       }},
+      {"no wall sections after a spring", "no_wall_sections_after_spring.dat",
+       [](const RunResult& r) {
+         const std::vector<std::string> lines = r.report_lines();
+         EXPECT_EQ(count_of(lines, "     ***** ANALYSIS COMPLETED *****"), 2);
+         EXPECT_EQ(count_of(lines, "     LATERAL AND ROTATIONAL RESTRAINT RESULTS"), 1);
+         EXPECT_EQ(count_of(lines, "     TIE BACK RESULTS"), 1);
        }},
       // An inclined tie back holds the wall with the cosine squared of its axial stiffness.
       {"a tie back at 30 degrees", "tie_back_inclined_30_degrees.dat",

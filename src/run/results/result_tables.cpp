@@ -1,6 +1,7 @@
 // The results of a solution: its status in the output file and the iteration log file, and, when
 // it closed, the result tables of the output file and the station results of the plot output
-// file. Slope, moment, shear and net force are derived here from the deflections by central
+// file. The restraint, anchor and wale tables report only the supports that acted in the
+// solution: none in a problem without wall sections. Slope, moment, shear and net force are derived here from the deflections by central
 // differences. Next to a station of specified slope the moment jumps by the reaction couple that
 // holds the slope, so the shear and net force there are taken from the differences on either side
 // of the jump, and the couple itself is the moment reaction of the station. Concentrated moments
@@ -347,10 +348,13 @@ void PRTRES(Engine& e) {
   }
   status_both(e, "ANALYSIS COMPLETED");
   station_values(e);
-  anchor_forces(e);
+  const bool supports = supports_acted(e);
+  if (supports) anchor_forces(e);
   station_table(e);
-  restraint_table(e);
-  anchor_tables(e);
+  if (supports) {
+    restraint_table(e);
+    anchor_tables(e);
+  }
   node_reactions(e);
   keep_plot_stations(e);
   e.CTRL.KERR = 0;

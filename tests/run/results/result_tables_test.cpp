@@ -3,6 +3,7 @@
 // system, and the station results kept for the plot output file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -226,6 +227,44 @@ TEST(ResultsTables, AnchorAndWaleTablesEnglish) {
        "     WALES RESULTS", "     -------------", "", wale_head, wale_units, wale_dashes,
        "     1    SIMPLY SUP.       3.000E+00       1.0000E+01       2.5000E+03       "
        "2.5000E+02       3.1250E+03"}));
+}
+
+// A problem without wall sections solves its wall with cleared station columns: the spring, tie
+// back, strut and wales an earlier problem read did not act, and no table reports them. The
+// station table and the node reactions stand as with wall sections.
+TEST(ResultsTables, NoSupportTablesWithoutWallSections) {
+  std::vector<std::string> station_table_with_sections;
+  for (int sections : {1, 0}) {
+    SCOPED_TRACE(sections);
+    Wall w(4, 48.0, 1.0);
+    Engine& e = w.e();
+    anchors(e, 1, 12);
+    e.ANCH.NSPRING = 1;
+    e.ANCH.SPRSTA(1) = 1;
+    e.CTRL.NWSEC = sections;
+    w.specify_deflection(4, 0);
+    print_results(w, kStraight);
+    const std::vector<std::string> report = w.report();
+    auto has = [&report](const char* line) {
+      return std::find(report.begin(), report.end(), line) != report.end();
+    };
+    const bool acted = sections > 0;
+    EXPECT_EQ(has("     LATERAL AND ROTATIONAL RESTRAINT RESULTS"), acted);
+    EXPECT_EQ(has("     TIE BACK RESULTS"), acted);
+    EXPECT_EQ(has("     STRUT/RAKER RESULTS"), acted);
+    EXPECT_EQ(has("     WALES RESULTS"), acted);
+    EXPECT_TRUE(has("     NODE REACTIONS"));
+    auto table = std::find(report.begin(), report.end(), "   ------    ----        ----       -----"
+                                                          "      ------      ------    ---------   "
+                                                          "---------   ---------");
+    ASSERT_GE(std::distance(table, report.end()), 6) << "no station table";
+    const std::vector<std::string> rows(table, table + 6);  // the dashes and stations 0 to 4
+    if (acted) {
+      station_table_with_sections = rows;
+    } else {
+      EXPECT_EQ(rows, station_table_with_sections);
+    }
+  }
 }
 
 // The station results of the plot output file are those of the last solution whose tables were
