@@ -26,7 +26,7 @@ struct Mend {
   std::function<void(const RunResult&)> check;
 };
 
-// ---- supports and fixed ends ----------------------------------------------------------------
+// ---- option 4 without generated curves, supports without wall sections, fixed ends, tie backs --
 
 // The values of the row of station `s` in the last station table of the report: station, X,
 // DEFL., SLOPE, MOMENT, SHEAR, SOIL_REACT, NET_FORCE/STA and EI, as printed.
@@ -53,8 +53,29 @@ long count_of(const std::vector<std::string>& lines, const std::string& want) {
   return std::count(lines.begin(), lines.end(), want);
 }
 
-std::vector<Mend> support_mends() {
+std::vector<Mend> handoff_and_support_mends() {
+  const std::string soil_movement_refused =
+      "     ERROR STOP -- EARTH-PRESSURE OPTION 4 NEEDS GENERATED P-Y CURVES";
   return {
+      // The soil-movement option on user curves, or on the curves an earlier problem left, would
+      // leave the retained height unloaded: refused before the solution.
+      {"option 4 on user curves", "soil_movement_user_curves.dat",
+       [soil_movement_refused](const RunResult& r) {
+         const std::vector<std::string> lines = r.report_lines();
+         EXPECT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd);
+         EXPECT_TRUE(testing::contains_lines(
+             lines, {soil_movement_refused, "", "", testing::kEndOfAnalysis}));
+         EXPECT_FALSE(has_line(lines, "     RESULTS"));
+         EXPECT_EQ(exit_status(r.outcome), 0);
+       }},
+      {"option 4 on the curves of the problem before", "soil_movement_then_kept_curves.dat",
+       [soil_movement_refused](const RunResult& r) {
+         const std::vector<std::string> lines = r.report_lines();
+         EXPECT_EQ(count_of(lines, "     ***** ANALYSIS COMPLETED *****"), 1);  // the first problem
+         EXPECT_TRUE(testing::contains_lines(
+             lines, {soil_movement_refused, "", "", testing::kEndOfAnalysis}));
+         EXPECT_EQ(r.report.find("MAX ALLOWABLE DEFLECTION EXCEEDED"), std::string::npos);
+       }},
       // The moment of a fixed foot is that of the fixed end, P L, as at a fixed top.
       {"a cantilever fixed at its tip", "fixed_tip_head_load.dat",
        [](const RunResult& r) {
@@ -104,7 +125,7 @@ std::vector<Mend> support_mends() {
 
 std::vector<Mend> mends() {
   std::vector<Mend> all;
-  for (Mend& m : support_mends()) all.push_back(std::move(m));
+  for (Mend& m : handoff_and_support_mends()) all.push_back(std::move(m));
   return all;
 }
 
