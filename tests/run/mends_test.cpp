@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run/decks.hpp"
@@ -53,6 +54,14 @@ long count_of(const std::vector<std::string>& lines, const std::string& want) {
   return std::count(lines.begin(), lines.end(), want);
 }
 
+// How many times each line stands in the report.
+void expect_counts(const RunResult& r, const std::vector<std::pair<std::string, long>>& want) {
+  const std::vector<std::string> lines = r.report_lines();
+  for (const auto& [line, n] : want) EXPECT_EQ(count_of(lines, line), n) << line;
+}
+
+const std::string kCompleted = "     ***** ANALYSIS COMPLETED *****";
+
 std::vector<Mend> handoff_and_support_mends() {
   const std::string soil_movement_refused =
       "     ERROR STOP -- EARTH-PRESSURE OPTION 4 NEEDS GENERATED P-Y CURVES";
@@ -71,7 +80,7 @@ std::vector<Mend> handoff_and_support_mends() {
       {"option 4 on the curves of the problem before", "soil_movement_then_kept_curves.dat",
        [soil_movement_refused](const RunResult& r) {
          const std::vector<std::string> lines = r.report_lines();
-         EXPECT_EQ(count_of(lines, "     ***** ANALYSIS COMPLETED *****"), 1);  // the first problem
+         EXPECT_EQ(count_of(lines, kCompleted), 1);  // the first problem
          EXPECT_TRUE(testing::contains_lines(
              lines, {soil_movement_refused, "", "", testing::kEndOfAnalysis}));
          EXPECT_EQ(r.report.find("MAX ALLOWABLE DEFLECTION EXCEEDED"), std::string::npos);
@@ -89,7 +98,7 @@ std::vector<Mend> handoff_and_support_mends() {
          const std::vector<std::string> lines = r.report_lines();
          EXPECT_TRUE(has_line(
              lines, "     ***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***   1  *** STATIONS *****"));
-         EXPECT_FALSE(has_line(lines, "     ***** ANALYSIS COMPLETED *****"));
+         EXPECT_FALSE(has_line(lines, kCompleted));
          EXPECT_EQ(lines.back(), testing::kEndOfAnalysis);
        }},
       // A long-term case without wall sections after a problem with a tie back (or a spring): its
@@ -97,10 +106,7 @@ std::vector<Mend> handoff_and_support_mends() {
       // results report none of them; the first problem reports its own.
       {"no wall sections after a tie back", "no_wall_sections_after_tie_back.dat",
        [](const RunResult& r) {
-         const std::vector<std::string> lines = r.report_lines();
-         EXPECT_EQ(count_of(lines, "     ***** ANALYSIS COMPLETED *****"), 2);
-         EXPECT_EQ(count_of(lines, "     TIE BACK RESULTS"), 1);
-         EXPECT_EQ(count_of(lines, "     WALES RESULTS"), 1);
+         expect_counts(r, {{kCompleted, 2}, {"     TIE BACK RESULTS", 1}, {"     WALES RESULTS", 1}});
          // The plot file's results block ends with no tie backs and no struts.
          const std::vector<std::string> plot = r.plot_lines();
          ASSERT_GE(plot.size(), 2u);
@@ -109,16 +115,15 @@ std::vector<Mend> handoff_and_support_mends() {
        }},
       {"no wall sections after a spring", "no_wall_sections_after_spring.dat",
        [](const RunResult& r) {
-         const std::vector<std::string> lines = r.report_lines();
-         EXPECT_EQ(count_of(lines, "     ***** ANALYSIS COMPLETED *****"), 2);
-         EXPECT_EQ(count_of(lines, "     LATERAL AND ROTATIONAL RESTRAINT RESULTS"), 1);
-         EXPECT_EQ(count_of(lines, "     TIE BACK RESULTS"), 1);
+         expect_counts(r, {{kCompleted, 2},
+                           {"     LATERAL AND ROTATIONAL RESTRAINT RESULTS", 1},
+                           {"     TIE BACK RESULTS", 1}});
        }},
       // An inclined tie back holds the wall with the cosine squared of its axial stiffness.
       {"a tie back at 30 degrees", "tie_back_inclined_30_degrees.dat",
        [](const RunResult& r) {
          ASSERT_EQ(station_row(r, 0).size(), 9u);
-         EXPECT_EQ(station_row(r, 0)[kDefl], "1.045E-02");  // 9.045E-03 with the cosine once
+         EXPECT_EQ(station_row(r, 0)[kDefl], "1.045E-02");  // 9.047E-03 with the cosine once
        }},
   };
 }
