@@ -1,12 +1,12 @@
 // The results of a solution: its status in the output file and the iteration log file, and, when
 // it closed, the result tables of the output file and the station results of the plot output
 // file. The restraint, anchor and wale tables report only the supports that acted in the
-// solution: none in a problem without wall sections. Slope, moment, shear and net force are derived here from the deflections by central
-// differences. Next to a station of specified slope the moment jumps by the reaction couple that
-// holds the slope, so the shear and net force there are taken from the differences on either side
-// of the jump, and the couple itself is the moment reaction of the station. Concentrated moments
-// enter the station equations as two opposite loads on the neighbouring stations; the shear and net
-// force of those stations are corrected for them.
+// solution: none in a problem without wall sections. Slope, moment, shear and net force are
+// derived here from the deflections by central differences. Next to a station of specified slope
+// the moment jumps by the reaction couple that holds the slope, so the shear and net force there
+// are taken from the differences on either side of the jump, and the couple itself is the moment
+// reaction of the station. Concentrated moments enter the station equations as two opposite loads
+// on the neighbouring stations; the shear and net force of those stations are corrected for them.
 #include <cmath>
 #include <string>
 
