@@ -682,8 +682,9 @@ std::vector<Case> cases() {
        K::EarlyEnd, kNotInOrder},
       {"SoilMovementCurvesBeyondTheirTable",
        [] {
+         // Generated curves, which the soil-movement option needs.
          return pressure_deck("4", ground(), {layer("5", "0.0", "4908.0", kSand)},
-                              {{1, "409"}, {5, "9999.0"}, {7, "4908.0"}});
+                              {{1, "409"}, {5, "9999.0"}, {7, "4908.0"}}, {{7, "2"}});
        },
        K::EarlyEnd, kTooMuch},
       // Broken files.

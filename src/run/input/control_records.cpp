@@ -7,7 +7,7 @@
 // needing more storage than there is, and a grid without a positive number of increments or a
 // positive, finite increment length is refused because every depth is turned into a station by
 // dividing it by the increment length. Both end the run after the echo, with the message in the
-// output file.
+// output file, as does an earth-pressure option that the p-y option leaves without effect.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -136,6 +136,16 @@ void check_anchor_width(Engine& e) {
   end_with_error(e.io->out6, "ERROR STOP -- ANCHOR WIDTH IS ZERO");
 }
 
+// The soil-movement option loads the retained height through pressure-movement curves, which only
+// the curve generation takes into the curve table: with user curves (or the curves of an earlier
+// problem) they would never reach the solution, and the wall would stand unloaded above the
+// excavation. A problem without wall sections has no earth pressure of its own to lose.
+void check_soil_movement_curves(Engine& e) {
+  const ControlRecord& c = e.CTRL;
+  if (e.EPLAYER.EPOPT != kSoilMovement || c.KPYGEN == kGenerateCurves || c.NWSEC <= 0) return;
+  end_with_error(e.io->out6, "ERROR STOP -- EARTH-PRESSURE OPTION 4 NEEDS GENERATED P-Y CURVES");
+}
+
 static_assert(kMaxIncrements == 409, "the refusal message names the largest number of increments");
 
 }  // namespace
@@ -168,6 +178,7 @@ void RDSOLVE(Engine& e) {
   if (e.CTRL.MAXIT > 0) echo_iteration_limits(e);
   check_grid(e);
   check_anchor_width(e);
+  check_soil_movement_curves(e);
 }
 
 }  // namespace tobrin

@@ -2,9 +2,11 @@
 // acts at the station nearest its depth: it gets a row in the stiffness-and-load listing, goes
 // into the station columns Q, S, T, R and P, and is kept for the result tables and the plot output
 // file. A tie back or strut becomes a horizontal spring Ka and a horizontal prestress load Qa,
-// both referred to the anchor width ANCHW: the anchor acts along its angle, so its axial stiffness
-// and prestress enter with the cosine, and one anchor every ANCHOR SPACING is shared by that many
-// widths of wall. With unit system 1 the unbonded length and the spacing are in feet, hence the
+// both referred to the anchor width ANCHW: the anchor acts along its angle, so a horizontal
+// movement u of the wall stretches it by u cos(angle) and the axial force this takes acts on the
+// wall with a horizontal component of its cosine again, hence A E cos^2(angle) / L; the prestress
+// enters with the cosine once. One anchor every ANCHOR SPACING is shared by that many widths of
+// wall. With unit system 1 the unbonded length and the spacing are in feet, hence the
 // factors 12. The prestress pulls the wall toward the backfill, so Qa is negative. The column P
 // holds axial tension: a compressive axial load as read enters it negative.
 #include <algorithm>
@@ -114,12 +116,14 @@ void keep_anchor(Engine& e, int k, double depth, double area, double modulus, do
   const I32 s = checked_station(e, depth);
   const double width = e.CTRL.ANCHW;
   const double c = std::cos(angle * kPiFourDecimals / 180.0);
+  const double axial_to_horizontal = c * c;
   double ka = 0, qa = 0;
   if (e.RUNCTL.IUNIT == kUnitsEnglish) {
-    ka = area * modulus * c / (kInchesPerFoot * length * (kInchesPerFoot * spacing / width));
+    ka = area * modulus * axial_to_horizontal /
+         (kInchesPerFoot * length * (kInchesPerFoot * spacing / width));
     qa = -(width / (kInchesPerFoot * spacing)) * prestress * c;
   } else {
-    ka = area * modulus * c / ((spacing / width) * length);
+    ka = area * modulus * axial_to_horizontal / ((spacing / width) * length);
     qa = -(width / spacing) * prestress * c;
   }
   if (qa == 0.0) qa = 0.0;  // no prestress is no load, not a negative zero in the listing

@@ -34,6 +34,10 @@ inline bool stations_in_slots(const Engine& e, std::int32_t lo, std::int32_t hi)
   return lo >= kStationLo && hi <= last;
 }
 
+// Whether the slope of station s is held by a specified point, alone or with a deflection (the
+// same fixity entered either way takes the same reaction couple).
+bool slope_held(const Engine& e, std::int32_t s);
+
 inline constexpr std::string_view kStationOutOfRange = "ERROR STOP -- STATION OUT OF RANGE";
 inline constexpr std::string_view kTooMuchData = "TOO MUCH DATA FOR AVAILABLE STORAGE";
 

@@ -25,6 +25,16 @@ void refuse_station(TextUnit& out) {
   end_with_error(out, kStationOutOfRange);
 }
 
+bool slope_held(const Engine& e, I32 s) {
+  const SpecPointRecord& sp = e.SPEC;
+  if (s < kStationLo || s > kStationHi) return false;
+  if (sp.SLOPFLG(s) == 1) return true;
+  for (int j = 1; j <= e.CTRL.NDEFL; ++j) {
+    if (sp.DEFLSTA(j) != -1 && sp.SLOPSTA(j) == s) return true;
+  }
+  return false;
+}
+
 namespace {
 
 struct SpecPoint {

@@ -1,8 +1,8 @@
 // The results block of the plot output file, written once per problem at its continuation code:
 // the stations with their deflection, moment, shear, net force, stiffness and soil reaction, then
-// the tie backs, struts and their wales. After a solution that gave no results the block shrinks
-// to its first record, so that a plotting program never draws the stations of an earlier problem
-// as if they were this one's.
+// the tie backs, struts and their wales that acted in the solution. After a solution that gave no
+// results the block shrinks to its first record, so that a plotting program never draws the
+// stations of an earlier problem as if they were this one's.
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "run/phases.hpp"
@@ -61,8 +61,11 @@ void PLOTRES(Engine& e) {
   }
   write_plot_record(plt, {c.KSTAGE, 0, e.EPLAYER.NSTAPL, e.RUNCTL.IUNIT});
   station_rows(e, plt);
-  anchor_group(e, plt, c.NTIE, 1);
-  anchor_group(e, plt, c.NSTRUT, c.NTIE + 1);
+  // The anchors that acted in the solution: none without wall sections, written as no tie backs
+  // and no struts.
+  const bool supports = supports_acted(e);
+  anchor_group(e, plt, supports ? c.NTIE : 0, 1);
+  anchor_group(e, plt, supports ? c.NSTRUT : 0, c.NTIE + 1);
 }
 
 }  // namespace tobrin

@@ -1,11 +1,12 @@
 // The results of a solution: its status in the output file and the iteration log file, and, when
 // it closed, the result tables of the output file and the station results of the plot output
-// file. Slope, moment, shear and net force are derived here from the deflections by central
-// differences. Next to a station of specified slope the moment jumps by the reaction couple that
-// holds the slope, so the shear and net force there are taken from the differences on either side
-// of the jump, and the couple itself is the moment reaction of the station. Concentrated moments
-// enter the station equations as two opposite loads on the neighbouring stations; the shear and net
-// force of those stations are corrected for them.
+// file. The restraint, anchor and wale tables report only the supports that acted in the
+// solution: none in a problem without wall sections. Slope, moment, shear and net force are
+// derived here from the deflections by central differences. Next to a station of specified slope
+// the moment jumps by the reaction couple that holds the slope, so the shear and net force there
+// are taken from the differences on either side of the jump, and the couple itself is the moment
+// reaction of the station. Concentrated moments enter the station equations as two opposite loads
+// on the neighbouring stations; the shear and net force of those stations are corrected for them.
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "run/points/point_stations.hpp"
 #include "shared/constants.hpp"
 
 namespace tobrin {
@@ -49,17 +51,11 @@ void not_closed_status(TextUnit& unit) {
 
 bool slope_station(const Engine& e, int s) { return e.SOL.SLOPEST(s) == 1; }
 
-// The stations whose slope is held: those of the slope-only points, and those of the points with
-// both deflection and slope, which take the same reaction couple and are reported alike (the same
-// fixity entered as one point or as two prints the same table).
+// The stations whose slope is held, by a slope-only point or by a point with both deflection and
+// slope: the same fixity entered as one point or as two prints the same table.
 void mark_slope_stations(Engine& e) {
-  const SpecPointRecord& sp = e.SPEC;
   StationFlags& mark = e.SOL.SLOPEST;
-  for (int s = kStationLo; s <= kStationHi; ++s) mark(s) = sp.SLOPFLG(s) == 1 ? 1 : 0;
-  for (int j = 1; j <= e.CTRL.NDEFL; ++j) {
-    const int s = sp.SLOPSTA(j);
-    if (sp.DEFLSTA(j) != -1 && s >= kStationLo && s <= kStationHi) mark(s) = 1;
-  }
+  for (int s = kStationLo; s <= kStationHi; ++s) mark(s) = slope_held(e, s) ? 1 : 0;
 }
 
 void extend_deflections(Engine& e) {
@@ -81,10 +77,14 @@ void moments_and_slopes(Engine& e) {
     sol.MOM(t) = e.STA.STAEI(t) * (sol.YEXT(t - 1) - 2.0 * sol.YEXT(t) + sol.YEXT(t + 1)) / (h * h);
   }
   for (int s = -2; s <= n + 2; ++s) sol.SLOPE(s) = (sol.YEXT(s + 1) - sol.YEXT(s - 1)) / (2.0 * h);
+  // A fixed end: the station beyond it has no stiffness, so the end row of the equations carries
+  // the end's moment at half its value, and the difference there gives half the moment the wall
+  // carries. Doubled at the top and at the tip alike; at the top it is the moment reaction too.
   if (slope_station(e, 0)) {
     sol.MOM(0) *= 2.0;
     e.SPEC.SPMREAC(0) = sol.MOM(0);
   }
+  if (slope_station(e, n)) sol.MOM(n) *= 2.0;
 }
 
 // Shear and net force of station s from 1, by the rules next to specified slopes; each later rule
@@ -348,10 +348,13 @@ void PRTRES(Engine& e) {
   }
   status_both(e, "ANALYSIS COMPLETED");
   station_values(e);
-  anchor_forces(e);
+  const bool supports = supports_acted(e);
+  if (supports) anchor_forces(e);
   station_table(e);
-  restraint_table(e);
-  anchor_tables(e);
+  if (supports) {
+    restraint_table(e);
+    anchor_tables(e);
+  }
   node_reactions(e);
   keep_plot_stations(e);
   e.CTRL.KERR = 0;

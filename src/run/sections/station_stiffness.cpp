@@ -10,6 +10,7 @@
 
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "run/points/point_stations.hpp"
 #include "run/sections/sections.hpp"
 
 namespace tobrin {
@@ -45,10 +46,16 @@ double elastic_stiffness(const Engine& e, const Choice& c, double x) {
   return top + (x - w.WTOP(c.row)) * (bottom - top) / length;
 }
 
+// The curvature of station s from the deflections of it and its neighbours. At an end whose slope
+// is held the station beyond the end carries no stiffness, and the difference there is half the
+// curvature of the fixed end (as the moment it gives is half the moment the wall carries): the
+// end takes twice the difference, so that a fixed end softens as a station inside the wall does.
 double curvature(const Engine& e, int s) {
   const StationArray& y = e.SOL.YSTA;
   const double h = e.RUNCTL.HINC;
-  return std::fabs(y(s - 1) - 2.0 * y(s) + y(s + 1)) / (h * h);
+  const double phi = std::fabs(y(s - 1) - 2.0 * y(s) + y(s + 1)) / (h * h);
+  const bool fixed_end = (s == 0 || s == e.CTRL.NINC) && slope_held(e, s);
+  return fixed_end ? 2.0 * phi : phi;
 }
 
 // The section-property option: the stiffness rescaled from the section's own width to the width

@@ -1,6 +1,7 @@
 // The control records: where every item of the program- and solution-control records is kept,
-// their echoes in the report, the early end by a negative iteration count, and the refusal of a
-// station grid that the station tables cannot hold.
+// their echoes in the report, the early end by a negative iteration count, the refusal of a
+// station grid that the station tables cannot hold, and of the soil-movement option on curves it
+// cannot reach.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -218,6 +219,39 @@ TEST(ControlRecords, EarlyEnds) {
               c.last_lines)
         << r.report;
     EXPECT_EQ(r.log_lines().back(), kEndOfAnalysis);
+  }
+}
+
+// The soil-movement option takes the retained height's pressure through curves that only the
+// curve generation brings into the solution: with any other p-y option it is refused after the
+// control echoes. A problem without wall sections has no earth pressure and is not refused.
+TEST(ControlRecords, SoilMovementNeedsGeneratedCurves) {
+  const std::string refusal = "     ERROR STOP -- EARTH-PRESSURE OPTION 4 NEEDS GENERATED P-Y CURVES";
+  const std::string iters = "      MAXIMUM NUMBER OF ITERATIONS                       =        100";
+  struct Case {
+    const char* what;
+    std::vector<DeckProblem> problems;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"user curves", {with_control({{6, "4"}, {7, "0"}, {8, "2"}})}, true},
+      {"user curves, option 1", {with_control({{6, "4"}, {7, "1"}})}, true},
+      {"the curves of the problem before", {with_control({{6, "4"}, {7, "3"}})}, true},
+      {"generated curves", {with_control({{6, "4"}, {7, "2"}})}, false},
+      {"another earth-pressure option on user curves", {with_control({{6, "2"}, {7, "0"}})}, false},
+      {"no wall sections", after_a_wall({{6, "4"}, {7, "0"}}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunResult r = run_deck(deck_of(c.problems));
+    const std::vector<std::string> lines = r.report_lines();
+    const bool found = contains_lines(lines, {iters, "", "", refusal, "", "", kEndOfAnalysis});
+    EXPECT_EQ(found, c.refused) << r.report;
+    if (c.refused) {
+      EXPECT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd) << r.outcome.message;
+    } else {
+      EXPECT_EQ(r.report.find(refusal), std::string::npos);
+    }
   }
 }
 

@@ -48,7 +48,7 @@ TEST(PointActions, ListingColumnsAndEcho) {
       "       10  10  0  2.500E+09 2.000E+02 0.000E+00 3.000E+03 0.000E+00-2.000E+01",
       "        5   5  0  2.500E+09 0.000E+00 5.000E+02 0.000E+00 1.000E+06 0.000E+00",
       "       10  10  0  2.500E+09-1.667E+03 2.083E+04 0.000E+00 0.000E+00 0.000E+00",
-      "       15  15  0  2.500E+09 0.000E+00-1.508E-01 0.000E+00 0.000E+00 0.000E+00",
+      "       15  15  0  2.500E+09 0.000E+00 5.460E-07 0.000E+00 0.000E+00 0.000E+00",
       "",
       "",
       "",
@@ -109,7 +109,7 @@ TEST(PointActions, ListingColumnsAndEcho) {
   EXPECT_DOUBLE_EQ(e.STA.STAS(10), 30.0e6 / 1440.0);
   EXPECT_DOUBLE_EQ(e.STA.STAS(5), 500.0);
   EXPECT_DOUBLE_EQ(e.STA.STAR(5), 1.0e6);
-  EXPECT_NEAR(e.STA.STAS(15), 2.0 * 30.0e6 / 1440.0 * cos90, 1e-12);
+  EXPECT_NEAR(e.STA.STAS(15), 2.0 * 30.0e6 / 1440.0 * cos90 * cos90, 1e-18);
   EXPECT_EQ(e.STA.STAQ(15), 0.0);
 
   const AnchorRecord& an = e.ANCH;
@@ -162,7 +162,9 @@ TEST(PointActions, LoadsAloneSetTheSupportDepths) {
   EXPECT_EQ(run.e().ANCH.NCMOM, 0);
 }
 
-// Ka and Qa of one anchor by unit system, angle and prestress.
+// Ka and Qa of one anchor by unit system, angle and prestress. An inclined anchor is stretched by
+// the cosine of the wall's movement and holds the wall with the cosine of its force: its
+// horizontal stiffness takes the cosine squared, its prestress the cosine once.
 TEST(PointActions, AnchorStiffnessAndPrestress) {
   struct Case {
     const char* what;
@@ -174,6 +176,8 @@ TEST(PointActions, AnchorStiffnessAndPrestress) {
     double ka, qa;
   };
   const double cos90 = -3.6199900765173936e-06;
+  const double cos30 = 0.8660248004521287;  // cos(30 degrees) with pi as 3.1416
+  const double cos45 = 0.7071055013256238;
   const double ka_english = 30.0e6 / 1440.0;  // A E / (12 L (12 a / ANCHW)), L 20 ft, a 6 ft
   const Case cases[] = {
       {"English tie back", 1, 6.0, 12.0, true, "10.0, 1.0, 30.0E6, 20.0, 0.0, 6.0, 10000.0", 20,
@@ -181,12 +185,18 @@ TEST(PointActions, AnchorStiffnessAndPrestress) {
       {"tie back without prestress", 1, 6.0, 12.0, true, "10.0, 1.0, 30.0E6, 20.0, 0.0, 6.0, 0.0", 20,
        ka_english, 0.0},
       {"strut", 1, 6.0, 12.0, false, "10.0, 1.0, 30.0E6, 20.0, 0.0, 6.0", 20, ka_english, 0.0},
+      {"tie back at 30 degrees", 1, 6.0, 12.0, true, "10.0, 1.0, 30.0E6, 20.0, 30.0, 6.0, 10000.0",
+       20, ka_english * cos30 * cos30, -10000.0 / 6.0 * cos30},
+      {"raker at 30 degrees", 1, 6.0, 12.0, false, "10.0, 1.0, 30.0E6, 20.0, 30.0, 6.0", 20,
+       ka_english * cos30 * cos30, 0.0},
       {"tie back at 90 degrees", 1, 6.0, 12.0, true, "10.0, 1.0, 30.0E6, 20.0, 90.0, 6.0, 10000.0",
-       20, ka_english * cos90, -10000.0 / 6.0 * cos90},
+       20, ka_english * cos90 * cos90, -10000.0 / 6.0 * cos90},
       {"SI tie back", 2, 0.5, 1.0, true, "2.5, 0.001, 2.0E8, 6.0, 0.0, 2.0, 100.0", 5,
        0.001 * 2.0e8 / 12.0, -50.0},
       {"generic units as SI", 3, 0.5, 1.0, true, "2.5, 0.001, 2.0E8, 6.0, 0.0, 2.0, 100.0", 5,
        0.001 * 2.0e8 / 12.0, -50.0},
+      {"SI tie back at 45 degrees", 2, 0.5, 1.0, true, "2.5, 0.001, 2.0E8, 6.0, 45.0, 2.0, 100.0",
+       5, 0.001 * 2.0e8 / 12.0 * cos45 * cos45, -50.0 * cos45},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

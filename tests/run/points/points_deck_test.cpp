@@ -29,7 +29,7 @@ TEST(PointDecks, TiedWallRowsFollowTheWallSection) {
       lines,
       {"           40  0  5.342E+09 0.000E+00 0.000E+00 0.000E+00 0.000E+00 0.000E+00",
        "       20  20  0  5.342E+09 1.000E+03 0.000E+00 0.000E+00 0.000E+00 0.000E+00",
-       "        5   5  0  5.342E+09-2.415E+03 1.945E+04 0.000E+00 0.000E+00 0.000E+00"}));
+       "        5   5  0  5.342E+09-2.415E+03 1.879E+04 0.000E+00 0.000E+00 0.000E+00"}));
   EXPECT_TRUE(contains_lines(
       lines, {"       5.000E+00 2.000E+00 2.900E+07 3.000E+01 1.500E+01 8.000E+00 2.000E+04", "",
               "      * CONSIDER WALES AS CONTINUOUS SPAN "}));

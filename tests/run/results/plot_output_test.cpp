@@ -12,8 +12,9 @@ namespace {
 using testing::lines_of;
 using testing::TempDir;
 
-// A problem of two stations (n = 1) in SI units, stage option 0.
+// A problem of two stations (n = 1) in SI units, stage option 0, with wall sections of its own.
 void two_station_problem(Engine& e) {
+  e.CTRL.NWSEC = 1;
   e.CTRL.KSTAGE = 0;
   e.CTRL.KERR = 0;
   e.RUNCTL.IUNIT = 2;
@@ -52,14 +53,13 @@ TEST(PlotResults, FullFormWithoutAnchors) {
   EXPECT_EQ(plot_block(*e), want);
 }
 
-TEST(PlotResults, TieBacksStrutsAndWales) {
-  auto e = testing::new_engine();
-  two_station_problem(*e);
-  e->CTRL.NTIE = 1;
-  e->CTRL.NSTRUT = 1;
-  e->CTRL.KWALE = 1;
-  e->CTRL.KWSUP = 2;
-  AnchorRecord& a = e->ANCH;
+// One tie back and one strut with their wales.
+void tie_back_and_strut(Engine& e) {
+  e.CTRL.NTIE = 1;
+  e.CTRL.NSTRUT = 1;
+  e.CTRL.KWALE = 1;
+  e.CTRL.KWSUP = 2;
+  AnchorRecord& a = e.ANCH;
   for (int k = 1; k <= 2; ++k) {
     a.ANCSTA(k) = k;
     a.ANCDEPTH(k) = 0.5 * k;
@@ -74,6 +74,12 @@ TEST(PlotResults, TieBacksStrutsAndWales) {
     a.WALEQDL(k) = 10.0 * k;
     a.WALMMAX(k) = 4.0 * k;
   }
+}
+
+TEST(PlotResults, TieBacksStrutsAndWales) {
+  auto e = testing::new_engine();
+  two_station_problem(*e);
+  tie_back_and_strut(*e);
   std::vector<std::string> got = plot_block(*e);
   ASSERT_EQ(got.size(), 11u);
   const std::vector<std::string> tail = {
@@ -89,6 +95,19 @@ TEST(PlotResults, TieBacksStrutsAndWales) {
       "     1      2     4.000E+01       2.0000E+01       8.0000E+00  ",
   };
   EXPECT_EQ(std::vector<std::string>(got.begin() + 3, got.end()), tail);
+}
+
+// A problem without wall sections solves its wall without the anchors an earlier problem read:
+// the block has the form of no tie backs and no struts.
+TEST(PlotResults, NoAnchorsWithoutWallSections) {
+  auto e = testing::new_engine();
+  two_station_problem(*e);
+  tie_back_and_strut(*e);
+  e->CTRL.NWSEC = 0;
+  const std::vector<std::string> got = plot_block(*e);
+  ASSERT_EQ(got.size(), 5u);
+  EXPECT_EQ(got[3], "           0");
+  EXPECT_EQ(got[4], "           0");
 }
 
 TEST(PlotResults, FailedSolutionWritesTheShortForm) {

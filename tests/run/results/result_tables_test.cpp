@@ -3,6 +3,7 @@
 // system, and the station results kept for the plot output file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,8 +16,8 @@ namespace tobrin::testing {
 namespace {
 
 // A cantilever of 4 increments of 1, EI = 1, load 1 at its head, its foot fixed by a deflection
-// point and a slope point: moments 0, 1, 2, 3 down the wall, the foot station halfway through the
-// reaction couple.
+// point and a slope point: moments 0, 1, 2, 3 down the wall and P L = 4 at the fixed foot, whose
+// difference gives half of it, as at a fixed top.
 TEST(ResultsTables, CantileverStationTableAndReactions) {
   Wall w(4, 4.0, 1.0);
   Engine& e = w.e();
@@ -37,7 +38,7 @@ TEST(ResultsTables, CantileverStationTableAndReactions) {
        "     1   1.000E+00   1.100E+01  -6.500E+00   1.000E+00   1.000E+00   0.000E+00   0.000E+00   1.000E+00",
        "     2   2.000E+00   5.000E+00  -5.000E+00   2.000E+00   1.000E+00   0.000E+00   0.000E+00   1.000E+00",
        "     3   3.000E+00   1.000E+00  -2.500E+00   3.000E+00   1.000E+00   0.000E+00   0.000E+00   1.000E+00",
-       "     4   4.000E+00   0.000E+00   0.000E+00   2.000E+00   5.000E-01   0.000E+00  -1.000E+00   1.000E+00",
+       "     4   4.000E+00   0.000E+00   0.000E+00   4.000E+00   5.000E-01   0.000E+00  -1.000E+00   1.000E+00",
        "",
        "",
        "     NODE REACTIONS",
@@ -228,6 +229,44 @@ TEST(ResultsTables, AnchorAndWaleTablesEnglish) {
        "2.5000E+02       3.1250E+03"}));
 }
 
+// A problem without wall sections solves its wall with cleared station columns: the spring, tie
+// back, strut and wales an earlier problem read did not act, and no table reports them. The
+// station table and the node reactions stand as with wall sections.
+TEST(ResultsTables, NoSupportTablesWithoutWallSections) {
+  std::vector<std::string> station_table_with_sections;
+  for (int sections : {1, 0}) {
+    SCOPED_TRACE(sections);
+    Wall w(4, 48.0, 1.0);
+    Engine& e = w.e();
+    anchors(e, 1, 12);
+    e.ANCH.NSPRING = 1;
+    e.ANCH.SPRSTA(1) = 1;
+    e.CTRL.NWSEC = sections;
+    w.specify_deflection(4, 0);
+    print_results(w, kStraight);
+    const std::vector<std::string> report = w.report();
+    auto has = [&report](const char* line) {
+      return std::find(report.begin(), report.end(), line) != report.end();
+    };
+    const bool acted = sections > 0;
+    EXPECT_EQ(has("     LATERAL AND ROTATIONAL RESTRAINT RESULTS"), acted);
+    EXPECT_EQ(has("     TIE BACK RESULTS"), acted);
+    EXPECT_EQ(has("     STRUT/RAKER RESULTS"), acted);
+    EXPECT_EQ(has("     WALES RESULTS"), acted);
+    EXPECT_TRUE(has("     NODE REACTIONS"));
+    auto table = std::find(report.begin(), report.end(), "   ------    ----        ----       -----"
+                                                          "      ------      ------    ---------   "
+                                                          "---------   ---------");
+    ASSERT_GE(std::distance(table, report.end()), 6) << "no station table";
+    const std::vector<std::string> rows(table, table + 6);  // the dashes and stations 0 to 4
+    if (acted) {
+      station_table_with_sections = rows;
+    } else {
+      EXPECT_EQ(rows, station_table_with_sections);
+    }
+  }
+}
+
 // The station results of the plot output file are those of the last solution whose tables were
 // printed.
 TEST(ResultsTables, PlotStationsKeptOnlyWithTables) {
@@ -240,7 +279,7 @@ TEST(ResultsTables, PlotStationsKeptOnlyWithTables) {
   PRTRES(e);
   EXPECT_EQ(e.EPLAYER.NSTAPL, 5);
   const double want_defl[] = {18, 11, 5, 1, 0};
-  const double want_moment[] = {0, 1, 2, 3, 2};
+  const double want_moment[] = {0, 1, 2, 3, 4};  // P L at the fixed foot
   for (int i = 1; i <= 5; ++i) {
     EXPECT_DOUBLE_EQ(e.PLOTSTA.PDEPTH(i), i - 1.0);
     EXPECT_NEAR(e.PLOTSTA.PDEFL(i), want_defl[i - 1], 1e-9);

@@ -115,6 +115,46 @@ TEST(StationStiffness, NonlinearSectionAtTheStationCurvature) {
   EXPECT_DOUBLE_EQ(e->STA.STAEI(0), 1.0E6);
 }
 
+// A held slope at an end of the wall: the station beyond the end carries no stiffness, so the
+// difference there is half the fixed end's curvature, and the end takes twice it. A free end, and a
+// held slope inside the wall, take the difference as it is.
+TEST(StationStiffness, FixedEndTakesTwiceTheDifference) {
+  struct Case {
+    std::string_view name;
+    int held;      // station of the specified point, -1 for none
+    bool both;     // the point specifies the deflection too
+    int station;   // where the difference is 1.5E-4
+    double want;   // the secant stiffness there
+  };
+  const double at_difference = 562.5 / 1.5E-4;  // the curve at 1.5E-4
+  const double at_twice = 750.0 / 3.0E-4;        // the curve at 3E-4
+  const std::vector<Case> cases{
+      {"free top", -1, false, 0, at_difference},
+      {"free tip", -1, false, 10, at_difference},
+      {"top of held slope", 0, false, 0, at_twice},
+      {"tip fixed by a point with both", 10, true, 10, at_twice},
+      {"tip of held slope", 10, false, 10, at_twice},
+      {"held slope inside the wall", 5, false, 5, at_difference},
+      {"held slope at the other end", 10, false, 0, at_difference},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = wall({{0, 10, 4}});
+    if (c.held >= 0) {
+      e->CTRL.NDEFL = 1;
+      e->SPEC.SLOPSTA(1) = c.held;
+      e->SPEC.DEFLSTA(1) = c.both ? c.held : -1;
+      if (!c.both) e->SPEC.SLOPFLG(c.held) = 1;
+    }
+    // A deflection beyond the end (or a dip inside the wall) gives the difference 1.5E-4.
+    if (c.station == 0) e->SOL.YSTA(-1) = 1.5E-4;
+    if (c.station == 10) e->SOL.YSTA(11) = 1.5E-4;
+    if (c.station == 5) e->SOL.YSTA(5) = -0.75E-4;
+    EISTA(*e);
+    EXPECT_DOUBLE_EQ(e->STA.STAEI(c.station), c.want);
+  }
+}
+
 struct AdjustCase {
   std::string_view name;
   int unit, kadj;
