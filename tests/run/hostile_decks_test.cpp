@@ -438,6 +438,8 @@ struct Case {
   // Run in the directory before the run, after the deck is written there.
   std::function<void(const testing::TempDir&)> setup;
   bool creates_nothing = false;  // no file but those of the directory before the run
+  int code = 0;                  // stop: the stop code (0 for a stop without a code)
+  std::string console;           // a piece of the console output, when not empty
 
   Case(std::string n, std::function<std::string()> d, OutcomeKind k, std::string m,
        std::string names_dat = {})
@@ -456,6 +458,16 @@ Case one_file(std::string n, int line, const std::string& name, const std::strin
          names_with(line, name));
   c.setup = std::move(setup);
   c.creates_nothing = true;
+  return c;
+}
+
+// A stop with its code, the report's last line `message` (none when empty) and a piece of the
+// console output `console` (none when empty).
+Case stop(std::string n, std::function<std::string()> d, int code, std::string message,
+          std::string console = {}) {
+  Case c(std::move(n), std::move(d), OutcomeKind::Stop, std::move(message));
+  c.code = code;
+  c.console = std::move(console);
   return c;
 }
 
@@ -686,6 +698,57 @@ std::vector<Case> cases() {
                               {{1, "409"}, {5, "9999.0"}, {7, "4908.0"}});
        },
        K::EarlyEnd, kTooMuch},
+      // Soil layers that cannot be stacked as given, and the stops of the generators, each with
+      // the message that says which.
+      {"LayerOfZeroThicknessAtTheFreeHeight",
+       [] { return fixture("hostile_layer_of_zero_thickness.dat"); }, K::EarlyEnd,
+       "     ERROR STOP -- SOIL LAYER THICKNESS NOT POSITIVE IN LAYER    2"},
+      {"LayerOfNegativeThickness",
+       [] {
+         return ground_deck(ground(), {layer("5", "0.0", "240.0", kSand),
+                                       layer("5", "240.0", "200.0", kSand)});
+       },
+       K::EarlyEnd, "     ERROR STOP -- SOIL LAYER THICKNESS NOT POSITIVE IN LAYER    2"},
+      {"LayersOutOfOrder",
+       [] {
+         return pressure_deck("2", ground(), {layer("5", "240.0", "480.0", kSand),
+                                              layer("5", "0.0", "240.0", kSand)});
+       },
+       K::EarlyEnd, "     ERROR STOP -- SOIL LAYERS NOT IN ORDER OF DEPTH IN LAYER    2"},
+      {"OverlappingLayers",
+       [] {
+         return ground_deck(ground(), {layer("5", "0.0", "240.0", kSand),
+                                       layer("5", "240.0", "300.0", kSand),
+                                       layer("5", "299.9", "480.0", kSand)});
+       },
+       K::EarlyEnd, "     ERROR STOP -- SOIL LAYER OVERLAPS THE LAYER ABOVE IN LAYER    3"},
+      {"LayersWithAGapAndBelowTheWall",
+       [] {
+         return ground_deck(ground(), {layer("5", "0.0", "240.0", kSand),
+                                       layer("5", "250.0", "480.0", kSand),
+                                       layer("5", "480.0", "1000.0", kSand)});
+       },
+       K::Normal, ""},
+      // The second layer's top plus its thickness passes the depth the third begins at.
+      {"LayersMeetingAtADepthTheirThicknessRoundsPast",
+       [] {
+         return ground_deck(ground(), {layer("5", "0.0", "6.316504", kSand),
+                                       layer("5", "6.316504", "24.494199", kSand),
+                                       layer("5", "24.494199", "480.0", kSand)});
+       },
+       K::Normal, ""},
+      stop("FreeHeightAboveTheLayers",
+           [] { return pressure_deck("2", ground(), {layer("5", "240.0", "480.0", kSand)}); }, 1,
+           "     ERROR STOP -- FREE HEIGHT OF WALL NOT WITHIN THE SOIL LAYERS"),
+      stop("LayersSplitIntoMoreThan21",
+           [] {
+             std::vector<std::string> layers;
+             for (int i = 0; i < 20; ++i) {
+               layers.push_back(layer("5", num(24.0 * i), num(24.0 * (i + 1)), kSand));
+             }
+             return pressure_deck("2", "130.0 12.0 12.0 250.0 1000.0 0 0 0.0 0.0", layers);
+           },
+           2, "     ERROR STOP -- MORE THAN 21 LAYERS ONCE SPLIT AT THE FREE HEIGHT AND WATER TABLE"),
       // Broken files.
       {"EndInsideARecord", [] { return fixture("hostile_end_inside_record.dat"); }, K::FatalInput,
        "end of file"},
@@ -776,8 +839,11 @@ TEST_P(HostileDecks, EndAsTheInputDeserves) {
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     before.insert(entry.path().filename().string());
   }
+  if (!c.console.empty()) ::testing::internal::CaptureStderr();
   const testing::RunResult r = testing::run_deck(*engine, dir, deck);
+  const std::string console = c.console.empty() ? "" : ::testing::internal::GetCapturedStderr();
   ASSERT_EQ(r.outcome.kind, c.kind) << r.outcome.message << "\n" << tail_of(r.report_lines());
+  EXPECT_NE(console.find(c.console), std::string::npos) << console;
   EXPECT_EQ(dir.read("deck.dat"), deck) << "the input data file was changed";
   for (const std::string& file :
        {r.report, r.log, r.plot, dir.read("deck.pyc"), dir.read("deck.ept")}) {
@@ -790,6 +856,14 @@ TEST_P(HostileDecks, EndAsTheInputDeserves) {
   }
   if (c.kind == OutcomeKind::EarlyEnd && !c.message.empty()) {
     EXPECT_EQ(last_before_end(report), c.message) << tail_of(report);
+  }
+  if (c.kind == OutcomeKind::Stop) {
+    EXPECT_EQ(r.outcome.code, c.code);
+    ASSERT_FALSE(report.empty());
+    EXPECT_NE(report.back(), kEndOfAnalysis);
+    if (!c.message.empty()) {
+      EXPECT_EQ(report.back(), c.message) << tail_of(report);
+    }
   }
   if (c.kind == OutcomeKind::FatalInput) {
     EXPECT_NE(r.outcome.message.find(c.message), std::string::npos) << r.outcome.message;
