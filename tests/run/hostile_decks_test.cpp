@@ -698,8 +698,8 @@ std::vector<Case> cases() {
                               {{1, "409"}, {5, "9999.0"}, {7, "4908.0"}});
        },
        K::EarlyEnd, kTooMuch},
-      // Soil layers that cannot be stacked as given, and the stops of the generators, each with
-      // the message that says which.
+      // Soil layers that cannot be stacked as given, a closure tolerance no iteration can meet,
+      // and the stops of the generators, each with the message that says which.
       {"LayerOfZeroThicknessAtTheFreeHeight",
        [] { return fixture("hostile_layer_of_zero_thickness.dat"); }, K::EarlyEnd,
        "     ERROR STOP -- SOIL LAYER THICKNESS NOT POSITIVE IN LAYER    2"},
@@ -737,6 +737,19 @@ std::vector<Case> cases() {
                                        layer("5", "24.494199", "480.0", kSand)});
        },
        K::Normal, ""},
+      {"NegativeTolerance", [] { return fixture("hostile_negative_tolerance.dat"); }, K::EarlyEnd,
+       "     ERROR STOP -- DEFLECTION CLOSURE TOLERANCE IS NEGATIVE"},
+      {"NegativeToleranceAtTheLargestIterationLimit",
+       [] { return fixture("hostile_negative_tolerance_largest_limit.dat"); }, K::EarlyEnd,
+       "     ERROR STOP -- DEFLECTION CLOSURE TOLERANCE IS NEGATIVE"},
+      {"NegativeToleranceWithoutIteration",
+       [] {
+         DeckProblem p;
+         p.set_solution(4, "-1.0").set_solution(8, "0");
+         return deck_of(p);
+       },
+       K::Normal, ""},
+      {"ZeroTolerance", [] { return solution_deck(4, "0.0"); }, K::Normal, ""},
       stop("FreeHeightAboveTheLayers",
            [] { return pressure_deck("2", ground(), {layer("5", "240.0", "480.0", kSand)}); }, 1,
            "     ERROR STOP -- FREE HEIGHT OF WALL NOT WITHIN THE SOIL LAYERS"),
