@@ -762,6 +762,12 @@ std::vector<Case> cases() {
              return pressure_deck("2", "130.0 12.0 12.0 250.0 1000.0 0 0 0.0 0.0", layers);
            },
            2, "     ERROR STOP -- MORE THAN 21 LAYERS ONCE SPLIT AT THE FREE HEIGHT AND WATER TABLE"),
+      stop("WeakRockOfNegativeStrength",
+           [] { return layers_deck("8", "0.07 -1000.0 0.0 0.001 1000.0 50.0"); }, 0, "",
+           "       THE COHESIVE STRENGTH IS NEGATIVE FOR ROCK ACCORDING TO THE INPUT\n"),
+      stop("WeakRockWithoutStrength",
+           [] { return layers_deck("8", "0.07 0.0 0.0 0.001 1000.0 50.0"); }, 0, "",
+           "       THE COHESIVE STRENGTH IS 0 FOR ROCK ACCORING TO THE INPUT\n"),
       // Broken files.
       {"EndInsideARecord", [] { return fixture("hostile_end_inside_record.dat"); }, K::FatalInput,
        "end of file"},
