@@ -25,6 +25,15 @@ struct Mend {
 
 std::vector<Mend> mends() {
   return {
+      // A stop without a stop code: an exit status of its own, the report cut short.
+      {"a weak rock without strength stops with status 5", "stop_without_code.dat",
+       [](const RunResult& r) {
+         EXPECT_EQ(r.outcome.kind, OutcomeKind::Stop);
+         EXPECT_EQ(r.outcome.code, 0);
+         EXPECT_EQ(exit_status(r.outcome), 5);
+         EXPECT_NE(r.report.find("P-Y CURVES DATA"), std::string::npos);
+         EXPECT_EQ(r.report.find("END OF ANALYSIS"), std::string::npos);
+       }},
   };
 }
 
