@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "io/channel.hpp"
 #include "io/format.hpp"
@@ -30,9 +31,13 @@ namespace tobrin {
 namespace {
 
 constexpr int kWallLabel = 39;       // label field of the wall information
-// Stop codes of the two refusals of the layer split.
+// The two refusals of the layer split: their stop codes and messages.
 constexpr int kFreeHeightOutsideStop = 1;
 constexpr int kTooManyLayersStop = 2;
+constexpr std::string_view kFreeHeightOutside =
+    "ERROR STOP -- FREE HEIGHT OF WALL NOT WITHIN THE SOIL LAYERS";
+constexpr std::string_view kTooManyLayers =
+    "ERROR STOP -- MORE THAN 21 LAYERS ONCE SPLIT AT THE FREE HEIGHT AND WATER TABLE";
 static_assert(kMaxEpLayers == 21, "the refusal of the split names the largest number of layers");
 constexpr int kSurchargeLabel = 31;  // label field of the surcharge information
 
@@ -227,14 +232,8 @@ void OUTPT(Engine& e) {
   wall_information(e, {ep.FREEH, ep.DWB, ep.GAMW});
   surcharge_information(e);
   soil_information(e);
-  if (ep.IFH <= 0) {
-    stop_with_message(e, kFreeHeightOutsideStop,
-                      "ERROR STOP -- FREE HEIGHT OF WALL NOT WITHIN THE SOIL LAYERS");
-  }
-  if (ep.LOVFL) {
-    stop_with_message(e, kTooManyLayersStop,
-                      "ERROR STOP -- MORE THAN 21 LAYERS ONCE SPLIT AT THE FREE HEIGHT AND WATER TABLE");
-  }
+  if (ep.IFH <= 0) stop_with_message(e, kFreeHeightOutsideStop, kFreeHeightOutside);
+  if (ep.LOVFL) stop_with_message(e, kTooManyLayersStop, kTooManyLayers);
 }
 
 void OUTPTW(Engine& e) {

@@ -334,6 +334,14 @@ std::string ground(const std::string& wa = "12.0", const std::string& wp = "12.0
 
 const std::string kSand = "0.07 0.0 35.0 0.0 100.0 0.0";
 
+// Sand layers from the top and bottom depths (inches) of each.
+std::vector<std::string> sand_layers(
+    const std::vector<std::pair<std::string, std::string>>& depths) {
+  std::vector<std::string> layers;
+  for (const auto& [top, bottom] : depths) layers.push_back(layer("5", top, bottom, kSand));
+  return layers;
+}
+
 // Earth pressure of option `option` generated from `layers` under `ground` (no p-y curves), with
 // solution-control items changed by `solution`.
 std::string pressure_deck(const std::string& option, const std::string& ground,
@@ -704,37 +712,30 @@ std::vector<Case> cases() {
        [] { return fixture("hostile_layer_of_zero_thickness.dat"); }, K::EarlyEnd,
        "     ERROR STOP -- SOIL LAYER THICKNESS NOT POSITIVE IN LAYER    2"},
       {"LayerOfNegativeThickness",
-       [] {
-         return ground_deck(ground(), {layer("5", "0.0", "240.0", kSand),
-                                       layer("5", "240.0", "200.0", kSand)});
-       },
+       [] { return ground_deck(ground(), sand_layers({{"0.0", "240.0"}, {"240.0", "200.0"}})); },
        K::EarlyEnd, "     ERROR STOP -- SOIL LAYER THICKNESS NOT POSITIVE IN LAYER    2"},
       {"LayersOutOfOrder",
        [] {
-         return pressure_deck("2", ground(), {layer("5", "240.0", "480.0", kSand),
-                                              layer("5", "0.0", "240.0", kSand)});
+         return pressure_deck("2", ground(), sand_layers({{"240.0", "480.0"}, {"0.0", "240.0"}}));
        },
        K::EarlyEnd, "     ERROR STOP -- SOIL LAYERS NOT IN ORDER OF DEPTH IN LAYER    2"},
       {"OverlappingLayers",
        [] {
-         return ground_deck(ground(), {layer("5", "0.0", "240.0", kSand),
-                                       layer("5", "240.0", "300.0", kSand),
-                                       layer("5", "299.9", "480.0", kSand)});
+         return ground_deck(
+             ground(), sand_layers({{"0.0", "240.0"}, {"240.0", "300.0"}, {"299.9", "480.0"}}));
        },
        K::EarlyEnd, "     ERROR STOP -- SOIL LAYER OVERLAPS THE LAYER ABOVE IN LAYER    3"},
       {"LayersWithAGapAndBelowTheWall",
        [] {
-         return ground_deck(ground(), {layer("5", "0.0", "240.0", kSand),
-                                       layer("5", "250.0", "480.0", kSand),
-                                       layer("5", "480.0", "1000.0", kSand)});
+         return ground_deck(
+             ground(), sand_layers({{"0.0", "240.0"}, {"250.0", "480.0"}, {"480.0", "1000.0"}}));
        },
        K::Normal, ""},
       // The second layer's top plus its thickness passes the depth the third begins at.
       {"LayersMeetingAtADepthTheirThicknessRoundsPast",
        [] {
-         return ground_deck(ground(), {layer("5", "0.0", "6.316504", kSand),
-                                       layer("5", "6.316504", "24.494199", kSand),
-                                       layer("5", "24.494199", "480.0", kSand)});
+         return ground_deck(ground(), sand_layers({{"0.0", "6.316504"}, {"6.316504", "24.494199"},
+                                                   {"24.494199", "480.0"}}));
        },
        K::Normal, ""},
       {"NegativeTolerance", [] { return fixture("hostile_negative_tolerance.dat"); }, K::EarlyEnd,
@@ -751,17 +752,18 @@ std::vector<Case> cases() {
        K::Normal, ""},
       {"ZeroTolerance", [] { return solution_deck(4, "0.0"); }, K::Normal, ""},
       stop("FreeHeightAboveTheLayers",
-           [] { return pressure_deck("2", ground(), {layer("5", "240.0", "480.0", kSand)}); }, 1,
+           [] { return pressure_deck("2", ground(), sand_layers({{"240.0", "480.0"}})); }, 1,
            "     ERROR STOP -- FREE HEIGHT OF WALL NOT WITHIN THE SOIL LAYERS"),
       stop("LayersSplitIntoMoreThan21",
            [] {
-             std::vector<std::string> layers;
-             for (int i = 0; i < 20; ++i) {
-               layers.push_back(layer("5", num(24.0 * i), num(24.0 * (i + 1)), kSand));
-             }
-             return pressure_deck("2", "130.0 12.0 12.0 250.0 1000.0 0 0 0.0 0.0", layers);
+             std::vector<std::pair<std::string, std::string>> depths;
+             for (int i = 0; i < 20; ++i) depths.emplace_back(num(24.0 * i), num(24.0 * (i + 1)));
+             // Free height 130 in and backfill water table 250 in: both inside layers.
+             return pressure_deck("2", "130.0 12.0 12.0 250.0 1000.0 0 0 0.0 0.0",
+                                  sand_layers(depths));
            },
-           2, "     ERROR STOP -- MORE THAN 21 LAYERS ONCE SPLIT AT THE FREE HEIGHT AND WATER TABLE"),
+           2,
+           "     ERROR STOP -- MORE THAN 21 LAYERS ONCE SPLIT AT THE FREE HEIGHT AND WATER TABLE"),
       stop("WeakRockOfNegativeStrength",
            [] { return layers_deck("8", "0.07 -1000.0 0.0 0.001 1000.0 50.0"); }, 0, "",
            "       THE COHESIVE STRENGTH IS NEGATIVE FOR ROCK ACCORDING TO THE INPUT\n"),
