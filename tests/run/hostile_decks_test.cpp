@@ -1,9 +1,11 @@
 // Hostile decks: whole runs of input written to break the engine (every count at its capacity and
 // one beyond it, negative counts, stations far off the wall, degenerate grids, zero stiffness,
-// extreme and NaN-producing values, soil values outside their physical ranges, ground of extreme
-// depths, broken files, unusable names in "NAMES.dat" and names of one file twice), each with the
-// outcome it must get. Whatever the input, a run ends as runs end (normal end, early end with its
-// message just before "END OF ANALYSIS", stop, fatal input error naming the failure), never with an
+// extreme and NaN-producing values, soil values outside their physical ranges, soil layers that
+// cannot be stacked, a closure tolerance no iteration can meet, ground of extreme depths, broken
+// files, unusable names in "NAMES.dat" and names of one file twice), each with the outcome it must
+// get. Whatever the input, a run ends as runs end (normal end, early end with its message just
+// before "END OF ANALYSIS", stop with its code and the message that says why, in the report or on
+// the console, fatal input error naming the failure), never with an
 // internal error, never changes its input data file, and never prints NaN or infinity where a
 // value belongs, neither in the report, the iteration log and the plot output file nor in the two
 // scratch files.
