@@ -14,8 +14,9 @@ const char* const kUsage =
     "Runs the retaining-wall analysis of DIR/NAMES.dat (DIR defaults to the current directory)\n"
     "and the input data file it names, writing the report, the iteration log and the plot file.\n"
     "Exit status: 0 after a normal end (input errors are reported in the output file),\n"
-    "the stop code after a stop, 2 after a fatal input error (reported on standard error),\n"
-    "3 after an internal error.\n";
+    "1, 2 or 4 after a stop with that code, 5 after a stop without a code (a stop cuts the\n"
+    "report short, without END OF ANALYSIS), 2 after a fatal input error (reported on\n"
+    "standard error) or a wrong command line, 3 after an internal error.\n";
 
 bool is_help(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
 

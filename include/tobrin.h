@@ -4,10 +4,19 @@
  * report, the iteration log and the plot output file.
  *
  * ITOBRIN returns 1 at once, touching no file, unless both arguments equal the values agreed with
- * the host below; otherwise it runs the analysis and returns 0. A stop of the analysis ends the
- * host process with the stop code; a fatal input error ends it with status 2 after a report on the
- * error stream. Calls must not overlap: the library keeps its state in static records that carry
- * over from one call to the next. */
+ * the host below; otherwise it runs the analysis and returns 0 after a normal end or after an input
+ * error that the report names before "END OF ANALYSIS". Every other end of the analysis ends the
+ * host process, with the report cut short (no "END OF ANALYSIS"), and this exit status:
+ *   1  a stop with code 1: the free height of the wall not within the soil layers, or a strength
+ *      look-up below them;
+ *   2  a stop with code 2: the soil layers split into more than 21; or a fatal input error,
+ *      reported on the error stream;
+ *   3  an internal error of the engine, reported on the error stream and in the report;
+ *   4  a stop with code 4: a unit-weight look-up below the soil layers;
+ *   5  a stop without a stop code: a friction-angle or modulus look-up below the soil layers, or
+ *      a weak rock without strength.
+ * Calls must not overlap: the library keeps its state in static records that carry over from one
+ * call to the next. */
 #ifndef TOBRIN_H
 #define TOBRIN_H
 

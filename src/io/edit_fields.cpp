@@ -279,6 +279,12 @@ void append_i(std::string& out, int w, std::int64_t v, int m) {
   out.append(digits, static_cast<size_t>(len));
 }
 
+void append_count(std::string& out, int w, std::int64_t v) {
+  char text[24];
+  const std::to_chars_result r = std::to_chars(text, text + sizeof text, v);  // sign and digits
+  append_i(out, std::max(w, static_cast<int>(r.ptr - text)), v, 1);
+}
+
 void append_a(std::string& out, std::string_view text, int w) {
   if (w >= 0 && static_cast<int>(text.size()) >= w) {
     out.append(text.substr(0, static_cast<size_t>(w)));
@@ -383,6 +389,12 @@ void append_plot_real(std::string& out, double v) {
 std::string fmt_i(int w, std::int64_t v, int m) {
   std::string s;
   append_i(s, w, v, m);
+  return s;
+}
+
+std::string fmt_count(int w, std::int64_t v) {
+  std::string s;
+  append_count(s, w, v);
   return s;
 }
 

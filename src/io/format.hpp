@@ -1,7 +1,8 @@
 // The field formatter of the report: the Fortran-style edit descriptors in which every report line
 // is laid out (nX, 'text', Iw, Iw.m, Fw.d, Ew.d, kPEw.d, Dw.d, Aw, A, repeat counts, groups and
 // "/"), and the free-format records of the plot output file (I12 integers, 1PG24.15E3 reals).
-// A value too wide for its field fills the field with asterisks.
+// A value too wide for its field fills the field with asterisks, except a count of the solution,
+// whose field widens to hold it.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,10 @@ void write_fmt(TextUnit& unit, FormatString format, std::span<const FValue> item
 
 // Single fields, appended to a line being built.
 void append_i(std::string& out, int w, std::int64_t v, int m);                   // Iw.m
+// A count of the solution (an iteration number, a number of stations) in Iw, or, when it has more
+// digits than w, in as many columns as it needs: the field widens for that value alone, so that a
+// count is never shown as asterisks, and every count that fits is laid out as Iw lays it out.
+void append_count(std::string& out, int w, std::int64_t v);
 void append_f(std::string& out, int w, int d, double v, int scale);               // Fw.d under kP
 void append_e(std::string& out, int w, int d, int e, double v, int scale, char letter);  // kPEw.dEe
 void append_a(std::string& out, std::string_view text, int w);                    // Aw (w < 0: A)
@@ -57,6 +62,7 @@ void append_plot_real(std::string& out, double v);                              
 // Single fields as strings: for messages, and for the tests that hold the fields against gfortran
 // (the report's lines are written by the statements and the appending forms above).
 std::string fmt_i(int w, std::int64_t v, int m = 1);                    // Iw.m (Iw is Iw.1)
+std::string fmt_count(int w, std::int64_t v);                           // Iw, widened to fit
 std::string fmt_f(int w, int d, double v);                              // Fw.d
 std::string fmt_e(int w, int d, double v, int scale = 0, char letter = 'E');  // kPEw.d, Dw.d
 std::string fmt_a(std::string_view text, int w = -1);                   // Aw (w < 0: A)

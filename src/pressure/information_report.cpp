@@ -10,10 +10,12 @@
 // layer resultants take it from, with its values as listed (not converted, no factor).
 //
 // A split that left no layer beginning at the free height, or needed more than 21 layers, stops
-// the run here, once the report has been written and before any pressure is computed.
+// the run here with code 1 or 2, once the report has been written and before any pressure is
+// computed; the report's last line says which.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "io/channel.hpp"
 #include "io/format.hpp"
@@ -29,6 +31,14 @@ namespace tobrin {
 namespace {
 
 constexpr int kWallLabel = 39;       // label field of the wall information
+// The two refusals of the layer split: their stop codes and messages.
+constexpr int kFreeHeightOutsideStop = 1;
+constexpr int kTooManyLayersStop = 2;
+constexpr std::string_view kFreeHeightOutside =
+    "ERROR STOP -- FREE HEIGHT OF WALL NOT WITHIN THE SOIL LAYERS";
+constexpr std::string_view kTooManyLayers =
+    "ERROR STOP -- MORE THAN 21 LAYERS ONCE SPLIT AT THE FREE HEIGHT AND WATER TABLE";
+static_assert(kMaxEpLayers == 21, "the refusal of the split names the largest number of layers");
 constexpr int kSurchargeLabel = 31;  // label field of the surcharge information
 
 // The unit words as this report combines them.
@@ -187,6 +197,11 @@ constexpr LayerUnits kLayerUnits[] = {
     {2, {" M", "kPa", "DEG", "kN/M^3", "T OR F", " M"}},
 };
 
+[[noreturn]] void stop_with_message(Engine& e, int code, std::string_view message) {
+  error_end_message(e.io->out6, message);
+  stop_run(code);
+}
+
 void soil_information(Engine& e) {
   TextUnit& out = e.io->out6;
   const EpLayerRecord& ep = e.EPLAYER;
@@ -217,8 +232,8 @@ void OUTPT(Engine& e) {
   wall_information(e, {ep.FREEH, ep.DWB, ep.GAMW});
   surcharge_information(e);
   soil_information(e);
-  if (ep.IFH <= 0) stop_run(1);
-  if (ep.LOVFL) stop_run(2);
+  if (ep.IFH <= 0) stop_with_message(e, kFreeHeightOutsideStop, kFreeHeightOutside);
+  if (ep.LOVFL) stop_with_message(e, kTooManyLayersStop, kTooManyLayers);
 }
 
 void OUTPTW(Engine& e) {

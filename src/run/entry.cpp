@@ -76,7 +76,7 @@ Outcome run_analysis(Engine& e, const RunOptions& options) {
 int exit_status(const Outcome& outcome) {
   switch (outcome.kind) {
     case OutcomeKind::Stop:
-      return outcome.code;
+      return outcome.code == 0 ? kStopWithoutCodeStatus : outcome.code;
     case OutcomeKind::FatalInput:
       return 2;
     case OutcomeKind::InternalError:

@@ -26,8 +26,14 @@ DateTime local_now();
 
 Outcome run_analysis(Engine& e, const RunOptions& options);
 
+// The exit status of the host process after a stop without a stop code. The analysis ended
+// without results, so it must not read as the 0 of a complete run; the stops with a code use 1,
+// 2 and 4, a fatal input error 2 and an internal error 3, so 5 is this outcome's alone.
+inline constexpr int kStopWithoutCodeStatus = 5;
+
 // The exit status of the host process after a run that ended so: 0 after a normal or an early
-// end, the stop code after a stop, 2 after a fatal input error, 3 after an internal error.
+// end, the stop code after a stop with a code (1, 2 or 4), 5 after a stop without one, 2 after a
+// fatal input error, 3 after an internal error.
 int exit_status(const Outcome& outcome);
 
 // Whether a run that ended so ends the host process (a stop or a fatal error) rather than

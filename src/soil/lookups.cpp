@@ -5,8 +5,9 @@
 // the p-y layers, whose layer boundaries are pairs of points at one depth. At such a boundary the
 // strength of the lower layer governs (a node on the boundary belongs to the soil below it),
 // while the other values take the mean of the two layers. A depth beyond the tables is a soil
-// profile that does not reach the curve nodes: the unit-weight look-ups stop the run with code 4,
-// the strength look-up with code 1, the friction-angle and modulus look-ups without a code.
+// profile that does not reach the curve nodes: the unit-weight look-ups stop the run with code 4
+// after their warning in the report, the strength look-up with code 1, the friction-angle and
+// modulus look-ups without a code, each after its warning on the console.
 #include <string>
 
 #include "io/format.hpp"
@@ -183,7 +184,9 @@ double GAMAVG(Engine& e, double x) {
     }
     return sum;
   }
-  if (s.NGAM < 1 || x > s.XGAM(s.NGAM)) stop_run(kUnitWeightStop);
+  // The depth in the warning is the node's depth below the top of the wall, as the profile
+  // look-ups print it.
+  if (s.NGAM < 1 || x > s.XGAM(s.NGAM)) unit_weight_beyond(e, x + s.XEXC);
   return sum;
 }
 

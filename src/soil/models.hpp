@@ -78,8 +78,8 @@ double CRVWIDTH(const Engine& e, I32 ISIDE, double y);
 
 // Soil profile look-ups. x below the excavation level for the excavation side and the point
 // tables; below the top of input layer 1 for the backfill side and the pressure table.
-// Beyond their tables the unit-weight look-ups stop the run with code 4 (GAMAVG silently), the
-// strength look-up with code 1, the friction-angle and modulus look-ups without a code.
+// Beyond their tables the unit-weight look-ups stop the run with code 4 after their warning in the
+// report, the strength look-up with code 1, the friction-angle and modulus look-ups without a code.
 double SIGVEXC(Engine& e, double x);   // effective vertical stress, excavation side
 double SIGVBACK(Engine& e, double x);  // effective vertical stress, backfill side, with the surface pressure
 double GAMAVGE(Engine& e, double x);   // average effective unit weight above x, excavation side

@@ -41,6 +41,23 @@ double rock_mass_depth(const Engine& e, double x, I32 L) {
   return xr;
 }
 
+// A compressive strength below this is none: the rock cannot resist.
+constexpr double kNoStrength = 1e-10;
+
+// The stop of a weak rock without strength, its console warning saying whether the strength is
+// negative or (nearly) zero.
+[[noreturn]] void no_strength_stop(Engine& e, double qu) {
+  constexpr std::string_view kCorrect = "DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.";
+  if (qu < 0) {
+    warning_framed(e.io->console,
+                   {"THE COHESIVE STRENGTH IS NEGATIVE FOR ROCK ACCORDING TO THE INPUT", kCorrect});
+  } else {
+    warning_framed(e.io->console,
+                   {"THE COHESIVE STRENGTH IS 0 FOR ROCK ACCORING TO THE INPUT", kCorrect});
+  }
+  stop_run(0);
+}
+
 struct WeakRockSide {
   WallWidthModel wm{WallWidth::SinglePiles, 1};
   double X = 0, b = 0, rdiam = 0, qu = 0, er = 0, gamma = 0, krm = 0, rqd = 0;
@@ -96,11 +113,7 @@ void weak_rock_side(Engine& e, I32 ISIDE, I32 L, int k, int side, WeakRockCarry&
   } else {
     e.PYCTRL.EPS14 = 2e-05 * c.b;
   }
-  if (k != ps.NODE1 && c.qu < 1e-10) {
-    warning_framed(e.io->console, {"THE COHESIVE STRENGTH IS 0 FOR ROCK ACCORING TO THE INPUT",
-                                   "DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN."});
-    stop_run(0);
-  }
+  if (k != ps.NODE1 && c.qu < kNoStrength) no_strength_stop(e, c.qu);
   const double qtop = STRCURVE(e, ps.XLT(L) + sp(1e-08f));
   if (side == 1) {
     c.qa = L == 1 ? CAVGLAY(e, x, L) : (c.qu + qtop) / 2;

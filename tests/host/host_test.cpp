@@ -1,6 +1,6 @@
 // The host program `tobrin`, run as its own process in a temporary directory: its exit status
-// after a normal end, an early end, a stop and a fatal input error, the report of a fatal input error on
-// standard error, and its help text.
+// after a normal end, an early end, a stop with and without a code and a fatal input error, the
+// report of a fatal input error on standard error, and its help text.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -57,6 +57,8 @@ TEST(Host, ExitStatusAndConsoleReport) {
       {"normal end in a named directory", true, deck_of(DeckProblem{}), ".", 0, "", ""},
       {"early end by a negative count", true, deck_of(early), "", 0, "", ""},
       {"a stop with its code", true, deck_of(stop), "", 1, "", ""},
+      {"a stop without a code", true, fixture("stop_without_code.dat"), "", 5,
+       "THE COHESIVE STRENGTH IS 0", ""},
       {"a value that cannot be read", true, deck_of(unreadable), "", 2, "12.5", ""},
       {"no control file", false, deck_of(DeckProblem{}), "", 2, "NAMES.dat", ""},
       {"no input data file", true, "", "", 2, "deck.dat", ""},

@@ -85,6 +85,26 @@ TEST(Fields, NumbersInTheirFields) {
   }
 }
 
+TEST(Fields, CountsWidenTheirFieldRatherThanShowAsterisks) {
+  struct Case {
+    int w;
+    std::int64_t v;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {4, 7, "   7"},          {4, 9999, "9999"},   {4, 10000, "10000"},
+      {3, 999, "999"},         {3, 1000, "1000"},   {3, 2147483647, "2147483647"},
+      {4, -123, "-123"},       {4, -1234, "-1234"}, {3, 0, "  0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.v);
+    EXPECT_EQ(fmt_count(c.w, c.v), c.want);
+    std::string line = "|";
+    append_count(line, c.w, c.v);
+    EXPECT_EQ(line, "|" + std::string(c.want));
+  }
+}
+
 TEST(Fields, TextsCutOrPaddedOnTheLeft) {
   EXPECT_EQ(fmt_a("abcdef", 3), "abc");
   EXPECT_EQ(fmt_a("abc", 8), "     abc");

@@ -204,7 +204,13 @@ TEST(InformationReport, WallInformationAloneFromTheRecords) {
 }
 
 // A split that leaves no layer at the free height stops with code 1, one that needs a 22nd layer
-// with code 2; the report is written first and nothing is computed after it.
+// with code 2; the report is written first, its last line saying which, and nothing is computed
+// after it.
+const std::string kOutsideTheLayers =
+    "     ERROR STOP -- FREE HEIGHT OF WALL NOT WITHIN THE SOIL LAYERS";
+const std::string kMoreThan21Layers =
+    "     ERROR STOP -- MORE THAN 21 LAYERS ONCE SPLIT AT THE FREE HEIGHT AND WATER TABLE";
+
 TEST(InformationReport, FailedSplitStopsTheRun) {
   auto layers = [](int n, double thickness) {
     std::string s = std::to_string(n) + " 1 0\n";
@@ -235,6 +241,8 @@ TEST(InformationReport, FailedSplitStopsTheRun) {
     EXPECT_EQ(r.outcome.kind, OutcomeKind::Stop);
     EXPECT_EQ(r.outcome.code, c.code);
     EXPECT_TRUE(testing::contains_lines(r.report, box("      *                SOIL INFORMATION                *", 2)));
+    ASSERT_FALSE(r.report.empty());
+    EXPECT_EQ(r.report.back(), c.code == 1 ? kOutsideTheLayers : kMoreThan21Layers);
     for (const std::string& line : r.report) EXPECT_EQ(line.find("OVERBURDEN"), std::string::npos);
     EXPECT_FALSE(bench.e().EPCOLS.EPDEP.allocated());
   }
@@ -246,9 +254,10 @@ TEST(InformationReport, GenericUnitsPrintNoLayerTable) {
   testing::PhaseRun r = read_and_run(bench, "6 1 1 20 20 1 0 0 0\n0 0 0 0 0 0 0\n0\n0 1 0\n", {3, 2, 30.0});
   EXPECT_EQ(r.outcome.code, 1);
   EXPECT_TRUE(testing::contains_lines(r.report, {"      FREE HEIGHT OF WALL                    =  6.000E+00  L"}));
-  ASSERT_GE(r.report.size(), 4u);
-  EXPECT_EQ(r.report[r.report.size() - 3], "      *                SOIL INFORMATION                *");
-  EXPECT_EQ(r.report.back(), "");
+  ASSERT_GE(r.report.size(), 7u);
+  EXPECT_EQ(r.report[r.report.size() - 6], "      *                SOIL INFORMATION                *");
+  EXPECT_EQ(std::vector<std::string>(r.report.end() - 4, r.report.end()),
+            (std::vector<std::string>{"", "", "", kOutsideTheLayers}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Hostile decks: whole runs of input written to break the engine (every count at its capacity and
 // one beyond it, negative counts, stations far off the wall, degenerate grids, zero stiffness,
-// extreme and NaN-producing values, soil values outside their physical ranges, ground of extreme
-// depths, broken files, unusable names in "NAMES.dat" and names of one file twice), each with the
-// outcome it must get. Whatever the input, a run ends as runs end (normal end, early end with its
-// message just before "END OF ANALYSIS", stop, fatal input error naming the failure), never with an
+// extreme and NaN-producing values, soil values outside their physical ranges, soil layers that
+// cannot be stacked, a closure tolerance no iteration can meet, ground of extreme depths, broken
+// files, unusable names in "NAMES.dat" and names of one file twice), each with the outcome it must
+// get. Whatever the input, a run ends as runs end (normal end, early end with its message just
+// before "END OF ANALYSIS", stop with its code and the message that says why, in the report or on
+// the console, fatal input error naming the failure), never with an
 // internal error, never changes its input data file, and never prints NaN or infinity where a
 // value belongs, neither in the report, the iteration log and the plot output file nor in the two
 // scratch files.
@@ -334,6 +336,14 @@ std::string ground(const std::string& wa = "12.0", const std::string& wp = "12.0
 
 const std::string kSand = "0.07 0.0 35.0 0.0 100.0 0.0";
 
+// Sand layers from the top and bottom depths (inches) of each.
+std::vector<std::string> sand_layers(
+    const std::vector<std::pair<std::string, std::string>>& depths) {
+  std::vector<std::string> layers;
+  for (const auto& [top, bottom] : depths) layers.push_back(layer("5", top, bottom, kSand));
+  return layers;
+}
+
 // Earth pressure of option `option` generated from `layers` under `ground` (no p-y curves), with
 // solution-control items changed by `solution`.
 std::string pressure_deck(const std::string& option, const std::string& ground,
@@ -438,6 +448,8 @@ struct Case {
   // Run in the directory before the run, after the deck is written there.
   std::function<void(const testing::TempDir&)> setup;
   bool creates_nothing = false;  // no file but those of the directory before the run
+  int code = 0;                  // stop: the stop code (0 for a stop without a code)
+  std::string console;           // a piece of the console output, when not empty
 
   Case(std::string n, std::function<std::string()> d, OutcomeKind k, std::string m,
        std::string names_dat = {})
@@ -456,6 +468,16 @@ Case one_file(std::string n, int line, const std::string& name, const std::strin
          names_with(line, name));
   c.setup = std::move(setup);
   c.creates_nothing = true;
+  return c;
+}
+
+// A stop with its code, the report's last line `message` (none when empty) and a piece of the
+// console output `console` (none when empty).
+Case stop(std::string n, std::function<std::string()> d, int code, std::string message,
+          std::string console = {}) {
+  Case c(std::move(n), std::move(d), OutcomeKind::Stop, std::move(message));
+  c.code = code;
+  c.console = std::move(console);
   return c;
 }
 
@@ -687,6 +709,70 @@ std::vector<Case> cases() {
                               {{1, "409"}, {5, "9999.0"}, {7, "4908.0"}}, {{7, "2"}});
        },
        K::EarlyEnd, kTooMuch},
+      // Soil layers that cannot be stacked as given, a closure tolerance no iteration can meet,
+      // and the stops of the generators, each with the message that says which.
+      {"LayerOfZeroThicknessAtTheFreeHeight",
+       [] { return fixture("hostile_layer_of_zero_thickness.dat"); }, K::EarlyEnd,
+       "     ERROR STOP -- SOIL LAYER THICKNESS NOT POSITIVE IN LAYER    2"},
+      {"LayerOfNegativeThickness",
+       [] { return ground_deck(ground(), sand_layers({{"0.0", "240.0"}, {"240.0", "200.0"}})); },
+       K::EarlyEnd, "     ERROR STOP -- SOIL LAYER THICKNESS NOT POSITIVE IN LAYER    2"},
+      {"LayersOutOfOrder",
+       [] {
+         return pressure_deck("2", ground(), sand_layers({{"240.0", "480.0"}, {"0.0", "240.0"}}));
+       },
+       K::EarlyEnd, "     ERROR STOP -- SOIL LAYERS NOT IN ORDER OF DEPTH IN LAYER    2"},
+      {"OverlappingLayers",
+       [] {
+         return ground_deck(
+             ground(), sand_layers({{"0.0", "240.0"}, {"240.0", "300.0"}, {"299.9", "480.0"}}));
+       },
+       K::EarlyEnd, "     ERROR STOP -- SOIL LAYER OVERLAPS THE LAYER ABOVE IN LAYER    3"},
+      {"LayersWithAGapAndBelowTheWall",
+       [] {
+         return ground_deck(
+             ground(), sand_layers({{"0.0", "240.0"}, {"250.0", "480.0"}, {"480.0", "1000.0"}}));
+       },
+       K::Normal, ""},
+      // The second layer's top plus its thickness passes the depth the third begins at.
+      {"LayersMeetingAtADepthTheirThicknessRoundsPast",
+       [] {
+         return ground_deck(ground(), sand_layers({{"0.0", "6.316504"}, {"6.316504", "24.494199"},
+                                                   {"24.494199", "480.0"}}));
+       },
+       K::Normal, ""},
+      {"NegativeTolerance", [] { return fixture("hostile_negative_tolerance.dat"); }, K::EarlyEnd,
+       "     ERROR STOP -- DEFLECTION CLOSURE TOLERANCE IS NEGATIVE"},
+      {"NegativeToleranceAtTheLargestIterationLimit",
+       [] { return fixture("hostile_negative_tolerance_largest_limit.dat"); }, K::EarlyEnd,
+       "     ERROR STOP -- DEFLECTION CLOSURE TOLERANCE IS NEGATIVE"},
+      {"NegativeToleranceWithoutIteration",
+       [] {
+         DeckProblem p;
+         p.set_solution(4, "-1.0").set_solution(8, "0");
+         return deck_of(p);
+       },
+       K::Normal, ""},
+      {"ZeroTolerance", [] { return solution_deck(4, "0.0"); }, K::Normal, ""},
+      stop("FreeHeightAboveTheLayers",
+           [] { return pressure_deck("2", ground(), sand_layers({{"240.0", "480.0"}})); }, 1,
+           "     ERROR STOP -- FREE HEIGHT OF WALL NOT WITHIN THE SOIL LAYERS"),
+      stop("LayersSplitIntoMoreThan21",
+           [] {
+             std::vector<std::pair<std::string, std::string>> depths;
+             for (int i = 0; i < 20; ++i) depths.emplace_back(num(24.0 * i), num(24.0 * (i + 1)));
+             // Free height 130 in and backfill water table 250 in: both inside layers.
+             return pressure_deck("2", "130.0 12.0 12.0 250.0 1000.0 0 0 0.0 0.0",
+                                  sand_layers(depths));
+           },
+           2,
+           "     ERROR STOP -- MORE THAN 21 LAYERS ONCE SPLIT AT THE FREE HEIGHT AND WATER TABLE"),
+      stop("WeakRockOfNegativeStrength",
+           [] { return layers_deck("8", "0.07 -1000.0 0.0 0.001 1000.0 50.0"); }, 0, "",
+           "       THE COHESIVE STRENGTH IS NEGATIVE FOR ROCK ACCORDING TO THE INPUT\n"),
+      stop("WeakRockWithoutStrength",
+           [] { return layers_deck("8", "0.07 0.0 0.0 0.001 1000.0 50.0"); }, 0, "",
+           "       THE COHESIVE STRENGTH IS 0 FOR ROCK ACCORING TO THE INPUT\n"),
       // Broken files.
       {"EndInsideARecord", [] { return fixture("hostile_end_inside_record.dat"); }, K::FatalInput,
        "end of file"},
@@ -777,8 +863,11 @@ TEST_P(HostileDecks, EndAsTheInputDeserves) {
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     before.insert(entry.path().filename().string());
   }
+  if (!c.console.empty()) ::testing::internal::CaptureStderr();
   const testing::RunResult r = testing::run_deck(*engine, dir, deck);
+  const std::string console = c.console.empty() ? "" : ::testing::internal::GetCapturedStderr();
   ASSERT_EQ(r.outcome.kind, c.kind) << r.outcome.message << "\n" << tail_of(r.report_lines());
+  EXPECT_NE(console.find(c.console), std::string::npos) << console;
   EXPECT_EQ(dir.read("deck.dat"), deck) << "the input data file was changed";
   for (const std::string& file :
        {r.report, r.log, r.plot, dir.read("deck.pyc"), dir.read("deck.ept")}) {
@@ -791,6 +880,14 @@ TEST_P(HostileDecks, EndAsTheInputDeserves) {
   }
   if (c.kind == OutcomeKind::EarlyEnd && !c.message.empty()) {
     EXPECT_EQ(last_before_end(report), c.message) << tail_of(report);
+  }
+  if (c.kind == OutcomeKind::Stop) {
+    EXPECT_EQ(r.outcome.code, c.code);
+    ASSERT_FALSE(report.empty());
+    EXPECT_NE(report.back(), kEndOfAnalysis);
+    if (!c.message.empty()) {
+      EXPECT_EQ(report.back(), c.message) << tail_of(report);
+    }
   }
   if (c.kind == OutcomeKind::FatalInput) {
     EXPECT_NE(r.outcome.message.find(c.message), std::string::npos) << r.outcome.message;

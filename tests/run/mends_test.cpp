@@ -229,10 +229,25 @@ std::vector<Mend> handoff_and_support_mends() {
   };
 }
 
+std::vector<Mend> stop_mends() {
+  return {
+      // A stop without a stop code: an exit status of its own, the report cut short.
+      {"a weak rock without strength stops with status 5", "stop_without_code.dat",
+       [](const RunResult& r) {
+         EXPECT_EQ(r.outcome.kind, OutcomeKind::Stop);
+         EXPECT_EQ(r.outcome.code, 0);
+         EXPECT_EQ(exit_status(r.outcome), 5);
+         EXPECT_NE(r.report.find("P-Y CURVES DATA"), std::string::npos);
+         EXPECT_EQ(r.report.find("END OF ANALYSIS"), std::string::npos);
+       }},
+  };
+}
+
 std::vector<Mend> mends() {
   std::vector<Mend> all;
   for (Mend& m : pressure_mends()) all.push_back(std::move(m));
   for (Mend& m : handoff_and_support_mends()) all.push_back(std::move(m));
+  for (Mend& m : stop_mends()) all.push_back(std::move(m));
   return all;
 }
 

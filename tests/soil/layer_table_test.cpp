@@ -168,11 +168,15 @@ TEST(SetupLayers, MoreLayersThanThePointTablesHoldAreRefused) {
 }
 
 TEST(SetupLayers, NodesOfALayerWithoutThicknessFallToTheLayerAbove) {
+  // The soil records refuse a layer without thickness; the set-up, which stacks the layers by
+  // their thicknesses alone, is given one here by clearing the thickness of a thin layer read.
   testing::SetupBench bench(
       "120 24 12 1000 130 1 0 0 0\n0 0 0 0 0 0 0\n0\n3 1 0\n"
       "1 0 240\n0.06 5 0 0.01 0 0\n0.06 5 0 0.01 0 0\n"
-      "3 240 240\n0.06 9 0 0.01 0 0\n0.06 9 0 0.01 0 0\n"
-      "5 240 720\n0.07 0 30 0 100 0\n0.07 0 40 0 200 0\n");
+      "3 240 241\n0.06 9 0 0.01 0 0\n0.06 9 0 0.01 0 0\n"
+      "5 241 721\n0.07 0 30 0 100 0\n0.07 0 40 0 200 0\n");
+  ASSERT_EQ(bench.read.outcome.kind, OutcomeKind::Normal) << bench.read.outcome.message;
+  bench.e().SOILWALL.THKL(2) = 0;
   testing::PhaseRun r = bench.run(build);
   ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   const PySoilRecord& s = bench.e().PYSOIL;

@@ -7,7 +7,8 @@
 // needing more storage than there is, and a grid without a positive number of increments or a
 // positive, finite increment length is refused because every depth is turned into a station by
 // dividing it by the increment length. Both end the run after the echo, with the message in the
-// output file, as does an earth-pressure option that the p-y option leaves without effect.
+// output file, as do a negative closure tolerance, which no iteration could ever meet, and an
+// earth-pressure option that the p-y option leaves without effect.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -128,6 +129,16 @@ void check_grid(Engine& e) {
   end_with_error(e.io->out6, message);
 }
 
+// The iteration closes when no station's deflection changed by more than the tolerance; below 0
+// no change can ever be that small, and the run would iterate to its limit. A tolerance that the
+// solution does not use (no iteration) is not refused.
+void check_tolerance(Engine& e) {
+  const ControlRecord& c = e.CTRL;
+  if (c.MAXIT > 0 && c.TOLER < 0) {
+    end_with_error(e.io->out6, "ERROR STOP -- DEFLECTION CLOSURE TOLERANCE IS NEGATIVE");
+  }
+}
+
 // Tie-back and strut forces are referred to the anchor width and shared out again by it in the
 // results: without a width no anchor force is a number.
 void check_anchor_width(Engine& e) {
@@ -177,6 +188,7 @@ void RDSOLVE(Engine& e) {
   if (e.CTRL.MAXIT < 0) early_end();
   if (e.CTRL.MAXIT > 0) echo_iteration_limits(e);
   check_grid(e);
+  check_tolerance(e);
   check_anchor_width(e);
   check_soil_movement_curves(e);
 }

@@ -5,7 +5,14 @@
 // diagrams from the layers above the excavation, clears the layer values that a soil type does
 // not use (so that, for instance, a sand carries no cohesion into the pressures or the curves),
 // and builds the unit-weight profiles of the two sides that the curve generators integrate.
+//
+// The layers are refused, before any generator sees them, when one has no thickness (its bottom
+// not below its top), or starts above the top of the layer before it (out of order) or above its
+// bottom (overlapping): a layer without thickness ends the earth-pressure layers early, and
+// overlapping layers give one depth two soils. A gap between two layers and soil below the wall
+// are taken as they are.
 #include <cmath>
+#include <string>
 
 #include "io/reader.hpp"
 #include "io/units.hpp"
@@ -104,6 +111,28 @@ void clear_unused(SoilWallRecord& w, int i) {
   }
 }
 
+// The depths of a layer as the deck gives them.
+struct LayerDepths {
+  double top, bottom;
+};
+
+// Refuses layer i when the layers cannot be stacked as the deck gives them, comparing the depths
+// as read (a bottom rebuilt from the top and the thickness may differ in its last bit). A depth
+// that is no number passes here and is refused with its name where it is first shown.
+void check_layer(Engine& e, int i, LayerDepths layer, LayerDepths above) {
+  std::string refusal;
+  if (layer.bottom <= layer.top) {
+    refusal = "ERROR STOP -- SOIL LAYER THICKNESS NOT POSITIVE";
+  } else if (i > 1 && layer.top < above.top) {
+    refusal = "ERROR STOP -- SOIL LAYERS NOT IN ORDER OF DEPTH";
+  } else if (i > 1 && layer.top < above.bottom) {
+    refusal = "ERROR STOP -- SOIL LAYER OVERLAPS THE LAYER ABOVE";
+  } else {
+    return;
+  }
+  end_with_error(e.io->out6, refusal + in_layer(i));
+}
+
 void read_layers(Engine& e) {
   SoilWallRecord& w = e.SOILWALL;
   CtlParRecord& c = e.CTLPAR;
@@ -116,6 +145,7 @@ void read_layers(Engine& e) {
   c.KDIAG = 0;
   c.KTPSOFT = 0;
   double clay_thickness = 0;
+  LayerDepths above{0, 0};
   for (int i = 1; i <= w.NL; ++i) {
     double bottom = 0;
     input(e).read(w.ISOIL(i), w.XTOPL(i), bottom);
@@ -124,6 +154,9 @@ void read_layers(Engine& e) {
                   w.TOPV(i, 6));
     input(e).read(w.BOTV(i, 1), w.BOTV(i, 2), w.BOTV(i, 3), w.BOTV(i, 4), w.BOTV(i, 5),
                   w.BOTV(i, 6));
+    const LayerDepths layer{w.XTOPL(i), bottom};
+    check_layer(e, i, layer, above);
+    above = layer;
     preset_diagrams(e, i, clay_thickness);
     clear_unused(w, i);
   }

@@ -38,8 +38,8 @@ void status_both(Engine& e, std::string_view message) {
 
 void exceeded_status(TextUnit& unit, int nover) {
   unit.empty_lines(1);
-  write_fmt(unit, "(5X,'***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***',I4,'  *** STATIONS *****')",
-            {nover});
+  write_fmt(unit, "(5X,'***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***',A,'  *** STATIONS *****')",
+            {fmt_count(4, nover)});
 }
 
 void not_closed_status(TextUnit& unit) {
@@ -331,7 +331,7 @@ void PRTRES(Engine& e) {
   TextUnit& out = e.io->out6;
   const SolutionRecord& sol = e.SOL;
   result_heading(out, "RESULTS");
-  write_fmt(out, "(5X,'NUMBER OF ITERATIONS : ',I3)", {sol.NITPRT});
+  write_fmt(out, "(5X,'NUMBER OF ITERATIONS : ',A)", {fmt_count(3, sol.NITPRT)});
   if (e.CTRL.MAXIT != 0) {
     if (sol.NOVER > 0) {
       exceeded_status(out, sol.NOVER);

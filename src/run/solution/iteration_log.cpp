@@ -3,7 +3,9 @@
 // of the stations 1 to 4 below the top, as that iteration computed them (before any averaging or
 // relaxation). A wall of fewer than four increments has no station for some of these columns;
 // their fields are left blank rather than showing a value that belongs to no station of the wall.
-// The status lines that close a solution are written with the result tables.
+// An iteration number or a count of stations wider than its field widens the field of that line,
+// and the columns after it move right on that line alone. The status lines that close a solution
+// are written with the result tables.
 #include <string>
 
 #include "io/format.hpp"
@@ -35,9 +37,9 @@ void log_iteration_line(Engine& e) {
   const SolutionRecord& sol = e.SOL;
   e.io->out4.write_lines([&](std::string& line) {
     line.append("   ");
-    append_i(line, 4, sol.ITER, 1);
+    append_count(line, 4, sol.ITER);
     line.append("      ");
-    append_i(line, 4, sol.NEXC, 1);
+    append_count(line, 4, sol.NEXC);
     line.append("      ");
     append_e(line, 12, 3, 0, sol.DMAX, 1, 'E');
     for (int s = 1; s <= 4; ++s) {

@@ -1,7 +1,8 @@
 // Whole decks through the solution and the result tables, in English units: a sheet-pile
 // cantilever of 40 ft fixed at its foot and loaded at its head, and the same wall on a linear soil
 // given as user p-y curves. The printed values are checked against beam theory with the
-// discretisation error of 40 increments.
+// discretisation error of 40 increments. A wall of nonlinear shafts (SI) that runs to a limit of
+// 10000 iterations shows the counts printed in full.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,6 +39,38 @@ std::vector<std::vector<double>> station_rows(const std::vector<std::string>& li
     }
   }
   return rows;
+}
+
+// A wall of nonlinear shafts whose secant stiffness keeps moving the deflections in their last
+// bits: with a closure tolerance of 0 it runs to its limit of 10000 iterations. The iteration
+// count and the iteration numbers are printed in full, their fields widened on those lines alone.
+TEST(SolveDecks, CountsWiderThanTheirFieldsArePrintedInFull) {
+  const testing::RunResult r =
+      testing::run_deck(fixture("solve_nonlinear_wall_never_closes_exactly.dat"));
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
+  EXPECT_TRUE(contains_lines(r.report_lines(),
+                             {"     NUMBER OF ITERATIONS : 10000", "",
+                              "     ***** MAXIMUM NUMBER OF ITERATIONS  REACHED *****"}));
+  const std::vector<std::string> log = r.log_lines();
+  const auto line_of = [&](const std::string& start) {
+    for (const std::string& l : log) {
+      if (l.rfind(start, 0) == 0) return l;
+    }
+    return std::string();
+  };
+  const std::string fits = line_of("   9999 "), widened = line_of("   10000 ");
+  ASSERT_FALSE(fits.empty());
+  ASSERT_FALSE(widened.empty());
+  // The widened line keeps its fields and moves everything after the number one column right.
+  EXPECT_EQ(fits.size(), 83u);
+  EXPECT_EQ(widened.size(), 84u);
+  EXPECT_EQ(widened.substr(8, 10), fits.substr(7, 10));
+  for (const std::string& l : log) {
+    const bool iteration_line = l.size() >= fits.size() && l.find_first_not_of(' ') < 8;
+    if (iteration_line) {
+      EXPECT_EQ(l.find('*'), std::string::npos) << l;
+    }
+  }
 }
 
 // Head deflection P L^3 / 3EI less 3/4 of an increment over the length; head slope from the same
