@@ -149,7 +149,7 @@ std::vector<std::string> station_row(const RunResult& r, int s) {
   return found;
 }
 
-constexpr size_t kDefl = 2, kMoment = 4;
+constexpr size_t kDefl = 2, kMoment = 4, kShear = 5;
 
 long count_of(const std::vector<std::string>& lines, const std::string& want) {
   return std::count(lines.begin(), lines.end(), want);
@@ -186,11 +186,15 @@ std::vector<Mend> handoff_and_support_mends() {
              lines, {soil_movement_refused, "", "", testing::kEndOfAnalysis}));
          EXPECT_EQ(r.report.find("MAX ALLOWABLE DEFLECTION EXCEEDED"), std::string::npos);
        }},
-      // The moment of a fixed foot is that of the fixed end, P L, as at a fixed top.
+      // The moment of a fixed foot is that of the fixed end, P L, as at a fixed top, and so is
+      // its moment reaction; the shear at the foot is the load the wall carries into it.
       {"a cantilever fixed at its tip", "fixed_tip_head_load.dat",
        [](const RunResult& r) {
          ASSERT_EQ(station_row(r, 20).size(), 9u);
          EXPECT_EQ(station_row(r, 20)[kMoment], "1.000E+03");  // 5.000E+02 from the difference
+         EXPECT_EQ(station_row(r, 20)[kShear], "1.000E+02");   // 5.000E+01 across the tip
+         EXPECT_TRUE(has_line(r.report_lines(),
+                              "     1     20     1.000E+01                      -1.0000E+03"));
        }},
       // A fixed top whose moment passes the last point of its moment-curvature table softens and
       // fails as a station inside the wall does, instead of staying at its initial stiffness.

@@ -108,6 +108,14 @@ void shear_and_net_force(Engine& e, int s) {
     f = (m(s - 2) - m(s - 1) - m(s + 1) + m(s + 2)) / h;
     e.SPEC.SPMREAC(s) = m(s + 1) - m(s - 1);
   }
+  if (s == e.CTRL.NINC && slope_station(e, s)) {
+    // A fixed tip, as a fixed top: beyond it the wall carries nothing, so the shear is the
+    // difference back to the station above (the moment of the tip already doubled) and the
+    // couple that holds the slope is the whole of the tip's moment. The differences across the
+    // tip would take the half moment of the imaginary station and give half the shear.
+    v = (m(s) - m(s - 1)) / h;
+    e.SPEC.SPMREAC(s) = -m(s);
+  }
   sol.SHEAR(s) = v;
   sol.NETF(s) = f;
 }

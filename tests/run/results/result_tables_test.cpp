@@ -38,7 +38,7 @@ TEST(ResultsTables, CantileverStationTableAndReactions) {
        "     1   1.000E+00   1.100E+01  -6.500E+00   1.000E+00   1.000E+00   0.000E+00   0.000E+00   1.000E+00",
        "     2   2.000E+00   5.000E+00  -5.000E+00   2.000E+00   1.000E+00   0.000E+00   0.000E+00   1.000E+00",
        "     3   3.000E+00   1.000E+00  -2.500E+00   3.000E+00   1.000E+00   0.000E+00   0.000E+00   1.000E+00",
-       "     4   4.000E+00   0.000E+00   0.000E+00   4.000E+00   5.000E-01   0.000E+00  -1.000E+00   1.000E+00",
+       "     4   4.000E+00   0.000E+00   0.000E+00   4.000E+00   1.000E+00   0.000E+00  -1.000E+00   1.000E+00",
        "",
        "",
        "     NODE REACTIONS",
@@ -48,13 +48,14 @@ TEST(ResultsTables, CantileverStationTableAndReactions) {
        "                       L              F              F-  L",
        "   -----  -----    --------    --------------    --------------",
        "     1      4     4.000E+00      -1.0000E+00",
-       "     2      4     4.000E+00                      -3.0000E+00"}));
+       "     2      4     4.000E+00                      -4.0000E+00"}));
 }
 
 // A wall guided at its head (slope 0) and fixed at its foot by one point with both deflection and
-// slope: the head takes the couple -P L / 2, which the doubled moment of the top station shows;
-// the foot's is read one station up. A point with both is a slope station of the tables like a
-// slope-only point, so the shear is the load all along the wall, next to the foot too.
+// slope: the head takes the couple -P L / 2, which the doubled moment of the top station shows,
+// and the foot the opposite couple, the doubled moment of the foot. A point with both is a slope
+// station of the tables like a slope-only point, so the shear is the load all along the wall, at
+// the foot too.
 TEST(ResultsTables, GuidedHeadMomentReaction) {
   Wall w(20, 20.0, 1.0);
   Engine& e = w.e();
@@ -65,9 +66,9 @@ TEST(ResultsTables, GuidedHeadMomentReaction) {
   PRTRES(e);
   EXPECT_NEAR(e.SOL.MOM(0), -10.0, 1e-9);
   EXPECT_NEAR(e.SPEC.SPMREAC(0), -10.0, 1e-9);
-  EXPECT_NEAR(e.SPEC.SPMREAC(20), -9.0, 1e-9);  // moment of a point with both, as for a slope
+  EXPECT_NEAR(e.SPEC.SPMREAC(20), -10.0, 1e-9);  // the foot's whole moment, as the head's
   EXPECT_NEAR(e.SOL.NETF(20), -1.0, 1e-9);
-  for (int s = 0; s < 20; ++s) EXPECT_NEAR(e.SOL.SHEAR(s), 1.0, 1e-9) << s;
+  for (int s = 0; s <= 20; ++s) EXPECT_NEAR(e.SOL.SHEAR(s), 1.0, 1e-9) << s;
 }
 
 // The result tables of deflections set by hand on a wall of 4 increments, as a closed solution
@@ -286,7 +287,7 @@ TEST(ResultsTables, PlotStationsKeptOnlyWithTables) {
     EXPECT_NEAR(e.PLOTSTA.PMOM(i), want_moment[i - 1], 1e-9);
     EXPECT_DOUBLE_EQ(e.PLOTSTA.PEI(i), 1.0);
   }
-  EXPECT_NEAR(e.PLOTSTA.PSHEAR(5), 0.5, 1e-9);
+  EXPECT_NEAR(e.PLOTSTA.PSHEAR(5), 1.0, 1e-9);  // the load, carried into the fixed foot
   EXPECT_NEAR(e.PLOTSTA.PNETF(5), -1.0, 1e-9);
 
   e.STA.STAQ(0) = 2;

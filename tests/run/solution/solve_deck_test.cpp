@@ -74,8 +74,8 @@ TEST(SolveDecks, CountsWiderThanTheirFieldsArePrintedInFull) {
 }
 
 // Head deflection P L^3 / 3EI less 3/4 of an increment over the length; head slope from the same
-// discrete solution; the moment P L at the fixed foot, whose reaction couple is read one station
-// up, -P (L - h).
+// discrete solution; the moment P L at the fixed foot, the shear P carried into it, and its
+// reaction couple -P L.
 TEST(SolveDecks, CantileverFixedAtItsFoot) {
   const testing::RunResult r = testing::run_deck(fixture("solve_cantilever_fixed_foot.dat"));
   ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
@@ -94,13 +94,13 @@ TEST(SolveDecks, CantileverFixedAtItsFoot) {
        "     0   0.000E+00   6.774E+00  -2.130E-02   0.000E+00   1.000E+03   0.000E+00   1.000E+03   5.342E+09"}));
   EXPECT_TRUE(contains_lines(
       report,
-      {"    40   4.000E+01   0.000E+00   0.000E+00   4.800E+05   5.000E+02   0.000E+00  -1.000E+03   5.342E+09",
+      {"    40   4.000E+01   0.000E+00   0.000E+00   4.800E+05   1.000E+03   0.000E+00  -1.000E+03   5.342E+09",
        "", "", "     NODE REACTIONS", "     --------------", "",
        "     N     STA         X            FORCE           MOMENT",
        "                      FT            LBS            LBS- IN",
        "   -----  -----    --------    --------------    --------------",
        "     1     40     4.000E+01      -1.0000E+03",
-       "     1     40     4.000E+01                      -4.6800E+05"}));
+       "     1     40     4.000E+01                      -4.8000E+05"}));
   const std::vector<std::vector<double>> rows = station_rows(report);
   ASSERT_EQ(rows.size(), static_cast<size_t>(kN + 1));
   for (int s = 0; s < kN; ++s) {

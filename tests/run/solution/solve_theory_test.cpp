@@ -43,24 +43,22 @@ Cantilever cantilever(int n) {
   return r;
 }
 
-// The head deflection is short by 3/4 of an increment over the length (h/L), the foot reaction by
-// one increment (the moment reaction is read one station above the foot); both halve with h. The
-// moment along the wall is exact.
+// The head deflection is short by 3/4 of an increment over the length (h/L) and halves with h; the
+// foot's moment reaction is the whole moment of the fixed end, P L, and the moment along the wall
+// is exact.
 TEST(SolveTheory, CantileverConvergesToBeamTheory) {
-  double last_head = 0, last_foot = 0;
+  double last_head = 0;
   for (int n : {10, 20, 40, 80, 160}) {
     SCOPED_TRACE(n);
     const Cantilever r = cantilever(n);
     const double h_over_l = 1.0 / n;
     EXPECT_NEAR(r.head_error, -0.75 * h_over_l + 0.5 * h_over_l * h_over_l, 1e-9);
-    EXPECT_NEAR(r.foot_error, h_over_l, 1e-9);
+    EXPECT_NEAR(r.foot_error, 0.0, 1e-9);
     EXPECT_LT(r.moment_error, 1e-9);
     if (last_head != 0) {
       EXPECT_NEAR(last_head / r.head_error, 2.0, 0.1);
-      EXPECT_NEAR(last_foot / r.foot_error, 2.0, 1e-6);
     }
     last_head = r.head_error;
-    last_foot = r.foot_error;
   }
 }
 
