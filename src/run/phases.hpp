@@ -42,10 +42,11 @@ void SOLVE(Engine& e);                       // iterative beam-column solution
 void PRTRES(Engine& e);                      // status messages and result tables
 void PLOTRES(Engine& e);                     // results block of the plot output file
 
-// Whether the problem's own springs, tie backs and struts acted in its solution. Only a problem
-// with wall sections reads them; one without starts from cleared station columns, so the supports
-// an earlier problem read do not act on its wall, and its results report none.
-inline bool supports_acted(const Engine& e) { return e.CTRL.NWSEC > 0; }
+// Whether the problem's own concentrated loads, springs, tie backs and struts acted in its
+// solution. Only a problem with wall sections reads them; one without starts from cleared station
+// columns, so the loads and supports an earlier problem read do not act on its wall: its results
+// report none, and no hinge of the hinge model stands at their stations.
+inline bool point_actions_acted(const Engine& e) { return e.CTRL.NWSEC > 0; }
 
 // Pressure table work arrays.
 void ALLOCW(Engine& e, int rows, int& status);

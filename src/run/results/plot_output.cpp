@@ -63,7 +63,7 @@ void PLOTRES(Engine& e) {
   station_rows(e, plt);
   // The anchors that acted in the solution: none without wall sections, written as no tie backs
   // and no struts.
-  const bool supports = supports_acted(e);
+  const bool supports = point_actions_acted(e);
   anchor_group(e, plt, supports ? c.NTIE : 0, 1);
   anchor_group(e, plt, supports ? c.NSTRUT : 0, c.NTIE + 1);
 }

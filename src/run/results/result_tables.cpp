@@ -155,6 +155,7 @@ void station_values(Engine& e) {
   sol.NETF(0) = slope_station(e, 0) ? (sol.MOM(1) - sol.MOM(0)) / h
                                     : (sol.MOM(1) - 2.0 * sol.MOM(0)) / h;
   for (int s = 1; s <= n; ++s) shear_and_net_force(e, s);
+  if (!point_actions_acted(e)) return;  // the couples an earlier problem read did not act
   for (int s = 0; s <= n; ++s) concentrated_moments(e, s);
 }
 
@@ -356,7 +357,7 @@ void PRTRES(Engine& e) {
   }
   status_both(e, "ANALYSIS COMPLETED");
   station_values(e);
-  const bool supports = supports_acted(e);
+  const bool supports = point_actions_acted(e);
   if (supports) anchor_forces(e);
   station_table(e);
   if (supports) {

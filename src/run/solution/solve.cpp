@@ -59,7 +59,7 @@ void shift_histories(Engine& e) {
 // every strut but the first (tie backs come first in the anchor table, then the struts).
 void apply_hinges(Engine& e) {
   const ControlRecord& c = e.CTRL;
-  if (c.KHINGE != 1 || c.NTIE + c.NSTRUT < 1) return;
+  if (c.KHINGE != 1 || c.NTIE + c.NSTRUT < 1 || !point_actions_acted(e)) return;
   for (int k = 2; k <= c.NTIE; ++k) e.STA.STAEI(e.ANCH.ANCSTA(k)) = 0;
   for (int k = 2; k <= c.NSTRUT; ++k) e.STA.STAEI(e.ANCH.ANCSTA(c.NTIE + k)) = 0;
 }

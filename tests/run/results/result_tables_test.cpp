@@ -94,18 +94,22 @@ TEST(ResultsTables, ConcentratedMoments) {
     std::string name;
     std::vector<Load> loads;
     std::vector<double> shear, net;  // stations 0..4
+    int sections = 1;                // 0: a problem without wall sections, whose loads are none
   };
   const std::vector<Case> cases = {
       {"inside the wall", {{2, 10}}, {0, -5, -10, -5, 0}, {0, -10, 0, 10, 0}},
       {"at the top: the shear there is the top load", {{0, 10}}, {42, -5, 0, 0, 0},
        {0, 10, 0, 0, 0}},
       {"in input order", {{0, 10}, {1, 4}}, {40, -9, -2, 0, 0}, {-4, 10, 4, 0, 0}},
+      {"an earlier problem's, without wall sections", {{2, 10}}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Wall w(4, 4.0, 1.0);
     Engine& e = w.e();
     e.STA.STAQ(0) = 42;
+    e.CTRL.NWSEC = c.sections;
     for (const Load& l : c.loads) {
       const int k = ++e.ANCH.NCMOM;
       e.ANCH.CMSTA(k) = l.station;

@@ -185,24 +185,28 @@ TEST(SolveIteration, RelaxationWeightAdvances) {
 }
 
 // The hinge model takes the stiffness away at every tie back but the first and every strut but
-// the first; it needs the flag and at least one anchor.
+// the first; it needs the flag and at least one anchor that acts: a problem without wall sections
+// has none of its own, and the stations of an earlier problem's anchors get no hinge.
 TEST(SolveIteration, HingeModel) {
   struct Case {
     std::string name;
     int khinge, ntie, nstrut;
     std::vector<int> hinged;  // of the anchor stations 2, 4, 6, 8 in table order
+    int sections = 1;
   };
   const std::vector<Case> cases = {
       {"two tie backs and two struts", 1, 2, 2, {4, 8}},
       {"tie backs only", 1, 3, 0, {4, 6}},
       {"struts only", 1, 0, 2, {4}},
       {"flag off", 0, 2, 2, {}},
+      {"without wall sections", 1, 2, 2, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Wall w(10, 10.0, 1e6);
     Engine& e = w.e();
     e.CTRL.KHINGE = c.khinge;
+    e.CTRL.NWSEC = c.sections;
     e.CTRL.NTIE = c.ntie;
     e.CTRL.NSTRUT = c.nstrut;
     for (int k = 1; k <= 4; ++k) {
