@@ -13,6 +13,7 @@
 #include "run/phases.hpp"
 #include "run/points/point_stations.hpp"
 #include "run/curves/py_handoff.hpp"
+#include "shared/decimal.hpp"
 #include "soil/soil.hpp"
 
 namespace tobrin {
@@ -39,7 +40,7 @@ void check_curve_points(TextUnit& out, I32 points) {
 }
 
 I32 curve_station(TextUnit& out, double increments) {
-  double s = std::round(increments);  // also NaN for a zero increment length and a zero depth
+  double s = nearest_whole(increments);  // also NaN for a zero increment length and a zero depth
   if (!(s >= kStationLo && s <= kStationHi)) refuse_station(out);
   return static_cast<I32>(s);
 }
