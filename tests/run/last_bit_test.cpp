@@ -180,12 +180,15 @@ void expect_same_wall(const std::vector<ProblemResults>& a, const std::vector<Pr
 
 // Each example written in the other unit system, item by item, agrees within 1 % on deflection,
 // moment, shear and the support forces (0.15 % at most). The soil reaction and the net force per
-// station differ most, by up to 0.7 % of their peaks (examples 01, 04, 05 and 06): the curve
-// nodes next to the layer boundaries lie 0.1 in (2.54 mm) or 0.01 m inside a layer, so those
-// curves are taken at other depths, most of all the first one below the excavation level, where
-// the resistance grows from nothing; below the water tables (example 06) water weighs 0.036
-// lb/in3, that is 9.77 kN/m3, against 9.81 kN/m3; the pressure rows lie 1 in or 0.05 m apart.
-// The stiffness of the nonlinear shafts of example 05 follows their curvature (0.3 %).
+// station differ most, by up to 0.7 % of their peaks. The curve nodes next to a layer boundary lie
+// 0.1 in (2.54 mm) or 0.01 m inside the layer, so those curves are taken at other depths: the
+// first one below the excavation level, where the resistance grows from nothing (examples 01 and
+// 04, at the excavation station), and the two at the boundary at 6 m of example 05. Below the
+// water tables of example 06 water weighs 0.036 lb/in3, that is 9.77 kN/m3, against 9.81 kN/m3,
+// and the deflections in the rock socket, small against their peak, differ by a few tenths of a
+// per cent of their own size, which the stiff rock turns into its reaction. The pressure rows
+// lie 1 in or 0.05 m apart. The stiffness of the nonlinear shafts of example 05 follows their
+// curvature (0.3 %).
 TEST(LastBit, ExamplesAgreeInTheOtherUnitSystem) {
   for (const Deck& d : examples()) {
     SCOPED_TRACE(d.name);
