@@ -3,8 +3,6 @@
 // the pressure table include this header; the rest of the engine calls EPTABLE.
 #pragma once
 
-#include <cmath>
-
 #include "shared/decimal.hpp"
 #include "shared/records.hpp"
 

@@ -4,7 +4,6 @@
 // table; a problem that reads no curve keeps the table and count of the previous problem (none in
 // the first problem of a call). The oscillation flag is cleared for every problem, so that only
 // a generation of this problem can set it.
-#include <cmath>
 #include <string>
 
 #include "io/format.hpp"
