@@ -30,6 +30,7 @@
 #include "pressure/table_rows.hpp"
 #include "report/report.hpp"
 #include "shared/constants.hpp"
+#include "shared/decimal.hpp"
 
 namespace tobrin {
 
@@ -165,11 +166,12 @@ void fhwa_clay(Engine& e, const LayerSums& s, int last) {
   clay_lower_rows(e, s, last);
 }
 
-// The active pressure at the excavation level, from the first layer whose top is at or below it.
+// The active pressure at the excavation level, from the first layer whose top is at or below it
+// (a top that misses the free height by binary noise is at it).
 double active_at_excavation(const EpLayerRecord& ep) {
   for (int L = 1; L <= ep.NEL; ++L) {
-    if (ep.ZTOP(L) < ep.FREEH) continue;
-    if (ep.ZTOP(L) == ep.FREEH || L == 1) return ep.SIGVP(L) * ep.KA(L) * ep.MODF(L);
+    if (decimal_less(ep.ZTOP(L), ep.FREEH)) continue;
+    if (decimal_equal(ep.ZTOP(L), ep.FREEH) || L == 1) return ep.SIGVP(L) * ep.KA(L) * ep.MODF(L);
     const double share = (ep.FREEH - ep.ZTOP(L - 1)) / (ep.ZTOP(L) - ep.ZTOP(L - 1));
     const double sigma = ep.SIGVP(L - 1) + (ep.SIGVP(L) - ep.SIGVP(L - 1)) * share;
     return sigma * ep.KA(L) * ep.MODF(L);

@@ -2,7 +2,9 @@
 // stress at each layer top sums the uniform surface pressure and the total weight of the layers
 // above; below the backfill water table the pore pressure, counted from the water table (or from
 // the first layer top when water stands above the soil), is taken off. The equivalent surface
-// pressure of a sloping backfill joins the stress once, from the layer top at the excavation line.
+// pressure of a sloping backfill joins the stress once, from the layer top at the excavation line:
+// the running sum of the thicknesses finds that top as the decimal depth it stands for, whatever
+// binary noise the sum and the free height carry.
 //
 // The active coefficient is Rankine's: tan^2(45 - phi/2) for a level backfill, or the sloping-
 // backfill form while the friction angle exceeds the slope (a slope at or above the friction
@@ -20,6 +22,7 @@
 #include "pressure/pressure.hpp"
 #include "report/report.hpp"
 #include "shared/constants.hpp"
+#include "shared/decimal.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
@@ -42,7 +45,7 @@ void overburden_heading(Engine& e) {
 }
 
 // Total vertical stress at every layer top, with the slope surcharge from the layer top at the
-// excavation line (as the first layer top plus the free height, matched exactly).
+// excavation line (the first layer top plus the free height).
 void total_stress(Engine& e) {
   EpLayerRecord& ep = e.EPLAYER;
   const double z1 = e.SOILWALL.XTOPL(1);
@@ -55,7 +58,7 @@ void total_stress(Engine& e) {
   for (int i = 1; i <= ep.NEL - 1; ++i) {
     z += ep.THICK(i);
     ep.SIGVP(i + 1) = ep.SIGVP(i) + ep.GAM(i) * ep.THICK(i);
-    if (pending && z == zx) {
+    if (pending && decimal_equal(z, zx)) {
       ep.SIGVP(i + 1) += ep.QSLOPE;
       for (int k = i + 1; k <= ep.NEL; ++k) ep.QS(k) = ep.QS(i) + ep.QSLOPE;
       pending = false;

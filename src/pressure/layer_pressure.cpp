@@ -22,6 +22,7 @@
 #include "pressure/pressure.hpp"
 #include "report/report.hpp"
 #include "shared/constants.hpp"
+#include "shared/decimal.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
@@ -178,7 +179,8 @@ void earth_pressure(Engine& e, int i) {
 }
 
 // Water pressure of the layers from the water table down to the free height. The running depth
-// counts from the top of the first layer.
+// counts from the top of the first layer; a sum of thicknesses at the water table but for binary
+// noise is at it.
 void water_pressure(Engine& e) {
   EpLayerRecord& ep = e.EPLAYER;
   double zc = 0;
@@ -192,7 +194,7 @@ void water_pressure(Engine& e) {
       const double t = ep.THICK(i), M = ep.MODF(i);
       ep.KWATER = 1;
       ep.PW1(i) = ep.PW2(i) = 0;
-      if (ep.DRAINED(i) && zc >= ep.DWB) {
+      if (ep.DRAINED(i) && decimal_less_equal(ep.DWB, zc)) {
         ep.PW1(i) = -(zc - ep.DWB) * ep.GAMW * t * M;
         ep.PW2(i) = -M * 0.5 * ep.GAMW * t * t;
         require_finite_in_layer(e, i, {{"PW1", ep.PW1(i)}, {"Z1", report_depth(e, ep.Z1(i))},

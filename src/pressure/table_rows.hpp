@@ -3,8 +3,7 @@
 // the pressure table include this header; the rest of the engine calls EPTABLE.
 #pragma once
 
-#include <cmath>
-
+#include "shared/decimal.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
@@ -22,8 +21,9 @@ struct TableGrid {
 TableGrid table_grid(const Engine& e);
 
 // nint(x): the nearest whole number, halves away from zero, as a double (so that a count can be
-// checked against the table before it becomes an integer).
-inline double nint_value(double x) { return x >= 0 ? std::floor(x + 0.5) : -std::floor(-x + 0.5); }
+// checked against the table before it becomes an integer). A layer 0.725 m thick has 14.5 rows'
+// worth of thickness, however its thickness came out of the sums of the layer split.
+inline double nint_value(double x) { return nearest_whole(x); }
 
 // Rows of earth-pressure layer L: nint(f * THICK(L)), spaced THICK(L) / n apart; none for a layer
 // thinner than half a row.

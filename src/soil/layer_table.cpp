@@ -4,7 +4,9 @@
 // two increments below the wall tip, so the layer reaching that cut depth is cut there and the
 // layers below it get no curves; they still extend the unit-weight table, which the look-ups of
 // the cut layer may reach. A layer is dry above the backfill water table and submerged below it;
-// the point table shows the water table as a step.
+// the point table shows the water table as a step. The running sums of the layer thicknesses meet
+// the free height and the water table as the decimals they stand for: a sum that misses one by
+// binary noise lies at it.
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,7 @@
 #include "report/report.hpp"
 #include "run/points/point_stations.hpp"
 #include "shared/constants.hpp"
+#include "shared/decimal.hpp"
 #include "shared/outcome.hpp"
 #include "shared/records.hpp"
 #include "soil/setup.hpp"
@@ -46,13 +49,14 @@ void unit_weight_points(Engine& e, const SetupConstants& k, I32 n, double Ttop, 
   const double zw = e.SOILWALL.DWBACK;
   const I32 top = 2 * n - 1;
   s.XGAM(top) = n == 1 ? Ttop : std::min(s.XGAM(top - 1), Ttop);
-  s.GAMV(top) = h + Ttop >= zw ? g - k.gamma_water : g;
-  if (h + s.XGAM(top) < zw && zw < h + T) {  // the water table cuts the layer: dry down to it
+  s.GAMV(top) = decimal_less_equal(zw, h + Ttop) ? g - k.gamma_water : g;
+  // The water table cuts the layer: dry down to it.
+  if (decimal_less(h + s.XGAM(top), zw) && decimal_less(zw, h + T)) {
     s.XGAM(top + 1) = zw - h;
     s.GAMV(top + 1) = g;
   } else {
     s.XGAM(top + 1) = T;
-    s.GAMV(top + 1) = h + T > zw ? g - k.gamma_water : g;
+    s.GAMV(top + 1) = decimal_less(zw, h + T) ? g - k.gamma_water : g;
   }
 }
 
@@ -110,7 +114,7 @@ void build_py_layers(Engine& e) {
   I32 first_cut = 0;
   for (I32 i = 1; i <= w.NL; ++i) {
     S += w.THKL(i);
-    if (n == 0 && S <= h) continue;  // at or above the excavation level
+    if (n == 0 && decimal_less_equal(S, h)) continue;  // at or above the excavation level
     const double thickness = n == 0 ? S - h : w.THKL(i);
     if (n == kMaxSetupLayers) refuse_too_much_data(e.io->out6);
     ++n;

@@ -2,13 +2,16 @@
 // Su = qu / 2, the curve rises steeply (modulus 2000 Su) to y1 = 0.0004 b, then at 100 Su up to
 // the full resistance b Su of the rock over the element width at y2, and beyond y2 drops to the
 // residual resistance of fractured rock, half the overburden over the width, which no p-multiplier
-// reduces. The 17 deflections are equal steps of y2 / 15. No wall-width model, active pressure or
-// equivalent depth enters the curve.
+// reduces. The 17 deflections are equal steps of y2 / 15, each point its own multiple of the step
+// (a running sum would leave point 16 a bit off y2), and a deflection that is y2 but for binary
+// noise is y2: point 16 takes the residual in every unit system. No wall-width model, active
+// pressure or equivalent depth enters the curve.
 #include <string>
 
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "shared/constants.hpp"
+#include "shared/decimal.hpp"
 #include "soil/models.hpp"
 #include "soil/sand_terms.hpp"
 #include "soil/side_points.hpp"
@@ -74,11 +77,10 @@ void STRGROCK(Engine& e, I32 ISIDE, I32 L) {
       const double dy = y2 / 15;
       // The residual beyond y2 is not reduced by the p-multiplier, so the points are final here.
       SidePoints pts;
-      double y = 0;
       for (int i = 1; i <= kSidePoints; ++i) {
-        if (i > 1) y += dy;
-        if (y < y1) pts.p(i) = ki * y * PMULT(e, xb);
-        else if (y < y2) pts.p(i) = (p1 + 100 * su * (y - y1)) * PMULT(e, xb);
+        const double y = (i - 1) * dy;
+        if (decimal_less(y, y1)) pts.p(i) = ki * y * PMULT(e, xb);
+        else if (decimal_less(y, y2)) pts.p(i) = (p1 + 100 * su * (y - y1)) * PMULT(e, xb);
         else pts.p(i) = 0.5 * gamma * b * X;
         pts.y(i) = y * YMULT(e, xb);
       }

@@ -11,6 +11,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/decimal.hpp"
 #include "shared/records.hpp"
 #include "soil/clay_common.hpp"
 #include "soil/models.hpp"
@@ -33,15 +34,19 @@ struct Curve : clay::SideSoil {
   double pu, y50;
 };
 
-// Resistance before the cap, static loading.
+// Resistance before the cap, static loading. Points 3, 13 and 16 of the grid lie on the ends of
+// the pieces (As y50, 6 As y50, 18 As y50), where the softening piece meets the straight one with
+// a small step: a point there but for binary noise belongs to the piece it ends.
 double static_law(const Curve& c, double y) {
   const double a = c.As * c.y50;
   const double pu = c.pu;
-  if (y <= a) return 0.5 * pu * std::sqrt(y / c.y50);
-  if (y <= 6 * c.As * c.y50)
+  if (decimal_less_equal(y, a)) return 0.5 * pu * std::sqrt(y / c.y50);
+  if (decimal_less_equal(y, 6 * c.As * c.y50))
     return pu * (0.5 * std::sqrt(y / c.y50) - kSoftening * std::pow((y - a) / a, 1.25));
   const double top = 0.5 * pu * std::sqrt(6 * c.As) - kStaticB * pu;
-  if (y <= 18 * c.As * c.y50) return top - 0.0625 * pu * (y - 6 * c.As * c.y50) / c.y50;
+  if (decimal_less_equal(y, 18 * c.As * c.y50)) {
+    return top - 0.0625 * pu * (y - 6 * c.As * c.y50) / c.y50;
+  }
   return top - 0.75 * c.As * pu;
 }
 
@@ -49,8 +54,10 @@ double static_law(const Curve& c, double y) {
 double cyclic_law(const Curve& c, double yp, double y) {
   const double pu = c.pu;
   const double peak = 0.44999998807907104 * yp;
-  if (y <= 0.6000000238418579 * yp) return c.Ac * pu * (1 - std::pow(std::fabs((y - peak) / peak), 2.5));
-  if (y <= 1.7999999523162842 * yp)
+  if (decimal_less_equal(y, 0.6000000238418579 * yp)) {
+    return c.Ac * pu * (1 - std::pow(std::fabs((y - peak) / peak), 2.5));
+  }
+  if (decimal_less_equal(y, 1.7999999523162842 * yp))
     return kCyclicA * c.Ac * pu - 0.08500000089406967 * pu * (y - 0.6000000238418579 * yp) / c.y50;
   return kCyclicA * c.Ac * pu - 0.10199999809265137 * pu * yp / c.y50;
 }
@@ -92,15 +99,15 @@ void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) 
   }
 }
 
-// The deflections of the 17 points: static on steps of AS y50, cyclic on steps of the peak region.
+// The deflections of the 17 points: static on steps of AS y50, cyclic on steps of the peak region;
+// twelve fine steps, then three coarse ones, each point its own multiple of its step.
 void point_grid(const Engine& e, const Curve& c, double (&y)[kSidePoints + 1]) {
   const bool stat = e.PYCTRL.KSTAT == 1;
   const double yp = 4.099999904632568 * c.As * c.y50;
   const double fine = stat ? 0.5 * c.As * c.y50 : 0.05000000074505806 * yp;
   const double coarse = stat ? 4 * c.As * c.y50 : 0.4000000059604645 * yp;
-  y[1] = 0;
-  for (int i = 2; i <= 13; ++i) y[i] = y[i - 1] + fine;
-  for (int i = 14; i <= 16; ++i) y[i] = y[i - 1] + coarse;
+  for (int i = 1; i <= 13; ++i) y[i] = (i - 1) * fine;
+  for (int i = 14; i <= 16; ++i) y[i] = y[13] + (i - 13) * coarse;
   y[17] = stat ? 150 * c.As * c.y50 : 20 * yp;
 }
 

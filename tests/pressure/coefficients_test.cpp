@@ -114,5 +114,33 @@ TEST(Coefficients, SlopeSurchargeJoinsAtTheExcavationLine) {
   }
 }
 
+// The running sum of the thicknesses finds the layer top at the excavation line as a decimal: 0.7
+// plus 3.1 - 0.7 is 3.1000000000000005, yet it is the line of 3.1 m and takes the slope
+// surcharge. A line a ten-millionth higher lies inside the layer above: no layer top takes it.
+TEST(Coefficients, SlopeSurchargeFindsTheLineAsADecimalDepth) {
+  struct Case {
+    double free_height;
+    double qs3;  // QS of the third layer
+  };
+  for (const Case& c : {Case{3.1, 6}, Case{3.0999999, 1}}) {
+    SCOPED_TRACE(c.free_height);
+    LayerBench b;
+    EpLayerRecord& ep = b.ep;
+    ep.NEL = 3;
+    const double tops[] = {0, 0.7, 0.7 + (3.1 - 0.7)};
+    for (int i = 1; i <= 3; ++i) {
+      ep.ZTOP(i) = tops[i - 1];
+      ep.THICK(i) = i < 3 ? tops[i] - tops[i - 1] : 2;
+      ep.GAM(i) = 18;
+    }
+    ep.FREEH = c.free_height;
+    ep.QU = 1;
+    ep.QSLOPE = 5;
+    b.run(START);
+    EXPECT_EQ(ep.QS(3), c.qs3);
+    EXPECT_DOUBLE_EQ(ep.SIGVP(3), 1 + 18 * 3.1 + (c.qs3 - 1));
+  }
+}
+
 }  // namespace
 }  // namespace tobrin

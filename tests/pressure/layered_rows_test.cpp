@@ -252,6 +252,11 @@ TEST(TableLayeredRows, DepthGridAndCountRecord) {
        {{1, 1.05}, {40, 3.0}, {41, 3.0}}},
       {"an option past 6: the layered table", 2, 7, 500, {2.0, 3.03}, 102,
        {{1, 1.0}, {41, 3.0}, {42, 3.0 + 3.03 / 61}}},
+      // 5.725 - 5.0 is 0.7249999999999996 m: 14.5 steps of 0.05 m as a decimal, so 15 rows.
+      {"a layer of 14.5 steps but for binary noise: 15 rows", 2, 2, 500, {5.725 - 5.0}, 16,
+       {{2, 1.0 + 0.725 / 15}, {16, 1.725}}},
+      {"a layer a millionth of a step short of 14.5: 14 rows", 2, 2, 500, {0.72499995}, 15,
+       {{2, 1.0 + 0.72499995 / 14}, {15, 1.72499995}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

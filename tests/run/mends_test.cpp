@@ -28,39 +28,60 @@ struct Mend {
   std::function<void(const RunResult&)> check;
 };
 
-// ---- Generated pressure and surcharges ----------------------------------------------------
+// ---- The station table ----------------------------------------------------------------------
 
-// The rows of the last result table of the report, each as its station followed by X, DEFL.,
-// SLOPE, MOMENT, SHEAR, SOIL_REACT, NET_FORCE/STA and EI.
-std::vector<std::vector<double>> last_result_rows(const RunResult& r) {
-  const std::vector<std::string> lines = r.report_lines();
-  size_t first = lines.size();
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind("   STA I      X         DEFL.", 0) == 0) first = i + 3;
-  }
-  std::vector<std::vector<double>> rows;
-  for (size_t i = first; i < lines.size(); ++i) {
-    std::istringstream in(lines[i]);
-    std::vector<double> row;
-    double v;
-    while (in >> v) row.push_back(v);
-    if (row.size() != 9) break;
-    rows.push_back(row);
+// The rows of the last station table of the report, each the nine values of a station as printed:
+// STA I, X, DEFL., SLOPE, MOMENT, SHEAR, SOIL_REACT, NET_FORCE/STA and EI.
+std::vector<std::vector<std::string>> last_station_table(const RunResult& r) {
+  std::vector<std::vector<std::string>> rows;
+  bool in_table = false;
+  for (const std::string& line : r.report_lines()) {
+    if (line.rfind("   STA I ", 0) == 0) {
+      in_table = true;
+      rows.clear();
+    }
+    if (line.empty()) in_table = false;
+    std::istringstream words(line);
+    std::vector<std::string> values{std::istream_iterator<std::string>(words), {}};
+    if (in_table && values.size() == 9 && values[0].find_first_not_of("0123456789") == std::string::npos) {
+      rows.push_back(values);
+    }
   }
   return rows;
 }
 
-double top_deflection(const RunResult& r) {
-  const std::vector<std::vector<double>> rows = last_result_rows(r);
-  EXPECT_FALSE(rows.empty());
-  return rows.empty() ? 0.0 : rows.front()[2];
+constexpr size_t kDefl = 2, kMoment = 4, kShear = 5, kSoilReaction = 6;
+
+// The values of the row of station `s` in the last station table, as printed; none when the
+// table has no such row.
+std::vector<std::string> station_row(const RunResult& r, int s) {
+  for (const std::vector<std::string>& row : last_station_table(r)) {
+    if (row[0] == std::to_string(s)) return row;
+  }
+  return {};
 }
+
+// One value of that row as a number.
+double station_value(const RunResult& r, int s, size_t column) {
+  const std::vector<std::string> row = station_row(r, s);
+  if (row.size() != 9) {
+    ADD_FAILURE() << "no result line for station " << s;
+    return 0;
+  }
+  return std::stod(row[column]);
+}
+
+double top_deflection(const RunResult& r) { return station_value(r, 0, kDefl); }
 
 double largest_moment(const RunResult& r) {
   double m = 0;
-  for (const std::vector<double>& row : last_result_rows(r)) m = std::max(m, std::fabs(row[4]));
+  for (const std::vector<std::string>& row : last_station_table(r)) {
+    m = std::max(m, std::fabs(std::stod(row[kMoment])));
+  }
   return m;
 }
+
+// ---- Generated pressure and surcharges ----------------------------------------------------
 
 bool has_line(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -133,23 +154,6 @@ std::vector<Mend> pressure_mends() {
 }
 
 // ---- option 4 without generated curves, supports without wall sections, fixed ends, tie backs --
-
-// The values of the row of station `s` in the last station table of the report: station, X,
-// DEFL., SLOPE, MOMENT, SHEAR, SOIL_REACT, NET_FORCE/STA and EI, as printed.
-std::vector<std::string> station_row(const RunResult& r, int s) {
-  std::vector<std::string> found;
-  bool in_table = false;
-  for (const std::string& line : r.report_lines()) {
-    if (line.rfind("   STA I ", 0) == 0) in_table = true;
-    if (line.empty()) in_table = false;
-    std::istringstream words(line);
-    std::vector<std::string> values{std::istream_iterator<std::string>(words), {}};
-    if (in_table && values.size() == 9 && values[0] == std::to_string(s)) found = values;
-  }
-  return found;
-}
-
-constexpr size_t kDefl = 2, kMoment = 4, kShear = 5;
 
 long count_of(const std::vector<std::string>& lines, const std::string& want) {
   return std::count(lines.begin(), lines.end(), want);
@@ -233,6 +237,56 @@ std::vector<Mend> handoff_and_support_mends() {
   };
 }
 
+// ---- No result hangs on the last bit of a depth ------------------------------------------
+
+// The 17 report lines of y and p after the first line that holds `side` (a rock curve's side).
+std::vector<std::string> rock_points(const RunResult& r, const std::string& side) {
+  const std::vector<std::string> lines = r.report_lines();
+  std::vector<std::string> out;
+  auto at = std::find_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(side) != std::string::npos; });
+  for (; at != lines.end() && out.size() < 17; ++at) {
+    const bool point = at->find("D+") != std::string::npos || at->find("D-") != std::string::npos;
+    if (point) out.push_back(*at);
+  }
+  return out;
+}
+
+std::vector<Mend> last_bit_mends() {
+  return {
+      // User curves at the excavation, the slope surcharge at the free height, the point grid of
+      // strong rock.
+      {"a user curve at the excavation depth (18 x 0.15 m) is interpolated with the next one",
+       "user_curve_at_excavation_si.dat",
+       [](const RunResult& r) {
+         for (int s = 18; s <= 29; ++s) EXPECT_LT(station_value(r, s, kSoilReaction), 0) << s;
+       }},
+      {"an excavation typed to 12 digits in inches leaves no station without soil",
+       "user_curve_at_excavation_typed_en.dat",
+       [](const RunResult& r) {
+         for (int s = 40; s <= 55; ++s) EXPECT_LT(station_value(r, s, kSoilReaction), 0) << s;
+       }},
+      {"the slope surcharge joins at the layer top of the free height (0.7 + 2.4 m)",
+       "slope_surcharge_at_free_height_si.dat",
+       [](const RunResult& r) {
+         // 18 x 3.1 plus the equivalent surface pressure 10.08 of the 15 degree slope.
+         EXPECT_TRUE(testing::contains_lines(
+             r.report_lines(), {"             3.100E+00                  6.588E+01"}));
+         // The layer ending there is skipped by the p-y layers: the sand below is the only one.
+         EXPECT_TRUE(testing::contains_lines(r.report_lines(), {"         1 LAYER(S) OF SOIL"}));
+       }},
+      {"strong rock: point 16 lies at y2 and takes the residual in English units too",
+       "strong_rock_en.dat",
+       [](const RunResult& r) {
+         const std::vector<std::string> points = rock_points(r, "DEPTH-EXCAVATION SIDE");
+         ASSERT_EQ(points.size(), 17u);
+         // y2 = 0.0024 b with b = 39.37 in, then the same residual p as point 17.
+         EXPECT_EQ(points[15].substr(0, 41), std::string(32, ' ') + "0.945D-01");
+         EXPECT_EQ(points[15].substr(41), points[16].substr(41));
+       }},
+  };
+}
+
 std::vector<Mend> stop_mends() {
   return {
       // A stop without a stop code: an exit status of its own, the report cut short.
@@ -252,6 +306,7 @@ std::vector<Mend> mends() {
   for (Mend& m : pressure_mends()) all.push_back(std::move(m));
   for (Mend& m : handoff_and_support_mends()) all.push_back(std::move(m));
   for (Mend& m : stop_mends()) all.push_back(std::move(m));
+  for (Mend& m : last_bit_mends()) all.push_back(std::move(m));
   return all;
 }
 

@@ -118,6 +118,31 @@ TEST(SetupLayers, ExcavationLevelCutAndWaterTable) {
   }
 }
 
+// The running sum of the thicknesses meets the excavation level as a decimal: clay from 0.7 to
+// 3.1 in sums to 3.1000000000000005 in, yet it ends at the excavation level of 3.1 in and is
+// skipped, so the sand is the only p-y layer. With the excavation a ten-millionth of an inch
+// higher, the clay reaches below it and counts.
+TEST(SetupLayers, LayerEndingAtTheExcavationLevelAsItsDecimalDepth) {
+  struct Case {
+    const char* free_height;
+    int nlp, first_code;
+  };
+  for (const Case& c : {Case{"3.1", 1, 5}, Case{"3.0999999", 2, 1}}) {
+    SCOPED_TRACE(c.free_height);
+    testing::SetupBench bench(std::string(c.free_height) +
+                              " 24 12 1000 130 1 0 0 0\n0 0 0 0 0 0 0\n0\n2 1 0\n1 0.7 3.1\n"
+                              "0.06 5 0 0.01 0 0\n0.06 5 0 0.01 0 0\n5 3.1 720\n"
+                              "0.07 0 30 0 100 0\n0.07 0 30 0 100 0\n");
+    bench.e().PYSOIL.XEXC = std::stod(c.free_height);
+    testing::PhaseRun r = bench.run(build);
+    ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
+    const PySoilRecord& s = bench.e().PYSOIL;
+    EXPECT_EQ(s.NLP, c.nlp);
+    EXPECT_EQ(s.ISOILP(1), c.first_code);
+    EXPECT_EQ(s.XLT(1), 0);
+  }
+}
+
 TEST(SetupLayers, CutLayerAtItsInputBottomKeepsItsBottomValues) {
   testing::SetupBench bench(
       "120 24 12 240 130 1 0 0 0\n0 0 0 0 0 0 0\n0\n2 1 0\n1 0 240\n0.06 5 0 0.01 0 0\n"

@@ -26,8 +26,8 @@ void expect_near_digits(double got, double want, double rel) {
 
 TEST(RockCurve, StepsToFullResistanceThenResidual) {
   // Ki = 2000 Su = 2e6 up to y1 = 0.0004 b = 0.00024, then 100 Su up to b Su = 600 at y2 = 0.00144;
-  // 17 steps of y2/15. The running sum passes y2 at point 16, so points 16 and 17 hold the
-  // residual 0.5 gamma b X: 6.6 on the excavation side (X = 1 m), 19.8 behind the wall (3 m).
+  // 17 steps of y2/15. Point 16 lies at y2, so points 16 and 17 hold the residual 0.5 gamma b X:
+  // 6.6 on the excavation side (X = 1 m), 19.8 behind the wall (3 m).
   ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
   bench.add_layer(kRock, {1.0});
   bench.run(1, STRGROCK);
@@ -48,6 +48,29 @@ TEST(RockCurve, StepsToFullResistanceThenResidual) {
     expect_near_digits(r[17 + c.point - 1].p, c.p2, 6e-4);
   }
   EXPECT_EQ(bench.e().CRVWORK.PUINT(1), 0.0);
+}
+
+// Point 16 lies at y2, where the residual begins, whatever the width: each deflection is its own
+// multiple of y2/15. For a width of 39.3700787402 in (a metre in inches to 12 digits) a running
+// sum of the steps falls short of y2 by its last bits, and that point kept the full resistance.
+TEST(RockCurve, SixteenthPointTakesTheResidualForEveryWidth) {
+  struct Case {
+    int unit;
+    double xexc, gamma, b;
+  };
+  const Case cases[] = {
+      {2, 2.0, 22.0, 0.6}, {2, 2.0, 22.0, 1.0}, {1, 78.7401574803, 0.081, 39.3700787402}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b);
+    ModelBench bench(c.unit, c.xexc, c.gamma, c.b, 3.75);
+    bench.add_layer(kRock, {1.0});
+    bench.run(1, STRGROCK);
+    const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
+    for (int side : {0, 17}) {
+      EXPECT_EQ(r[side + 15].p, r[side + 16].p) << "side " << (side == 0 ? 1 : 2);
+      EXPECT_GT(r[side + 14].p, 10 * r[side + 15].p);
+    }
+  }
 }
 
 TEST(RockCurve, MultipliersLeaveResidualAndGrid) {

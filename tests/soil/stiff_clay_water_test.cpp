@@ -55,6 +55,23 @@ TEST(ClayStiffWater, StaticPointsAtTwoDepths) {
                       {34, 10.800, 57.871}});
 }
 
+// Point 13 lies at 6 AS y50 and point 16 at 18 AS y50 whatever the strain factor: each point is its
+// own multiple of its step, so point 13 stays on the softening piece, pu (0.5 sqrt(6 AS) - 0.055
+// 5^1.25) = 234.182, and point 16 at the end of the straight fall, 39.949. A running sum of the
+// steps passes 6 AS y50 by its last bits for some strain factors (0.0045 and 0.0023 among these),
+// and the point took the straight fall's 234.286.
+TEST(ClayStiffWater, GridPointsStayOnTheEndsOfThePieces) {
+  for (double e50 : {0.01, 0.007, 0.0045, 0.003, 0.0023, 0.0011}) {
+    SCOPED_TRACE(e50);
+    ClayLayer layer;
+    layer.e50 = e50;
+    ClayEngine run(layer);
+    ASSERT_EQ(run.run(STCLAYW).kind, OutcomeKind::Normal);
+    const double y50 = e50 * 12;
+    expect_points_near(run, kPointTolerance, {{13, 3.3 * y50, 234.182}, {16, 9.9 * y50, 39.949}});
+  }
+}
+
 // Cyclic: yp = 4.1 AS y50 = 0.2706; the peak AC pu = 0.3*471.12 at 0.45 yp (point 10); the
 // curve ends at 20 yp = 82 AS y50.
 TEST(ClayStiffWater, CyclicPointsAtTwoDepths) {

@@ -4,7 +4,6 @@
 // table; a problem that reads no curve keeps the table and count of the previous problem (none in
 // the first problem of a call). The oscillation flag is cleared for every problem, so that only
 // a generation of this problem can set it.
-#include <cmath>
 #include <string>
 
 #include "io/format.hpp"
@@ -13,6 +12,7 @@
 #include "run/phases.hpp"
 #include "run/points/point_stations.hpp"
 #include "run/curves/py_handoff.hpp"
+#include "shared/decimal.hpp"
 #include "soil/soil.hpp"
 
 namespace tobrin {
@@ -39,7 +39,7 @@ void check_curve_points(TextUnit& out, I32 points) {
 }
 
 I32 curve_station(TextUnit& out, double increments) {
-  double s = std::round(increments);  // also NaN for a zero increment length and a zero depth
+  double s = nearest_whole(increments);  // also NaN for a zero increment length and a zero depth
   if (!(s >= kStationLo && s <= kStationHi)) refuse_station(out);
   return static_cast<I32>(s);
 }

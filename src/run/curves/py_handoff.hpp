@@ -29,9 +29,11 @@ void read_back_curve_file(Engine& e);
 void check_curve_points(TextUnit& out, I32 points);
 
 // The station of a curve at `increments` increments below the top of the wall: the nearest whole
-// number, halves away from zero. The solution applies a curve at its station, and an interpolated
-// curve over every station to the next curve, so a station outside the slots -3 to 412 of the
-// station columns is refused (its message, then the end of the run as at its normal end).
+// number, halves away from zero; a quotient within binary noise of a half is the half (a node a
+// quarter of the way down a layer often lies half-way between two stations). The solution applies
+// a curve at its station, and an interpolated curve over every station to the next curve, so a
+// station outside the slots -3 to 412 of the station columns is refused (its message, then the
+// end of the run as at its normal end).
 I32 curve_station(TextUnit& out, double increments);
 
 }  // namespace tobrin

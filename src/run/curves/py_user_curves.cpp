@@ -14,6 +14,7 @@
 #include "run/phases.hpp"
 #include "run/points/point_stations.hpp"
 #include "run/curves/py_handoff.hpp"
+#include "shared/decimal.hpp"
 
 namespace tobrin {
 
@@ -76,12 +77,14 @@ void echo_curve_point(Engine& e, const CurvePoint& pt) {
 }
 
 // A curve above the excavation surface has soil on the backfill side only, so it acts at its own
-// station; below it the curve is interpolated with the next one.
+// station; at or below it the curve is interpolated with the next one. The station's depth s*h
+// and the excavation depth as written are the same depth when they differ by binary noise only
+// (18 x 0.15 is 2.6999999999999997, an excavation typed from converted feet ends in 12 digits).
 void read_table_curve(Engine& e, int c) {
   CurveTableRecord& t = e.CRV;
   CurveHead h = read_curve_head(e);
   write_plot_record(e.io->out3, {h.depth_length, h.points});
-  t.CRVINT(c) = h.station * e.RUNCTL.HINC < e.PYSOIL.XEXC ? 0 : 1;
+  t.CRVINT(c) = decimal_less(h.station * e.RUNCTL.HINC, e.PYSOIL.XEXC) ? 0 : 1;
   t.CRVSTA(c) = h.station;
   t.CRVNPT(c) = h.points;
   echo_curve_head(e, h);

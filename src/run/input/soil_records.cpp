@@ -4,7 +4,9 @@
 // generators, which echo it; this phase prints nothing. It also presets the apparent pressure
 // diagrams from the layers above the excavation, clears the layer values that a soil type does
 // not use (so that, for instance, a sand carries no cohesion into the pressures or the curves),
-// and builds the unit-weight profiles of the two sides that the curve generators integrate.
+// and builds the unit-weight profiles of the two sides that the curve generators integrate. The
+// layer bottoms (top plus thickness), the excavation, the water tables and the wall length meet
+// as the decimals they stand for: depths that differ by binary noise only are the same depth.
 //
 // The layers are refused, before any generator sees them, when one has no thickness (its bottom
 // not below its top), or starts above the top of the layer before it (out of order) or above its
@@ -19,6 +21,7 @@
 #include "report/report.hpp"
 #include "run/phases.hpp"
 #include "shared/constants.hpp"
+#include "shared/decimal.hpp"
 
 namespace tobrin {
 
@@ -69,9 +72,10 @@ void preset_diagrams(Engine& e, int i, double& clay_thickness) {
   const double E = e.PYSOIL.XEXC;
   const double L = e.CTRL.WALLEN;
   const double strength = w.TOPV(i, kLayerC);
+  const bool reaches_excavation = decimal_less(t, E);
   if (i == 1) c.HEXC = E - t;
-  if (is_clay(code) && E > t) {
-    const double d = E > b ? b - t : E - t;
+  if (is_clay(code) && reaches_excavation) {
+    const double d = decimal_less(b, E) ? b - t : E - t;
     c.SUAVG += d * strength;
     c.GHCLAY += d * w.TOPV(i, kLayerGamma);
     clay_thickness += d;
@@ -81,11 +85,14 @@ void preset_diagrams(Engine& e, int i, double& clay_thickness) {
     } else if (c.KDIAG == 0 || c.KDIAG == 1) {
       c.KDIAG = 2;
     }
-  } else if (!is_clay(code) && E > t) {
+  } else if (!is_clay(code) && reaches_excavation) {
     c.KDIAG = -1;
   }
-  if (is_soft_clay(code) && ((E > t && b >= L) || t == E)) c.SUBASE = strength;
-  if (is_clay(code) && t < L) c.KTPSOFT = 1;
+  const bool reaches_wall_tip = decimal_less_equal(L, b);
+  if (is_soft_clay(code) && ((reaches_excavation && reaches_wall_tip) || decimal_equal(t, E))) {
+    c.SUBASE = strength;
+  }
+  if (is_clay(code) && decimal_less(t, L)) c.KTPSOFT = 1;
 }
 
 // The values a soil model does not use are cleared at the top and the bottom of the layer; the
@@ -117,15 +124,17 @@ struct LayerDepths {
 };
 
 // Refuses layer i when the layers cannot be stacked as the deck gives them, comparing the depths
-// as read (a bottom rebuilt from the top and the thickness may differ in its last bit). A depth
-// that is no number passes here and is refused with its name where it is first shown.
+// as read (a bottom rebuilt from the top and the thickness may differ in its last bit) and as the
+// decimals they stand for: a layer that starts a hair of binary noise above the bottom of the one
+// before meets it. A depth that is no number passes here and is refused with its name where it is
+// first shown.
 void check_layer(Engine& e, int i, LayerDepths layer, LayerDepths above) {
   std::string refusal;
-  if (layer.bottom <= layer.top) {
+  if (decimal_less_equal(layer.bottom, layer.top)) {
     refusal = "ERROR STOP -- SOIL LAYER THICKNESS NOT POSITIVE";
-  } else if (i > 1 && layer.top < above.top) {
+  } else if (i > 1 && decimal_less(layer.top, above.top)) {
     refusal = "ERROR STOP -- SOIL LAYERS NOT IN ORDER OF DEPTH";
-  } else if (i > 1 && layer.top < above.bottom) {
+  } else if (i > 1 && decimal_less(layer.top, above.bottom)) {
     refusal = "ERROR STOP -- SOIL LAYER OVERLAPS THE LAYER ABOVE";
   } else {
     return;
@@ -180,15 +189,15 @@ constexpr int kTop = 1, kBottom = 2, kGammaTop = 3, kWaterBottom = 6, kWaterTop 
 // row's values (they are not interpolated at z); a row whose top lies at z (or, between layers
 // that leave a gap, below it) is not split.
 void split_profile(Profile& p, int& rows, double z, int first) {
-  if (rows < 1 || !(z > p(1, kTop))) return;
+  if (rows < 1 || !decimal_less(p(1, kTop), z)) return;
   int clear_above = rows + 1;  // rows 1 .. clear_above - 1 lose their values
-  if (z < p(rows, kBottom)) {
+  if (decimal_less(z, p(rows, kBottom))) {
     for (int r = 1; r <= rows; ++r) {
-      if (p(r, kTop) >= z) {
+      if (decimal_less_equal(z, p(r, kTop))) {
         clear_above = r;
         break;
       }
-      if (p(r, kBottom) > z) {
+      if (decimal_less(z, p(r, kBottom))) {
         for (int k = rows; k >= r; --k) {
           for (int col = 1; col <= 6; ++col) p(k + 1, col) = p(k, col);
         }

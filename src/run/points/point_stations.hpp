@@ -1,8 +1,9 @@
 // Stations of the point records (specified points, concentrated loads, springs, tie backs and
 // struts), and the refusals shared by their readers. A record depth is in feet with unit system 1
 // and in the length unit otherwise; its station is the nearest whole number of increments, halves
-// away from zero. A station must lie in the slots -3 to n+3 of the station columns: a depth far
-// above or below the wall is refused as the input error it is, never written outside a table.
+// away from zero (a quotient within binary noise of a half is the half). A station must lie in the
+// slots -3 to n+3 of the station columns: a depth far above or below the wall is refused as the
+// input error it is, never written outside a table.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "report/report.hpp"
+#include "shared/decimal.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
@@ -25,7 +27,7 @@ inline std::int32_t record_station(const Engine& e, double depth) {
   double x = record_length(e, depth) / e.RUNCTL.HINC;
   if (std::isnan(x) || x > kFarStation) return static_cast<std::int32_t>(kFarStation);
   if (x < -kFarStation) return static_cast<std::int32_t>(-kFarStation);
-  return static_cast<std::int32_t>(std::lround(x));
+  return static_cast<std::int32_t>(nearest_whole(x));
 }
 
 // Whether stations lo..hi all lie in the slots of the problem's grid (and of the tables).

@@ -30,6 +30,7 @@
 #include "report/report.hpp"
 #include "run/phases.hpp"
 #include "run/pressure_loads/pressure_handoff.hpp"
+#include "shared/decimal.hpp"
 
 namespace tobrin {
 
@@ -52,10 +53,11 @@ void refuse_row(Engine& e, int row) {
 
 namespace {
 
-// nint(x), halves away from zero, limited to 0..cap; no station for a depth that is not a number.
+// nint(x), halves away from zero (x within binary noise of a half is the half), limited to
+// 0..cap; no station for a depth that is not a number.
 int nint_limited(double x, int cap) {
   if (std::isnan(x)) return 0;
-  double r = x >= 0 ? std::floor(x + 0.5) : -std::floor(-x + 0.5);
+  const double r = nearest_whole(x);
   if (r >= cap) return cap;
   if (r < 0) return 0;
   return static_cast<int>(r);
@@ -161,7 +163,7 @@ void read_back(Engine& e) {
     file.read(depth, load, active, surcharge, passive, rest, soil, water, uniform,
               surcharge_diagram, apparent, wall, cohesion);
     double w = e.RUNCTL.WPRES;
-    if (depth > e.PYSOIL.XEXC) {
+    if (decimal_less(e.PYSOIL.XEXC, depth)) {
       w = e.SOILWALL.WP;
       e.RUNCTL.WPRES = w;
     }
@@ -254,17 +256,18 @@ void clear_soil_lookup(Engine& e) {
 // this is the first loaded station. The row sought is the first from row 2 on at or below z; the
 // search starts at `from`, the row found for a depth not below z (no row before it lies at or
 // below that depth, so none lies at or below z, whatever the order of the rows), and leaves there
-// the row it found.
+// the row it found. A station depth s*h at a row's depth but for binary noise is at the row: at
+// a depth that stands twice it takes the first of the two rows.
 double load_at(const EpColsRecord& t, int rows, double z, double above, bool first, int& from) {
-  if (z < t.EPDEP(1)) return 0;
+  if (decimal_less(z, t.EPDEP(1))) return 0;
   for (int& j = from; j <= rows; ++j) {
-    if (t.EPDEP(j) >= z) {
+    if (decimal_less_equal(z, t.EPDEP(j))) {
       const double dz = t.EPDEP(j) - t.EPDEP(j - 1);
       if (dz == 0) return t.EPPLEN(j - 1);
       return t.EPPLEN(j - 1) + (t.EPPLEN(j) - t.EPPLEN(j - 1)) * (z - t.EPDEP(j - 1)) / dz;
     }
   }
-  if (z == t.EPDEP(1)) return t.EPPLEN(1);
+  if (decimal_equal(z, t.EPDEP(1))) return t.EPPLEN(1);
   return first ? t.EPPLEN(rows) : above;
 }
 
@@ -275,7 +278,7 @@ double load_at(const EpColsRecord& t, int rows, double z, double above, bool fir
 double layer_kpy(const Engine& e, double z, double above) {
   const SoilWallRecord& w = e.SOILWALL;
   for (int k = 1; k <= e.RUNCTL.NLCOPY; ++k) {
-    if (z <= w.XTOPL(k) + w.THKL(k)) return std::trunc(w.TOPV(k, kLayerKpy));
+    if (decimal_less_equal(z, w.XTOPL(k) + w.THKL(k))) return std::trunc(w.TOPV(k, kLayerKpy));
   }
   return above;
 }
@@ -283,9 +286,9 @@ double layer_kpy(const Engine& e, double z, double above) {
 // The row whose values a curve at depth z takes: the first from row 2 on at or below z, row 1
 // when z is not below it, the last row when z lies below the table.
 int curve_row(const EpColsRecord& t, int rows, double z) {
-  if (z <= t.EPDEP(1)) return 1;
+  if (decimal_less_equal(z, t.EPDEP(1))) return 1;
   for (int j = 2; j <= rows; ++j) {
-    if (t.EPDEP(j) >= z) return j;
+    if (decimal_less_equal(z, t.EPDEP(j))) return j;
   }
   return rows;
 }

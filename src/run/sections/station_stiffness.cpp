@@ -4,14 +4,17 @@
 // bottom its bottom value. An elastic section gives its stiffness interpolated along its taper
 // (so a station in a gap above a section is extrapolated along that section's taper); a
 // nonlinear section gives the secant stiffness of its curve at the station's curvature. Station
-// depths are accumulated increment by increment in the unit of the wall-section depths (feet
-// English), as the wall sections were laid out against them.
+// depths are s*h in the unit of the wall-section depths (feet English), as the wall sections were
+// laid out against them, and meet the section ends as the decimals they stand for: a station at
+// the bottom of one section and the top of the next belongs to the upper one whatever binary
+// noise s*h carries.
 #include <cmath>
 
 #include "report/report.hpp"
 #include "run/phases.hpp"
 #include "run/points/point_stations.hpp"
 #include "run/sections/sections.hpp"
+#include "shared/decimal.hpp"
 
 namespace tobrin {
 
@@ -26,10 +29,10 @@ struct Choice {
 
 Choice choose_row(const WallSectionRecord& w, double x) {
   const int last = w.NWROWS;
-  if (w.WTOP(1) >= x) return {1, Mode::Top};
-  if (x >= w.WBOT(last)) return {last, Mode::Bottom};
+  if (decimal_less_equal(x, w.WTOP(1))) return {1, Mode::Top};
+  if (decimal_less_equal(w.WBOT(last), x)) return {last, Mode::Bottom};
   int i = 1;
-  while (i < last && w.WBOT(i) < x) ++i;
+  while (i < last && decimal_less(w.WBOT(i), x)) ++i;
   return {i, Mode::Interpolate};
 }
 
@@ -76,17 +79,15 @@ void EISTA(Engine& e, StiffnessPass pass) {
   const WallSectionRecord& w = e.WALL;
   // Without wall sections in force the problem has been refused before any solution.
   if (w.NWROWS <= 0) return;
-  const double step = report_depth(e, e.RUNCTL.HINC);
   const bool adjust = pass == StiffnessPass::Update && e.MCTAB.KADJ == 1;
-  double x = 0.0;
   for (int s = 0; s <= e.CTRL.NINC; ++s) {
+    const double x = report_depth(e, s * e.RUNCTL.HINC);
     const Choice c = choose_row(w, x);
     const int k = w.WSEC(c.row);
     double ei = e.SECTAB.XSNL(k) == 0 ? elastic_stiffness(e, c, x)
                                       : secant_stiffness(e.MCTAB, k, curvature(e, s));
     if (adjust) ei = adjusted(e, k, ei);
     e.STA.STAEI(s) = ei;
-    x += step;
   }
 }
 

@@ -3,6 +3,7 @@
 // and the refusals of curves the table cannot hold.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "io/format.hpp"
@@ -99,7 +100,9 @@ TEST(CurvesHandoff, UserCurvesGoStraightIntoTheTable) {
 }
 
 // A curve above the excavation surface acts at its own station only; from the surface down it is
-// interpolated with the next curve. The test is on the station's depth, not the depth as read.
+// interpolated with the next curve. The test is on the station's depth, not the depth as read, and
+// that depth meets the excavation as a decimal: 18 x 0.15 is 2.7, not 2.6999999999999997, and
+// 40 increments of 3.93700787402 in reach an excavation typed as 157.480314961.
 TEST(CurvesHandoff, StationAndInterpolationFlagOfAUserCurve) {
   struct Case {
     int iunit;
@@ -115,6 +118,10 @@ TEST(CurvesHandoff, StationAndInterpolationFlagOfAUserCurve) {
       {2, 0.5, 2.0, 1.7, 3, 0},
       {2, 0.5, 2.0, -0.25, -1, 0},   // above the top of the wall
       {3, 6.0, 30.0, 30.0, 5, 1},    // generic units: no conversion
+      {2, 0.15, 2.7, 2.7, 18, 1},    // at the surface but for binary noise
+      {2, 0.15, 2.7000001, 2.7, 18, 0},  // a ten-millionth above it
+      {1, 3.93700787402, 157.480314961, 13.1233595801, 40, 1},
+      {2, 0.1, 0.4, 0.35, 4, 1},     // 3.4999999999999996 increments: the decimal half
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("unit system " + std::to_string(c.iunit) + ", depth " + std::to_string(c.depth));
@@ -123,7 +130,10 @@ TEST(CurvesHandoff, StationAndInterpolationFlagOfAUserCurve) {
     run.engine().RUNCTL.HINC = c.hinc;
     run.engine().PYSOIL.XEXC = c.xexc;
     run.set_user_count(1);
-    PhaseResult r = run.run(PYHAND, std::to_string(c.depth) + " 2 1.0 1.0\n-1.0 1.0\n1.0 -1.0\n");
+    std::ostringstream depth;
+    depth.precision(12);
+    depth << c.depth;
+    PhaseResult r = run.run(PYHAND, depth.str() + " 2 1.0 1.0\n-1.0 1.0\n1.0 -1.0\n");
     ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
     EXPECT_EQ(run.engine().CRV.CRVSTA(1), c.station);
     EXPECT_EQ(run.engine().CRV.CRVINT(1), c.interpolated);

@@ -106,6 +106,27 @@ TEST(CurvesReadback, GeneratedCurvesAreMappedOntoBothSides) {
   EXPECT_TRUE(r.report.empty());
 }
 
+// A node half-way between two stations acts at the deeper one, as its decimal depth says: 9.35 m
+// over 0.1 m is 93.49999999999999 in binary, 6.75 m over an increment one part in 10^12 longer
+// than 0.1 m is 67.4999999993; both are halves. A node a millionth of an increment above the half
+// is at the station above it.
+TEST(CurvesReadback, NodeHalfWayBetweenStationsActsAtTheDeeperOne) {
+  struct Case {
+    double hinc, depth;
+    int station;
+  };
+  const Case cases[] = {{0.1, 9.35, 94}, {0.1000000000001, 6.75, 68}, {0.1, 9.3499999, 93}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depth);
+    CurvesPhase run;
+    run.engine().RUNCTL.HINC = c.hinc;
+    const std::string file = "1\n" + generated_curve(c.depth, Layout::Scientific);
+    PhaseResult r = run.run(read_back_curve_file, "", file);
+    ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
+    EXPECT_EQ(run.engine().CRV.CRVSTA(1), c.station);
+  }
+}
+
 // A generated problem with user curves: the curves are echoed and kept for the generation with
 // their multipliers, and go into the table ahead of the generated curves, at the stations the
 // file gives, all interpolated; the plot output file shows every curve as a free-format record.

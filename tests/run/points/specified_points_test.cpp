@@ -28,6 +28,9 @@ TEST(PointStation, NearestIncrementHalvesAwayFromZero) {
       {1, 6.0, 0.25, 1},      // 0.5 increment rounds down the wall
       {2, 0.5, 2.25, 5},      // 4.5 increments
       {2, 0.5, -0.25, -1},    // -0.5 increments, away from zero
+      {2, 0.1, 0.35, 4},      // 3.4999999999999996 increments: the decimal half
+      {2, 0.1, 0.3499999, 3}, // a millionth of an increment short of the half
+      {1, 3.93700787402, 1.64041994751, 5},  // 0.5 m in feet over 0.1 m in inches: 4.5000000000
       {3, 2.0, 2.9, 1},       // no conversion for a generic unit system
       {1, 6.0, 1.0e30, 1000000000},  // far below every slot, refused by the slot check
   };

@@ -102,6 +102,31 @@ TEST(GeneratedHandoff, RowsDownToTheExcavationTakeTheEarthPressureWidth) {
   EXPECT_EQ(e.STA.STAQ(12), 0);
 }
 
+// A row at the excavation surface but for binary noise takes the earth-pressure width: the
+// surface at 18 x 0.15 m lies at 2.6999999999999997 m, the row at 2.7 m. A row a ten-millionth
+// deeper takes the width for soil resistance.
+TEST(GeneratedHandoff, RowAtTheSurfaceAsItsDecimalDepth) {
+  struct Case {
+    double depth;  // of row 2
+    double width;  // its width
+  };
+  for (const Case& c : {Case{2.7, 3}, Case{2.7000001, 2}}) {
+    SCOPED_TRACE(c.depth);
+    testing::PhaseBench bench;
+    Engine& e = bench.e();
+    prepare(bench, 2, 2, {{0, 9, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0},
+                          {c.depth, 9, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}});
+    e.RUNCTL.HINC = 0.15;
+    e.CTRL.NINC = 20;
+    e.PYSOIL.XEXC = 18 * 0.15;
+    e.SOILWALL.WA = 3;
+    e.SOILWALL.WP = 2;
+    e.RUNCTL.WPRES = 3;
+    ASSERT_EQ(hand_off(bench).outcome.kind, OutcomeKind::Normal);
+    EXPECT_EQ(e.EPCOLS.PACTW(2), c.width);
+  }
+}
+
 TEST(GeneratedHandoff, LongTablesAreEchoedAndPlottedInSteps) {
   struct Case {
     int rows, iunit;

@@ -74,6 +74,26 @@ TEST(PressureHandoff, StationLoadsFollowTheTableDownToItsLastRow) {
   }
 }
 
+// Station depths meet the rows as decimals: station 3 of 0.1 m lies at 0.30000000000000004 m,
+// yet at the depth 0.3 m that stands twice it takes the first of the two rows (3 per metre). Two
+// rows a ten-millionth above the station are above it: the station takes the second row's 8.
+TEST(PressureHandoff, StationAtADepthThatStandsTwiceAsItsDecimalDepth) {
+  struct Case {
+    double depth;  // of the two rows
+    double want;   // load of station 3: the pressure times h
+  };
+  for (const Case& c : {Case{0.3, 0.3}, Case{0.2999999, 0.8}}) {
+    SCOPED_TRACE(c.depth);
+    testing::PhaseBench bench;
+    Engine& e = bench.e();
+    e.RUNCTL.HINC = 0.1;
+    e.CTRL.NINC = 10;
+    set_table(e, {{0, 0}, {c.depth, 3}, {c.depth, 8}, {1.0, 15}});
+    ASSERT_EQ(hand_off(bench).outcome.kind, OutcomeKind::Normal);
+    EXPECT_NEAR(e.STA.STAQ(3), c.want, 1e-6);
+  }
+}
+
 TEST(PressureHandoff, LoadsAddToTheLoadsAlreadyAtTheStations) {
   testing::PhaseBench bench;
   Engine& e = bench.e();

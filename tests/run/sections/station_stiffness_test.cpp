@@ -89,13 +89,35 @@ TEST(StationStiffness, SectionChoiceAndTaper) {
   }
 }
 
-// Station depths are accumulated in feet with English units: a six-inch increment steps half a
-// foot, so station 5 lies at the 2.5 ft boundary and belongs to the upper section.
-TEST(StationStiffness, EnglishDepthsAccumulateInFeet) {
+// Station depths are in feet with English units: a six-inch increment steps half a foot, so
+// station 5 lies at the 2.5 ft boundary and belongs to the upper section.
+TEST(StationStiffness, EnglishDepthsAreInFeet) {
   auto e = wall({{0, 2.5, 1}, {2.5, 5, 2}}, 1, 6.0);
   EISTA(*e);
   EXPECT_EQ(e->STA.STAEI(5), 100.0);
   EXPECT_EQ(e->STA.STAEI(6), 300.0);
+}
+
+// A station at a section boundary belongs to the upper section whatever the last bits of s*h:
+// 3 x 0.1 is 0.30000000000000004, and a running sum of 0.1 m reaches station 10 at
+// 0.9999999999999999. A boundary a ten-millionth above the station is above it.
+TEST(StationStiffness, StationAtABoundaryAsItsDecimalDepth) {
+  struct Case {
+    double boundary;
+    int station;
+    double want;  // at that station
+  };
+  const Case cases[] = {{0.3, 3, 100}, {0.7, 7, 100}, {0.6, 6, 100}, {0.2999999, 3, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.boundary);
+    auto e = wall({{0, c.boundary, 1}, {c.boundary, 2, 2}}, 2, 0.1);
+    EISTA(*e);
+    EXPECT_EQ(e->STA.STAEI(c.station), c.want);
+    EXPECT_EQ(e->STA.STAEI(c.station + 1), 300.0);
+  }
+  auto e = wall({{0, 0.5, 1}, {0.5, 1.0, 3}}, 2, 0.1);
+  EISTA(*e);
+  EXPECT_EQ(e->STA.STAEI(10), 500.0);  // the bottom of the taper, not one step short of it
 }
 
 TEST(StationStiffness, NonlinearSectionAtTheStationCurvature) {
