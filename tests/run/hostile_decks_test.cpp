@@ -741,6 +741,14 @@ std::vector<Case> cases() {
                                                    {"24.494199", "480.0"}}));
        },
        K::Normal, ""},
+      // A host that writes converted depths to 12 digits: the next layer starts a part in 10^12
+      // above the bottom of the one before, which is the same depth, not an overlap.
+      {"LayersMeetingToTwelveDigits",
+       [] {
+         return ground_deck(ground(), sand_layers({{"0.0", "240.000000000001"},
+                                                   {"239.999999999999", "480.0"}}));
+       },
+       K::Normal, ""},
       {"NegativeTolerance", [] { return fixture("hostile_negative_tolerance.dat"); }, K::EarlyEnd,
        "     ERROR STOP -- DEFLECTION CLOSURE TOLERANCE IS NEGATIVE"},
       {"NegativeToleranceAtTheLargestIterationLimit",
