@@ -6,6 +6,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "shared/limits.hpp"
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -146,6 +148,7 @@ bool InputUnit::open_read(const std::filesystem::path& path, std::string label) 
   label_ = std::move(label);
   path_ = path;
   line_number_ = 0;
+  refused_ = Status::Ok;
   block_pos_ = block_end_ = 0;
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return false;
@@ -176,8 +179,8 @@ size_t InputUnit::nul_from(size_t from) const {
 InputUnit::Status InputUnit::next_line(std::string& line) {
   line.clear();
   if (file_ == nullptr) return Status::End;
+  if (refused_ != Status::Ok) return refused_;
   bool any = false;
-  bool nul = false;
   for (;;) {
     if (block_pos_ == block_end_ && !fill()) break;
     const char* start = block_.get() + block_pos_;
@@ -185,10 +188,12 @@ InputUnit::Status InputUnit::next_line(std::string& line) {
     const void* newline = std::memchr(start, '\n', size);
     const size_t taken = newline != nullptr ? static_cast<size_t>(static_cast<const char*>(newline) - start) : size;
     any = true;
-    if (nul_pos_ < block_pos_ + taken) nul = true;
+    // A refused line is read no further: a file of zeros or of one endless line would otherwise
+    // be read to its end, and held whole.
+    if (nul_pos_ < block_pos_ + taken) return refuse(Status::Error);
+    if (line.size() + taken > static_cast<size_t>(kMaxLineLength)) return refuse(Status::TooLong);
     line.append(start, taken);
     block_pos_ += taken;
-    if (nul_pos_ < block_pos_) nul_pos_ = nul_from(block_pos_);
     if (newline != nullptr) {
       ++block_pos_;  // the line end itself
       break;
@@ -197,7 +202,20 @@ InputUnit::Status InputUnit::next_line(std::string& line) {
   if (!any) return std::ferror(file_) ? Status::Error : Status::End;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   ++line_number_;
-  return nul ? Status::Error : Status::Ok;
+  return Status::Ok;
+}
+
+InputUnit::Status InputUnit::refuse(Status status) {
+  ++line_number_;
+  refused_ = status;
+  return status;
+}
+
+std::string refused_line(InputUnit::Status status) {
+  if (status == InputUnit::Status::TooLong) {
+    return "line longer than " + std::to_string(kMaxLineLength) + " characters";
+  }
+  return "line cannot be read as text";
 }
 
 }  // namespace tobrin

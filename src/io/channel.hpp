@@ -99,7 +99,9 @@ class TextUnit {
 // A text file read line by line.
 class InputUnit {
  public:
-  enum class Status { Ok, End, Error };
+  // Error: the line holds a NUL byte (a binary file) or the stream failed. TooLong: the line
+  // runs on beyond kMaxLineLength characters.
+  enum class Status { Ok, End, Error, TooLong };
 
   InputUnit() = default;
   InputUnit(const InputUnit&) = delete;
@@ -111,8 +113,10 @@ class InputUnit {
   bool is_open() const { return file_ != nullptr; }
   void close();
 
-  // Reads the next line without its line end (a trailing carriage return is dropped too).
-  // Status Error: the line holds a NUL byte (a binary file) or the stream failed.
+  // Reads the next line without its line end (a trailing carriage return is dropped too). A line
+  // that is refused (Error, TooLong) is read no further than its first NUL byte or its first
+  // kMaxLineLength characters, and counts as a line; nothing after it is read: every read after
+  // it is refused alike.
   Status next_line(std::string& line);
   // Number of the last line handed out (1 for the first).
   int line_number() const { return line_number_; }
@@ -127,9 +131,12 @@ class InputUnit {
   bool fill();
   // Where the first NUL byte of the block lies at or after `from`; the end of the block if none.
   size_t nul_from(size_t from) const;
+  // Counts the refused line and keeps the unit refused.
+  Status refuse(Status status);
 
   std::FILE* file_ = nullptr;
   int line_number_ = 0;
+  Status refused_ = Status::Ok;  // Error or TooLong once a line is refused
   std::string label_;
   std::filesystem::path path_;
   std::string line_buffer_;
@@ -139,5 +146,9 @@ class InputUnit {
   size_t block_end_ = 0;
   size_t nul_pos_ = 0;  // the first NUL byte of the block at or after block_pos_, or block_end_
 };
+
+// What an error report says of a refused line (status Error or TooLong): "line cannot be read as
+// text", "line longer than 1048576 characters".
+std::string refused_line(InputUnit::Status status);
 
 }  // namespace tobrin

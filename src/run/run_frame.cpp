@@ -27,9 +27,9 @@ std::string names_line(InputUnit& in) {
     fatal_input("control file " + quoted(in.path()) + ", line " +
                 std::to_string(in.line_number() + 1) + ": end of file");
   }
-  if (st == InputUnit::Status::Error) {
+  if (st != InputUnit::Status::Ok) {
     fatal_input("control file " + quoted(in.path()) + ", line " +
-                std::to_string(in.line_number()) + ": line cannot be read as text");
+                std::to_string(in.line_number()) + ": " + refused_line(st));
   }
   return line;
 }
@@ -100,6 +100,10 @@ void RDNAMES(Engine& e) {
   std::string line;
   for (Text<kNameLength>* target : targets) {
     InputUnit::Status st = io.in2.next_line(line);
+    if (st == InputUnit::Status::TooLong) {
+      fatal_input("control file " + quoted(path) + ", line " + std::to_string(io.in2.line_number()) +
+                  ": " + refused_line(st));
+    }
     if (st == InputUnit::Status::Error) {
       io.console.line(" PLEASE CREATE AN INPUT DATA FILE AND SAVE IT");
       io.console.line(" BEFORE COMPUTATION.  TRY IT AGAIN!");
