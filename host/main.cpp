@@ -14,8 +14,8 @@ const char* const kUsage =
     "Runs the retaining-wall analysis of DIR/NAMES.dat (DIR defaults to the current directory)\n"
     "and the input data file it names, writing the report, the iteration log and the plot file.\n"
     "Exit status: 0 after a normal end (input errors are reported in the output file),\n"
-    "the stop code after a stop, 2 after a fatal input error (reported on standard error),\n"
-    "3 after an internal error.\n";
+    "the stop code after a stop, 2 after a fatal input error or a file that cannot be written\n"
+    "(reported on standard error), 3 after an internal error.\n";
 
 bool is_help(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
 

@@ -5,8 +5,9 @@
  *
  * ITOBRIN returns 1 at once, touching no file, unless both arguments equal the values agreed with
  * the host below; otherwise it runs the analysis and returns 0. A stop of the analysis ends the
- * host process with the stop code; a fatal input error ends it with status 2 after a report on the
- * error stream. Calls must not overlap: the library keeps its state in static records that carry
+ * host process with the stop code; a fatal input error, and a file of the run that cannot be
+ * written (a full disk), end it with status 2 after a report on the error stream. Calls must not
+ * overlap: the library keeps its state in static records that carry
  * over from one call to the next. */
 #ifndef TOBRIN_H
 #define TOBRIN_H

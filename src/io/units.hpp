@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "io/channel.hpp"
@@ -22,16 +23,27 @@ struct Channels {
   TextUnit out2;              // pressure table file as written
   TextUnit console;           // unit 0
 
-  // Closes every file of the run (the console stays): the report first, the scratch files last.
-  void close_files() {
-    out6.close();
+  // Closes every file of the run but the report (the console stays) and returns the failure of
+  // the first of them that failed to take what was written to it (TextUnit::failure), empty when
+  // none did. The report is left open to report it.
+  std::string close_all_but_report() {
+    std::string failure;
     in5.close();
-    out3.close();
+    for (TextUnit* unit : {&out3, &out4, &out9, &out2}) {
+      const bool open = unit->is_open();
+      unit->close();
+      if (open && failure.empty()) failure = unit->failure();
+    }
     in2.close();
-    out4.close();
-    out9.close();
-    out2.close();
     in8.close();
+    return failure;
+  }
+
+  // Closes every file of the run, the report last, whatever failed: the run has ended on an
+  // outcome of its own.
+  void close_files() {
+    close_all_but_report();
+    out6.close();
   }
 
   // A name of "NAMES.dat" as a path: relative names are taken against `dir`.

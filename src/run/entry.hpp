@@ -27,7 +27,8 @@ DateTime local_now();
 Outcome run_analysis(Engine& e, const RunOptions& options);
 
 // The exit status of the host process after a run that ended so: 0 after a normal or an early
-// end, the stop code after a stop, 2 after a fatal input error, 3 after an internal error.
+// end, the stop code after a stop, 2 after a fatal input error or a file that could not be
+// written, 3 after an internal error.
 int exit_status(const Outcome& outcome);
 
 // Whether a run that ended so ends the host process (a stop or a fatal error) rather than

@@ -38,7 +38,7 @@ void open_output(Engine& e, TextUnit& unit, const Text<kNameLength>& name, const
   if (name.blank()) fatal_input(std::string(what) + ": no name is given in NAMES.dat");
   std::filesystem::path p = e.io->resolve(name.trimmed());
   std::error_code ec;
-  if (std::filesystem::is_directory(p, ec) || !unit.open_write(p)) {
+  if (std::filesystem::is_directory(p, ec) || !unit.open_write(p, what)) {
     fatal_input(std::string(what) + " " + quoted(p) + ": cannot be opened for writing");
   }
 }
@@ -138,10 +138,13 @@ void ENDRUN(Engine& e, bool at_continuation) {
   // the station results still held are those of an earlier problem.
   if (at_continuation) PLOTRES(e);
   // A scratch file is closed right after its pass; an input error found during the pass ends the
-  // run with the file still open.
-  io.close_files();
+  // run with the file still open. The report is closed last, so that it can still report a file
+  // that failed to take what was written to it.
+  const std::string failure = io.close_all_but_report();
   int status = 0;
   FREEW(e, status);
+  if (!failure.empty()) fatal_file(failure);
+  io.out6.close_checked();
 }
 
 }  // namespace tobrin

@@ -29,7 +29,7 @@ constexpr double kDefaultCycles = 100;  // cycles of a cyclic loading given with
 void open_curve_file(Engine& e) {
   std::filesystem::path p = e.io->resolve(e.SCRNAME.PYFILE.trimmed());
   std::error_code ec;
-  if (e.SCRNAME.PYFILE.blank() || std::filesystem::is_directory(p, ec) || !e.io->out9.open_rewrite(p)) {
+  if (e.SCRNAME.PYFILE.blank() || std::filesystem::is_directory(p, ec) || !e.io->out9.open_rewrite(p, "p-y curve file")) {
     fatal_input("p-y curve file '" + p.string() + "': cannot be opened for writing");
   }
 }
@@ -89,7 +89,7 @@ void SOILIN(Engine& e) {
   assign_nodes(e);
   CURVGEN(e, 1);
   e.PYCTRL.KPYOP = 0;
-  e.io->out9.close();
+  e.io->out9.close_checked();
 }
 
 }  // namespace tobrin
