@@ -41,4 +41,14 @@ std::string quoted(const std::filesystem::path& p);
 // files are opened by; a name that is not UTF-8 is a fatal input error.
 std::filesystem::path path_of_name(std::string_view name);
 
+// The file that an absolute path reaches, as the file system resolves it: the real path of the
+// folder that holds it (every symbolic link and "." or ".." step of the folders resolved) and its
+// own name, a symbolic link of that name followed to its target, whether the file exists or not
+// (a link to a file not yet written reaches the file its target names). Two paths that reach one
+// file this way, or that name one existing file (a hard link), are one file.
+std::filesystem::path reached_file(const std::filesystem::path& path);
+
+// Whether an absolute path names the null device, which takes whatever is written to it.
+bool is_null_device(const std::filesystem::path& path);
+
 }  // namespace tobrin

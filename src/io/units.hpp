@@ -8,8 +8,22 @@
 
 #include "io/channel.hpp"
 #include "io/file_names.hpp"
+#include "shared/outcome.hpp"
 
 namespace tobrin {
+
+// The control file, in the directory of the run.
+inline constexpr const char* kNamesFile = "NAMES.dat";
+
+// The lines of "NAMES.dat" that name the files of the run.
+enum NamesLine : int {
+  kInputLine = 8,
+  kOutputLine = 9,
+  kPlotLine = 10,
+  kLogLine = 11,
+  kCurveFileLine = 12,
+  kPressureFileLine = 13,
+};
 
 struct Channels {
   std::filesystem::path dir;  // absolute directory of the run
@@ -50,6 +64,21 @@ struct Channels {
   std::filesystem::path resolve(std::string_view name) const {
     std::filesystem::path p = path_of_name(name);
     return p.is_absolute() ? p : dir / p;
+  }
+
+  std::filesystem::path names_file() const { return dir / kNamesFile; }
+
+  // The start of a report on line `line` of "NAMES.dat": "control file '.../NAMES.dat', line 9".
+  std::string names_line(int line) const {
+    return "control file " + quoted(names_file()) + ", line " + std::to_string(line);
+  }
+
+  // The file that line `line` of "NAMES.dat" names, `what` it is ("output file"): a blank name (a
+  // blank line, or a missing one with no name from an earlier call) names none, a fatal input
+  // error.
+  std::filesystem::path named_file(std::string_view name, NamesLine line, std::string_view what) const {
+    if (name.empty()) fatal_input(names_line(line) + ": no name is given for the " + std::string(what));
+    return resolve(name);
   }
 };
 

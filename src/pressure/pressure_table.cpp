@@ -37,7 +37,8 @@ bool is_apparent(I32 option) {
 
 void open_table_file(Engine& e) {
   Channels& io = *e.io;
-  const std::filesystem::path p = io.resolve(e.SCRNAME.EPFILE.trimmed());
+  const std::filesystem::path p =
+      io.named_file(e.SCRNAME.EPFILE.trimmed(), kPressureFileLine, "pressure table file");
   std::error_code ec;
   if (std::filesystem::is_directory(p, ec) || !io.out2.open_rewrite(p, "pressure table file")) {
     fatal_input("pressure table file '" + p.string() + "': cannot be opened for writing");

@@ -103,8 +103,11 @@ inline constexpr int kMaxPressureRows = 50000;
 // Columns of the pressure table, numbered 1 to 25 as the pressure table file writes them.
 inline constexpr int kPressureColumns = 25;
 
-// File names of "NAMES.dat"; a longer line is cut to this length.
-inline constexpr int kNameLength = 255;
+// File names of "NAMES.dat" (lines 7 to 13): the longest path that Linux takes
+// (PATH_MAX, 4096 with its closing NUL; Windows takes fewer). A longer name of a file (lines 8 to
+// 13) names no file that any system opens, and is refused rather than cut, which would write
+// another file than the one named; the display path of line 7 is only shown, and is cut.
+inline constexpr int kNameLength = 4096;
 // Characters of one line of a file the run reads (the input data file, "NAMES.dat", a scratch file
 // read back), before its line end. Deck records run to a few hundred characters and scratch records
 // to 170; a title of 100000 characters, as a paste gone astray makes one, still reads (its first 70

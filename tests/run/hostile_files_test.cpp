@@ -5,6 +5,7 @@
 // also ends its report with, where the report can take it), what exists afterwards, and that every
 // file that was there before the run and that the run is not to write is as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,9 @@
 #include <vector>
 
 #include "io/units.hpp"
+#include "run/decks.hpp"
 #include "run/entry.hpp"
+#include "shared/limits.hpp"
 #include "support/failing_disk.hpp"
 #include "support/run_fixture.hpp"
 
@@ -38,6 +41,7 @@ struct FileCase {
   std::string deck = "scratch_rerun_10kpa.dat";  // fixture of the input data file
   std::string deck_before{};  // fixture of a run before, in the same folder by the same engine
   std::vector<std::pair<int, std::string>> lines{};  // lines of the standard "NAMES.dat" replaced
+  int names_lines = 13;  // "NAMES.dat" holds its first names_lines lines
   // Links, folders and other files made in the folder before the run (and before the run before).
   std::function<void(const fs::path&)> setup{};
   // Failing calls given to the units of the run (after the run before); the room of the full disk.
@@ -52,6 +56,7 @@ struct FileCase {
 std::string names_file(const FileCase& c) {
   std::vector<std::string> lines = testing::lines_of(testing::standard_names());
   for (const auto& [line, name] : c.lines) lines.at(static_cast<size_t>(line - 1)) = name;
+  lines.resize(static_cast<size_t>(c.names_lines));
   std::string text;
   for (const std::string& l : lines) text += l + "\n";
   return text;
@@ -83,9 +88,120 @@ std::map<std::string, std::string> contents_of(const fs::path& dir) {
   return entries;
 }
 
+std::string repeated(const std::string& step, int n) {
+  std::string text;
+  for (int k = 0; k < n; ++k) text += step;
+  return text;
+}
+
 std::vector<FileCase> file_cases() {
   std::vector<FileCase> cases;
   auto add = [&](FileCase c) { cases.push_back(std::move(c)); };
+  auto link = [](const char* target, const char* name) {
+    return [=](const fs::path& dir) { fs::create_symlink(target, dir / name); };
+  };
+  const std::string names = "control file '{dir}/NAMES.dat', ";
+
+  // Names that reach one file through links, also of files not yet written, and names of
+  // "NAMES.dat" itself: refused before any file is opened.
+  add({.name = "LogThroughALinkedFolderIsTheReport",
+       .lines = {{11, "here/deck.out"}},
+       .setup = link(".", "here"),
+       .status = 2,
+       .message = names + "lines 9 and 11: the output file and the iteration log file are one file "
+                          "'{dir}/deck.out'"});
+  add({.name = "ScratchFilesThroughALinkedFolder",
+       .lines = {{13, "here/deck.pyc"}},
+       .setup = link(".", "here"),
+       .status = 2,
+       .message = names + "lines 12 and 13: the p-y curve file and the pressure table file are one "
+                          "file '{dir}/deck.pyc'"});
+  add({.name = "LogLinkedToTheReportNotYetWritten",
+       .lines = {{11, "log.lnk"}},
+       .setup = link("deck.out", "log.lnk"),
+       .status = 2,
+       .message = names + "lines 9 and 11: the output file and the iteration log file are one file "
+                          "'{dir}/deck.out'"});
+  add({.name = "OutputFileIsNamesDat",
+       .lines = {{9, "NAMES.dat"}},
+       .status = 2,
+       .message = names + "line 9: the output file and the control file are one file "
+                          "'{dir}/NAMES.dat'"});
+  add({.name = "LogLinkedToNamesDat",
+       .lines = {{11, "names.lnk"}},
+       .setup = link("NAMES.dat", "names.lnk"),
+       .status = 2,
+       .message = names + "line 11: the iteration log file and the control file are one file "
+                          "'{dir}/NAMES.dat'"});
+  add({.name = "InputFileIsNamesDat",
+       .lines = {{8, "NAMES.dat"}},
+       .status = 2,
+       .message = names + "line 8: the input data file and the control file are one file "
+                          "'{dir}/NAMES.dat'"});
+  // Names the system cannot take are refused, never cut; a long path that it takes is used whole.
+  const std::string too_long = "the name of the output file is longer than the system takes";
+  add({.name = "NameOf300Characters",
+       .lines = {{9, std::string(300, 'N')}},
+       .status = 2,
+       .message = names + "line 9: " + too_long});
+  add({.name = "PathOf258Characters",
+       .lines = {{11, "sub/" + std::string(250, 'L') + ".log"}},
+       .setup = [](const fs::path& dir) { fs::create_directory(dir / "sub"); },
+       .written = {"deck.out", "deck.plt", "deck.pyc", "deck.ept", "sub/" + std::string(250, 'L') + ".log"}});
+  add({.name = "NameBeyondItsField",
+       .lines = {{9, repeated("d/", kNameLength / 2 + 1) + "x"}},
+       .status = 2,
+       .message = names + "line 9: " + too_long});
+  add({.name = "PathBeyondTheLongestTheSystemTakes",
+       .lines = {{9, repeated("a/", kNameLength / 2 - 2) + "xx"}},
+       .status = 2,
+       .message = names + "line 9: " + too_long});
+  // Names that exist and are no regular file: refused before any file is opened, so that no run
+  // waits on a FIFO or reads a device of endless zeros; the null device takes what it is given.
+  add({.name = "FullDeviceAsReport",
+       .lines = {{9, "/dev/full"}},
+       .status = 2,
+       .message = names + "line 9: the output file '/dev/full' is not a regular file"});
+  add({.name = "FullDeviceAsLog",
+       .lines = {{11, "/dev/full"}},
+       .status = 2,
+       .message = names + "line 11: the iteration log file '/dev/full' is not a regular file"});
+  add({.name = "FullDeviceAsCurveFile",
+       .lines = {{12, "/dev/full"}},
+       .status = 2,
+       .message = names + "line 12: the p-y curve file '/dev/full' is not a regular file"});
+  add({.name = "ZeroDeviceAsInputFile",
+       .lines = {{8, "/dev/zero"}},
+       .status = 2,
+       .message = names + "line 8: the input data file '/dev/zero' is not a regular file"});
+  add({.name = "FifoWithoutAReaderAsOutputFile",
+       .lines = {{9, "deck.fifo"}},
+       .setup = [](const fs::path& dir) { ASSERT_EQ(::mkfifo((dir / "deck.fifo").c_str(), 0600), 0); },
+       .status = 2,
+       .message = names + "line 9: the output file '{dir}/deck.fifo' is not a regular file"});
+  add({.name = "FifoAsNamesDat",
+       .setup =
+           [](const fs::path& dir) {
+             fs::remove(dir / "NAMES.dat");
+             ASSERT_EQ(::mkfifo((dir / "NAMES.dat").c_str(), 0600), 0);
+           },
+       .status = 2,
+       .message = "control file '{dir}/NAMES.dat': not a regular file"});
+  add({.name = "NullDeviceAsLog",
+       .lines = {{11, "/dev/null"}},
+       .written = {"deck.out", "deck.plt", "deck.pyc", "deck.ept"}});
+  // A scratch file whose line is missing, in the first call: no name is given on that line.
+  add({.name = "NamesWithoutLine13",
+       .names_lines = 12,
+       .status = 2,
+       .message = names + "line 13: no name is given for the pressure table file",
+       .written = {"deck.out", "deck.plt", "deck.log"}});
+  add({.name = "NamesWithoutLines12And13",
+       .deck = "generated_curves_without_pressure.dat",
+       .names_lines = 11,
+       .status = 2,
+       .message = names + "line 12: no name is given for the p-y curve file",
+       .written = {"deck.out", "deck.plt", "deck.log"}});
 
   // Writes, cuts and closes that fail: a fatal file error naming the file and the reason, never
   // a run that ends well with a short or stale file, never an input error for a full disk.
@@ -189,6 +305,9 @@ TEST_P(HostileFiles, EndAsTheFileSystemDeserves) {
   if (c.in_report) {
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(report.back(), "     " + message);
+  } else if (message.empty()) {
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.back(), testing::kEndOfAnalysis);
   } else if (!report.empty()) {
     EXPECT_EQ(report.back().find(message), std::string::npos) << "the failed report took the message";
   }
