@@ -129,7 +129,9 @@ void TextUnit::close() {
     // A rewritten file is cut to what was written, also after a failed write, so that no part of
     // its old contents stays behind the new.
     errno = 0;
-    if (cut_at_close_ && calls_->cut(file_, written_) != 0) note_failure("cannot be cut to its new length");
+    if (cut_at_close_ && calls_->cut(file_, written_) != 0) {
+      note_failure("cannot be cut to its new length");
+    }
     errno = 0;
     if (calls_->close(file_) != 0) note_failure("cannot be closed");
   }

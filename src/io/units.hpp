@@ -76,8 +76,11 @@ struct Channels {
   // The file that line `line` of "NAMES.dat" names, `what` it is ("output file"): a blank name (a
   // blank line, or a missing one with no name from an earlier call) names none, a fatal input
   // error.
-  std::filesystem::path named_file(std::string_view name, NamesLine line, std::string_view what) const {
-    if (name.empty()) fatal_input(names_line(line) + ": no name is given for the " + std::string(what));
+  std::filesystem::path named_file(std::string_view name, NamesLine line,
+                                   std::string_view what) const {
+    if (name.empty()) {
+      fatal_input(names_line(line) + ": no name is given for the " + std::string(what));
+    }
     return resolve(name);
   }
 };

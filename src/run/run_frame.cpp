@@ -126,14 +126,15 @@ void check_named_files(Engine& e) {
                   quoted(paths[i].lexically_normal()) + " is not a regular file");
     }
     if (same_file(names, paths[i])) {
-      fatal_input(io.names_line(f.line) + ": the " + f.what + " and the control file are one file " +
-                  quoted(names));
+      fatal_input(io.names_line(f.line) + ": the " + f.what +
+                  " and the control file are one file " + quoted(names));
     }
     for (size_t j = 0; j < i; ++j) {
       if (paths[j].empty() || !same_file(paths[j], paths[i])) continue;
-      fatal_input("control file " + quoted(names) + ", lines " + std::to_string(kNamedFiles[j].line) +
-                  " and " + std::to_string(f.line) + ": the " + kNamedFiles[j].what + " and the " +
-                  f.what + " are one file " + quoted(paths[j].lexically_normal()));
+      fatal_input("control file " + quoted(names) + ", lines " +
+                  std::to_string(kNamedFiles[j].line) + " and " + std::to_string(f.line) +
+                  ": the " + kNamedFiles[j].what + " and the " + f.what + " are one file " +
+                  quoted(paths[j].lexically_normal()));
     }
   }
 }
