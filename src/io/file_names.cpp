@@ -213,4 +213,21 @@ bool is_null_device(const std::filesystem::path& path) {
 #endif
 }
 
+bool too_long_for_the_system(const std::filesystem::path& path) {
+#ifdef _WIN32
+  // Windows takes a path of fewer than 260 characters (MAX_PATH) whose names have at most 255, and
+  // says so only by failing the open.
+  if (path.native().size() >= 260) return true;
+  for (const std::filesystem::path& step : path) {
+    if (step.native().size() > 255) return true;
+  }
+  return false;
+#else
+  // The system looks the path up and says whether it is too long, whether the file exists or not.
+  std::error_code ec;
+  (void)std::filesystem::symlink_status(path, ec);
+  return ec == std::errc::filename_too_long;
+#endif
+}
+
 }  // namespace tobrin

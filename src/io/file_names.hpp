@@ -51,4 +51,7 @@ std::filesystem::path reached_file(const std::filesystem::path& path);
 // Whether an absolute path names the null device, which takes whatever is written to it.
 bool is_null_device(const std::filesystem::path& path);
 
+// Whether the system refuses an absolute path as too long, as a whole or in one of its names.
+bool too_long_for_the_system(const std::filesystem::path& path);
+
 }  // namespace tobrin

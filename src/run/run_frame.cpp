@@ -97,15 +97,6 @@ bool takes_a_file(const fs::path& p) {
   return !fs::exists(st) || fs::is_regular_file(st) || is_null_device(p);
 }
 
-// Whether the system refuses the path as too long, as a whole or in one of its names. A name the
-// system cannot even look up is refused here, before the run opens anything, rather than when the
-// file is opened, after others have been written.
-bool too_long(const fs::path& p) {
-  std::error_code ec;
-  (void)fs::symlink_status(p, ec);
-  return ec == std::errc::filename_too_long;
-}
-
 // Every file of the run is a file of its own and one that the run can use, checked before any
 // file is opened, so that nothing is created, overwritten or waited for: an output written over
 // the input data file or over "NAMES.dat" would destroy them before they are read, two outputs in
@@ -120,7 +111,9 @@ void check_named_files(Engine& e) {
     const Text<kNameLength>& name = name_of(e, f.line);
     if (name.blank()) continue;
     paths[i] = io.resolve(name.trimmed());
-    if (too_long(paths[i])) name_too_long(io, f);
+    // Refused here, before the run opens anything, rather than when the file is opened, after
+    // others have been written.
+    if (too_long_for_the_system(paths[i])) name_too_long(io, f);
     if (!takes_a_file(paths[i])) {
       fatal_input(io.names_line(f.line) + ": the " + f.what + " " +
                   quoted(paths[i].lexically_normal()) + " is not a regular file");
