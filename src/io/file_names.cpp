@@ -10,6 +10,7 @@
 // above it, as it never climbs above the root of a drive.
 #include "io/file_names.hpp"
 
+#include <system_error>
 #include <vector>
 
 #ifndef _WIN32

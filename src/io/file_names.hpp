@@ -1,7 +1,9 @@
 // File names as "NAMES.dat" gives them: UTF-8 text (plain ASCII is the same in every code page),
-// taken relative to the directory of the run unless absolute. Two services: the name as a path
-// the file system opens, and the split of a name into the drive, directory, base name and
-// extension that the problem heading shows.
+// taken relative to the directory of the run unless absolute. Three services: the name as a path
+// the file system opens; the split of a name into the drive, directory, base name and extension
+// that the problem heading shows; and what the file system makes of a path before any file is
+// opened (the file it reaches through links, whether it is the null device, whether it is too
+// long for the system).
 //
 // The split is worked on the text of the names alone, in the form of one file system or the
 // other, so the Windows form is exercised on every build: on Windows a name may carry a drive
