@@ -2,10 +2,10 @@
 // inner entry point on a fresh aggregate of records in a fresh directory beside a standard
 // "NAMES.dat". Every run must end as a run ends for its input: a normal end, an early end, a stop
 // or a fatal input error. A fault is anything else: an internal error (an index check fired), a
-// crash, a hang, a sanitizer report, a file written anywhere but the files that "NAMES.dat" names,
-// an input data file changed by its run, or a value printed as NaN or infinity in the report, the
-// iteration log, the plot output file or either scratch file (the p-y curve file and the pressure
-// table file, which the run reads back).
+// file that could not be written, a crash, a hang, a sanitizer report, a file written anywhere but
+// the files that "NAMES.dat" names, an input data file changed by its run, or a value printed as
+// NaN or infinity in the report, the iteration log, the plot output file or either scratch file
+// (the p-y curve file and the pressure table file, which the run reads back).
 #include <unistd.h>
 
 #include <cstddef>
@@ -107,6 +107,9 @@ void check_outcome(const Outcome& o) {
     case OutcomeKind::Stop:
     case OutcomeKind::FatalInput:
       return;
+    case OutcomeKind::FatalFile:
+      // The folder of the runs has room: a file that could not be written is a fault of the run.
+      fault("file error: " + o.message);
     case OutcomeKind::InternalError:
       fault("internal error: " + o.message);
   }

@@ -15,8 +15,8 @@ const char* const kUsage =
     "and the input data file it names, writing the report, the iteration log and the plot file.\n"
     "Exit status: 0 after a normal end (input errors are reported in the output file),\n"
     "1, 2 or 4 after a stop with that code, 5 after a stop without a code (a stop cuts the\n"
-    "report short, without END OF ANALYSIS), 2 after a fatal input error (reported on\n"
-    "standard error) or a wrong command line, 3 after an internal error.\n";
+    "report short, without END OF ANALYSIS), 2 after a fatal input error or a file that cannot\n"
+    "be written (reported on standard error) or a wrong command line, 3 after an internal error.\n";
 
 bool is_help(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
 

@@ -9,8 +9,9 @@
  * host process, with the report cut short (no "END OF ANALYSIS"), and this exit status:
  *   1  a stop with code 1: the free height of the wall not within the soil layers, or a strength
  *      look-up below them;
- *   2  a stop with code 2: the soil layers split into more than 21; or a fatal input error,
- *      reported on the error stream;
+ *   2  a stop with code 2: the soil layers split into more than 21; a fatal input error; or a
+ *      file of the run that cannot be written, cut or closed (a full disk); both reported on
+ *      the error stream;
  *   3  an internal error of the engine, reported on the error stream and in the report;
  *   4  a stop with code 4: a unit-weight look-up below the soil layers;
  *   5  a stop without a stop code: a friction-angle or modulus look-up below the soil layers, or

@@ -3,6 +3,10 @@
 // 0 the console). An output unit builds its current line field by field; a statement that writes
 // a line ends it. Ended lines are gathered and written to the file in blocks (the console's line
 // by line). An input unit hands out whole lines and counts them for error reports.
+//
+// Every write, cut and close of a file is checked: a file left short or stale would be read as
+// a complete report, or read back as a table of an earlier problem. The first failure ends the run
+// as a fatal file error naming the file and the system's reason; the console is not checked.
 #pragma once
 
 #include <cstdio>
@@ -17,6 +21,18 @@ namespace tobrin {
 // once, and the fields it laid out last (io/format.cpp).
 class StatementCache;
 
+// The three calls by which a text unit reaches its file, each as the C library makes it (a
+// shortfall, or -1, with the reason in errno). A test gives a unit calls of its own to make a
+// write, a cut or a close fail as a full or failing disk makes them fail.
+struct FileCalls {
+  size_t (*write)(const char* data, size_t size, std::FILE* file);
+  int (*cut)(std::FILE* file, long long length);  // to its first `length` characters
+  int (*close)(std::FILE* file);
+};
+
+// The calls of the C library and the system.
+const FileCalls& system_file_calls();
+
 class TextUnit {
  public:
   TextUnit() = default;
@@ -25,22 +41,34 @@ class TextUnit {
   ~TextUnit();
 
   // Opens the file for writing from its beginning (an existing file is rewritten, a missing one
-  // created). Returns false when the file cannot be opened; the unit then stays closed.
-  bool open_write(const std::filesystem::path& path);
+  // created). Returns false when the file cannot be opened; the unit then stays closed. `what`
+  // names the file in the report of a failed write ("output file").
+  bool open_write(const std::filesystem::path& path, std::string_view what = "file");
   // The same for a scratch file, written again and again in one run: an existing regular file is
   // written over from its beginning and cut to what was written when the unit is closed, which
   // leaves the same file as open_write does. (Cutting a file to nothing when it is opened makes
   // some file systems write its old blocks to the disk before the close returns.)
-  bool open_rewrite(const std::filesystem::path& path);
+  bool open_rewrite(const std::filesystem::path& path, std::string_view what = "file");
   // Makes the unit the console (the host process's error stream).
   void open_console();
   bool is_open() const { return file_ != nullptr; }
+  // Writes what the unit holds, cuts a rewritten file and closes it; never ends the run (it runs
+  // as the run ends, however it ends). A failure is kept in failure().
   void close();
+  // close, then a fatal file error if any write, cut or close of the file failed.
+  void close_checked();
   void flush();
+  // The report of the first write, cut or close of the file that failed since it was opened (the
+  // file, the call and the system's reason); empty while none has. A unit that failed writes
+  // nothing more, and every line ended on it ends the run again.
+  const std::string& failure() const { return failure_; }
+  // The calls the unit reaches its files by, from the next write on (the system's until then).
+  void use_file_calls(const FileCalls& calls) { calls_ = &calls; }
 
   // Appends text to the current line without ending it.
   void put(std::string_view text);
-  // Ends the current line (an empty line when nothing was put).
+  // Ends the current line (an empty line when nothing was put). A write of the ended lines that
+  // fails is a fatal file error.
   void end_line();
   // put + end_line.
   void line(std::string_view text) {
@@ -76,12 +104,15 @@ class TextUnit {
   std::shared_ptr<StatementCache>& statement_cache() { return statement_cache_; }
 
  private:
-  // Writes the ended lines held to the file.
+  // Writes the ended lines held to the file; a write that falls short is kept as the failure.
   void write_out();
-  // Makes the file unbuffered and the text room for a block.
-  void start_blocks();
+  // Makes the file unbuffered and the text room for a block, and names the file for failures.
+  void start_blocks(const std::filesystem::path& path, std::string_view what);
+  // Keeps the first failure: the file, what failed and the reason that errno gives.
+  void note_failure(const char* call);
 
   std::FILE* file_ = nullptr;
+  const FileCalls* calls_ = &system_file_calls();
   bool console_ = false;
   bool pending_ = false;
   bool cut_at_close_ = false;  // opened by open_rewrite
@@ -93,13 +124,17 @@ class TextUnit {
   // the size it has reached.
   size_t block_ = 1 << 14;
   long long written_ = 0;  // characters written to the file since it was opened
+  std::string label_;      // the file in failure reports: "output file '/work/deck.out'"
+  std::string failure_;
   std::shared_ptr<StatementCache> statement_cache_;
 };
 
 // A text file read line by line.
 class InputUnit {
  public:
-  enum class Status { Ok, End, Error };
+  // Error: the line holds a NUL byte (a binary file) or the stream failed. TooLong: the line
+  // runs on beyond kMaxLineLength characters.
+  enum class Status { Ok, End, Error, TooLong };
 
   InputUnit() = default;
   InputUnit(const InputUnit&) = delete;
@@ -111,8 +146,10 @@ class InputUnit {
   bool is_open() const { return file_ != nullptr; }
   void close();
 
-  // Reads the next line without its line end (a trailing carriage return is dropped too).
-  // Status Error: the line holds a NUL byte (a binary file) or the stream failed.
+  // Reads the next line without its line end (a trailing carriage return is dropped too). A line
+  // that is refused (Error, TooLong) is read no further than its first NUL byte or its first
+  // kMaxLineLength characters, and counts as a line; nothing after it is read: every read after
+  // it is refused alike.
   Status next_line(std::string& line);
   // Number of the last line handed out (1 for the first).
   int line_number() const { return line_number_; }
@@ -127,9 +164,12 @@ class InputUnit {
   bool fill();
   // Where the first NUL byte of the block lies at or after `from`; the end of the block if none.
   size_t nul_from(size_t from) const;
+  // Counts the refused line and keeps the unit refused.
+  Status refuse(Status status);
 
   std::FILE* file_ = nullptr;
   int line_number_ = 0;
+  Status refused_ = Status::Ok;  // Error or TooLong once a line is refused
   std::string label_;
   std::filesystem::path path_;
   std::string line_buffer_;
@@ -139,5 +179,9 @@ class InputUnit {
   size_t block_end_ = 0;
   size_t nul_pos_ = 0;  // the first NUL byte of the block at or after block_pos_, or block_end_
 };
+
+// What an error report says of a refused line (status Error or TooLong): "line cannot be read as
+// text", "line longer than 1048576 characters".
+std::string refused_line(InputUnit::Status status);
 
 }  // namespace tobrin

@@ -10,7 +10,12 @@
 // above it, as it never climbs above the root of a drive.
 #include "io/file_names.hpp"
 
+#include <system_error>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "io/edit_list.hpp"
 #include "shared/outcome.hpp"
@@ -136,6 +141,18 @@ std::string normal_name(std::string_view s, NameForm form) {
   return out;
 }
 
+// The real path of a folder: the part that exists resolved by the file system, the rest, which
+// no link can lie in, made normal as written.
+std::filesystem::path real_folder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::path real = std::filesystem::weakly_canonical(folder, ec);
+  return ec ? folder.lexically_normal() : real;
+}
+
+// Links followed from one name before the chain counts as a loop, as the system counts them
+// (SYMLOOP_MAX on Linux); the open of such a name fails.
+constexpr int kMaxLinksFollowed = 40;
+
 }  // namespace
 
 SplitName split_file_name(std::string_view dir, std::string_view name, NameForm form) {
@@ -160,6 +177,58 @@ std::filesystem::path path_of_name(std::string_view name) {
   } catch (const std::filesystem::filesystem_error&) {
     fatal_input("file name '" + std::string(name) + "': not UTF-8 text");
   }
+}
+
+std::filesystem::path reached_file(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  fs::path p = path;
+  for (int link = 0; link <= kMaxLinksFollowed; ++link) {
+    const fs::path name = p.filename();
+    // A name that ends in a separator, "." or ".." names a folder, whose real path is its own.
+    if (name.empty() || name == "." || name == "..") return real_folder(p);
+    const fs::path file = real_folder(p.parent_path()) / name;
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec))) return file;
+    const fs::path target = fs::read_symlink(file, ec);
+    if (ec) return file;
+    p = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return p;
+}
+
+bool is_null_device(const std::filesystem::path& path) {
+#ifdef _WIN32
+  // Windows reserves the name NUL, with any extension, in every folder for the null device.
+  std::wstring stem = path.stem().wstring();
+  for (wchar_t& c : stem) {
+    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+  }
+  return stem == L"NUL";
+#else
+  // The file itself, whatever its name: a link to the null device, or another node of it. (The
+  // library's file comparison does not compare devices.)
+  struct stat file {};
+  struct stat null {};
+  return ::stat(path.c_str(), &file) == 0 && ::stat("/dev/null", &null) == 0 &&
+         S_ISCHR(file.st_mode) && file.st_rdev == null.st_rdev;
+#endif
+}
+
+bool too_long_for_the_system(const std::filesystem::path& path) {
+#ifdef _WIN32
+  // Windows takes a path of fewer than 260 characters (MAX_PATH) whose names have at most 255, and
+  // says so only by failing the open.
+  if (path.native().size() >= 260) return true;
+  for (const std::filesystem::path& step : path) {
+    if (step.native().size() > 255) return true;
+  }
+  return false;
+#else
+  // The system looks the path up and says whether it is too long, whether the file exists or not.
+  std::error_code ec;
+  (void)std::filesystem::symlink_status(path, ec);
+  return ec == std::errc::filename_too_long;
+#endif
 }
 
 }  // namespace tobrin

@@ -1,7 +1,9 @@
 // File names as "NAMES.dat" gives them: UTF-8 text (plain ASCII is the same in every code page),
-// taken relative to the directory of the run unless absolute. Two services: the name as a path
-// the file system opens, and the split of a name into the drive, directory, base name and
-// extension that the problem heading shows.
+// taken relative to the directory of the run unless absolute. Three services: the name as a path
+// the file system opens; the split of a name into the drive, directory, base name and extension
+// that the problem heading shows; and what the file system makes of a path before any file is
+// opened (the file it reaches through links, whether it is the null device, whether it is too
+// long for the system).
 //
 // The split is worked on the text of the names alone, in the form of one file system or the
 // other, so the Windows form is exercised on every build: on Windows a name may carry a drive
@@ -40,5 +42,18 @@ std::string quoted(const std::filesystem::path& p);
 // The name as a path of the file system. On Windows the UTF-8 text becomes the wide name that
 // files are opened by; a name that is not UTF-8 is a fatal input error.
 std::filesystem::path path_of_name(std::string_view name);
+
+// The file that an absolute path reaches, as the file system resolves it: the real path of the
+// folder that holds it (every symbolic link and "." or ".." step of the folders resolved) and its
+// own name, a symbolic link of that name followed to its target, whether the file exists or not
+// (a link to a file not yet written reaches the file its target names). Two paths that reach one
+// file this way, or that name one existing file (a hard link), are one file.
+std::filesystem::path reached_file(const std::filesystem::path& path);
+
+// Whether an absolute path names the null device, which takes whatever is written to it.
+bool is_null_device(const std::filesystem::path& path);
+
+// Whether the system refuses an absolute path as too long, as a whole or in one of its names.
+bool too_long_for_the_system(const std::filesystem::path& path);
 
 }  // namespace tobrin

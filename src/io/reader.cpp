@@ -262,7 +262,7 @@ class Cursor {
     pos_ = 0;
     started_ = true;
     if (status == InputUnit::Status::End) fail_at(unit_.line_number() + 1, item, at_end_of_file);
-    if (status == InputUnit::Status::Error) fail(item, "line cannot be read as text");
+    if (status != InputUnit::Status::Ok) fail(item, refused_line(status));
   }
 
  private:
@@ -551,9 +551,9 @@ std::string Reader::read_line(int length) {
     fatal_input(unit_.label() + ", line " + std::to_string(unit_.line_number() + 1) +
                 ": end of file");
   }
-  if (status == InputUnit::Status::Error) {
-    fatal_input(unit_.label() + ", line " + std::to_string(unit_.line_number()) +
-                ": line cannot be read as text");
+  if (status != InputUnit::Status::Ok) {
+    fatal_input(unit_.label() + ", line " + std::to_string(unit_.line_number()) + ": " +
+                refused_line(status));
   }
   line.resize(static_cast<size_t>(length), ' ');
   return line;

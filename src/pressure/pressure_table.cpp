@@ -37,9 +37,10 @@ bool is_apparent(I32 option) {
 
 void open_table_file(Engine& e) {
   Channels& io = *e.io;
-  const std::filesystem::path p = io.resolve(e.SCRNAME.EPFILE.trimmed());
+  const std::filesystem::path p =
+      io.named_file(e.SCRNAME.EPFILE.trimmed(), kPressureFileLine, "pressure table file");
   std::error_code ec;
-  if (std::filesystem::is_directory(p, ec) || !io.out2.open_rewrite(p)) {
+  if (std::filesystem::is_directory(p, ec) || !io.out2.open_rewrite(p, "pressure table file")) {
     fatal_input("pressure table file '" + p.string() + "': cannot be opened for writing");
   }
 }
@@ -207,7 +208,7 @@ void EPTABLE(Engine& e) {
   int last = 0;
   const LayerSums sums = layered_rows(e, shape.above + 2, layered_file, last);
   if (!layered_file) apparent_diagram(e, sums, last);
-  e.io->out2.close();
+  e.io->out2.close_checked();
 }
 
 }  // namespace tobrin

@@ -15,12 +15,38 @@ namespace tobrin {
 
 namespace {
 
-// A fault of the engine itself: its message ends the report and goes to the console.
-Outcome internal_fault(Channels& io, std::string message) {
-  if (io.out6.is_open()) error_end_message(io.out6, message);
+// The message of a fault ends the report, where the report can still take it. A report that
+// fails to take it has nothing more to give: the run ends on the fault, as it would without a
+// report.
+void end_report_with(Channels& io, std::string_view message) {
+  if (!io.out6.is_open() || !io.out6.failure().empty()) return;
+  try {
+    error_end_message(io.out6, message);
+  } catch (const RunEnd&) {
+  }
+}
+
+// A fault of the engine itself (InternalError), or a file that could not be written (FatalFile):
+// its message ends the report and goes to the console.
+Outcome fault(Channels& io, OutcomeKind kind, std::string message) {
+  end_report_with(io, message);
   io.console.line(message);
   io.close_files();
-  return Outcome{OutcomeKind::InternalError, 0, std::move(message)};
+  return Outcome{kind, 0, std::move(message)};
+}
+
+Outcome internal_fault(Channels& io, std::string message) {
+  return fault(io, OutcomeKind::InternalError, std::move(message));
+}
+
+// A stop ends the run where it stands: its files are closed as they are, and a file that fails to
+// take what was written to it makes the stop a fatal file error.
+Outcome stop_end(Channels& io, const Outcome& stop) {
+  std::string failure = io.close_all_but_report();
+  if (!failure.empty()) return fault(io, OutcomeKind::FatalFile, std::move(failure));
+  io.out6.close();
+  if (!io.out6.failure().empty()) return fault(io, OutcomeKind::FatalFile, io.out6.failure());
+  return stop;
 }
 
 }  // namespace
@@ -46,7 +72,7 @@ Outcome run_analysis(Engine& e, const RunOptions& options) {
     WALLMAIN(e, clock);
     return Outcome{};
   } catch (const RunEnd& end) {
-    const Outcome& o = end.outcome();
+    Outcome o = end.outcome();
     switch (o.kind) {
       case OutcomeKind::Normal:
       case OutcomeKind::EarlyEnd:
@@ -55,11 +81,12 @@ Outcome run_analysis(Engine& e, const RunOptions& options) {
         io.console.line(o.message);
         io.close_files();
         break;
+      case OutcomeKind::FatalFile:
       case OutcomeKind::InternalError:
-        internal_fault(io, o.message);
+        o = fault(io, o.kind, o.message);
         break;
       case OutcomeKind::Stop:
-        io.close_files();
+        o = stop_end(io, o);
         break;
     }
     io.console.flush();
@@ -78,6 +105,7 @@ int exit_status(const Outcome& outcome) {
     case OutcomeKind::Stop:
       return outcome.code == 0 ? kStopWithoutCodeStatus : outcome.code;
     case OutcomeKind::FatalInput:
+    case OutcomeKind::FatalFile:
       return 2;
     case OutcomeKind::InternalError:
       return 3;

@@ -33,7 +33,7 @@ inline constexpr int kStopWithoutCodeStatus = 5;
 
 // The exit status of the host process after a run that ended so: 0 after a normal or an early
 // end, the stop code after a stop with a code (1, 2 or 4), 5 after a stop without one, 2 after a
-// fatal input error, 3 after an internal error.
+// fatal input error or a file that could not be written, 3 after an internal error.
 int exit_status(const Outcome& outcome);
 
 // Whether a run that ended so ends the host process (a stop or a fatal error) rather than

@@ -103,8 +103,17 @@ inline constexpr int kMaxPressureRows = 50000;
 // Columns of the pressure table, numbered 1 to 25 as the pressure table file writes them.
 inline constexpr int kPressureColumns = 25;
 
-// File names of "NAMES.dat"; a longer line is cut to this length.
-inline constexpr int kNameLength = 255;
+// File names of "NAMES.dat" (lines 7 to 13): the longest path that Linux takes
+// (PATH_MAX, 4096 with its closing NUL; Windows takes fewer). A longer name of a file (lines 8 to
+// 13) names no file that any system opens, and is refused rather than cut, which would write
+// another file than the one named; the display path of line 7 is only shown, and is cut.
+inline constexpr int kNameLength = 4096;
+// Characters of one line of a file the run reads (the input data file, "NAMES.dat", a scratch file
+// read back), before its line end. Deck records run to a few hundred characters and scratch records
+// to 170; a title of 100000 characters, as a paste gone astray makes one, still reads (its first 70
+// are the title). A longer line, and a file without line ends (a binary file, a device of endless
+// zeros), is refused as soon as this much of the line is read, so that no read holds more.
+inline constexpr int kMaxLineLength = 1 << 20;
 // Problem title: the first 70 characters of the title line, read and shown in the heading, kept in
 // a field of 80 whose last ten stay blank.
 inline constexpr int kTitleChars = 70;
@@ -114,6 +123,7 @@ static_assert(kMaxIncrements + 3 == kStationHi, "station n+3 must be the last sl
 static_assert(kPlotStations >= kMaxIncrements + 1, "plot results hold every station 0..n");
 static_assert(kMaxSpecPoints <= kMaxIncrements, "every specified point can have its own station");
 static_assert(kTitleChars < kTitleLength, "the title field keeps blanks after the title");
+static_assert(kMaxLineLength > kNameLength, "a line of \"NAMES.dat\" holds every name it may give");
 static_assert(kMaxPressureRows >= kSpecPressureRows,
               "a generated table holds what a specified one holds");
 

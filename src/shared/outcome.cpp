@@ -8,6 +8,9 @@ void stop_run(int code) { throw RunEnd(Outcome{OutcomeKind::Stop, code, {}}); }
 void fatal_input(std::string message) {
   throw RunEnd(Outcome{OutcomeKind::FatalInput, 0, std::move(message)});
 }
+void fatal_file(std::string message) {
+  throw RunEnd(Outcome{OutcomeKind::FatalFile, 0, std::move(message)});
+}
 void internal_error(std::string message) {
   throw RunEnd(Outcome{OutcomeKind::InternalError, 0, std::move(message)});
 }

@@ -27,9 +27,10 @@ namespace {
 constexpr double kDefaultCycles = 100;  // cycles of a cyclic loading given without a count
 
 void open_curve_file(Engine& e) {
-  std::filesystem::path p = e.io->resolve(e.SCRNAME.PYFILE.trimmed());
+  const std::filesystem::path p =
+      e.io->named_file(e.SCRNAME.PYFILE.trimmed(), kCurveFileLine, "p-y curve file");
   std::error_code ec;
-  if (e.SCRNAME.PYFILE.blank() || std::filesystem::is_directory(p, ec) || !e.io->out9.open_rewrite(p)) {
+  if (std::filesystem::is_directory(p, ec) || !e.io->out9.open_rewrite(p, "p-y curve file")) {
     fatal_input("p-y curve file '" + p.string() + "': cannot be opened for writing");
   }
 }
@@ -89,7 +90,7 @@ void SOILIN(Engine& e) {
   assign_nodes(e);
   CURVGEN(e, 1);
   e.PYCTRL.KPYOP = 0;
-  e.io->out9.close();
+  e.io->out9.close_checked();
 }
 
 }  // namespace tobrin

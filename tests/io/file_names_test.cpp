@@ -1,12 +1,15 @@
 // The split of file names for the problem heading. The POSIX form is checked against the file
 // system library's own resolution and normalisation, over every name of up to four steps drawn
 // from plain names, points, empty steps and "..", against several directories; the Windows form
-// (drives, shares, both separators) against a table of names as Windows resolves them.
+// (drives, shares, both separators) against a table of names as Windows resolves them. The file
+// that a name reaches through links of folders and of files, and the null device.
 #include "io/file_names.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include "support/run_fixture.hpp"
 #include <string>
 #include <vector>
 
@@ -110,6 +113,55 @@ TEST(FileNames, BackslashIsPartOfAPosixName) {
                {"", "/walls/", "sub\\deck", ".dat"});
   expect_split(split_file_name("/walls", "C:deck.dat", NameForm::Posix),
                {"", "/walls/", "C:deck", ".dat"});
+}
+
+// Names through linked folders and linked files reach the file the system would open, whether it
+// exists yet or not; a loop of links ends.
+TEST(FileNames, ReachedFileFollowsTheLinksOfFoldersAndFiles) {
+  namespace fs = std::filesystem;
+  testing::TempDir temp;
+  const fs::path dir = fs::canonical(temp.path());
+  fs::create_directories(dir / "deep" / "er");
+  temp.write("deck.out", "");
+  fs::create_directory_symlink(".", dir / "here");
+  fs::create_directory_symlink("deep/er", dir / "inner");
+  fs::create_symlink("deck.out", dir / "report.lnk");
+  fs::create_symlink("later.log", dir / "dangling.lnk");
+  fs::create_symlink("here/dangling.lnk", dir / "chain.lnk");
+  fs::create_symlink("loop.b", dir / "loop.a");
+  fs::create_symlink("loop.a", dir / "loop.b");
+  struct Case {
+    const char* name;   // from the directory
+    fs::path reached;   // from the directory
+  };
+  const Case cases[] = {
+      {"deck.out", "deck.out"},
+      {"here/deck.out", "deck.out"},
+      {"here/here/./missing.log", "missing.log"},
+      {"report.lnk", "deck.out"},
+      {"dangling.lnk", "later.log"},
+      {"chain.lnk", "later.log"},
+      {"inner/../x.log", "deep/x.log"},  // ".." after a link climbs from the link's target
+      {"no/such/../folder.log", "no/folder.log"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(reached_file(dir / c.name), (dir / c.reached).lexically_normal());
+  }
+  EXPECT_EQ(reached_file(dir / "here/"), dir);  // a folder is its real path
+  EXPECT_EQ(reached_file(dir / "loop.a").parent_path(), dir);
+}
+
+TEST(FileNames, NullDevice) {
+  if (!std::filesystem::exists("/dev/null")) GTEST_SKIP() << "no /dev/null";
+  testing::TempDir temp;
+  temp.write("plain.txt", "");
+  std::filesystem::create_symlink("/dev/null", temp.path() / "null.lnk");
+  EXPECT_TRUE(is_null_device("/dev/null"));
+  EXPECT_TRUE(is_null_device(temp.path() / "null.lnk"));
+  EXPECT_FALSE(is_null_device("/dev/zero"));
+  EXPECT_FALSE(is_null_device(temp.path() / "plain.txt"));
+  EXPECT_FALSE(is_null_device(temp.path() / "missing.txt"));
 }
 
 }  // namespace

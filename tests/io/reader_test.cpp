@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "io/channel.hpp"
+#include "shared/limits.hpp"
 #include "shared/outcome.hpp"
 #include "support/run_fixture.hpp"
 
@@ -234,6 +235,23 @@ TEST(Reader, LinesOfAHundredThousandCharacters) {
   EXPECT_EQ(r, 2.5);
   EXPECT_EQ(t.str(), letters.substr(0, 70));
   EXPECT_EQ(reader.read_line(100'000), letters);
+}
+
+// A line of the capacity reads; one character more is refused, for a read of values and for a
+// title alike, naming the line.
+TEST(Reader, LinesBeyondTheirCapacityAreRefused) {
+  const std::string at_capacity = std::string(kMaxLineLength - 1, ' ') + "7";
+  run_cases({
+      {at_capacity + "\n", "I", "7 | (end of file)"},
+      {"1\n " + at_capacity + "\n", "II", "line 2, item 2: line longer than 1048576 characters"},
+  });
+  Deck deck(" " + at_capacity + "\n");
+  try {
+    Reader(deck.unit).read_line(70);
+    ADD_FAILURE() << "no error for a line beyond the capacity";
+  } catch (const RunEnd& end) {
+    EXPECT_EQ(end.outcome().message, std::string(kLabel) + ", line 1: line longer than 1048576 characters");
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "run/decks.hpp"
+#include "shared/limits.hpp"
 #include "support/run_fixture.hpp"
 
 namespace tobrin {
@@ -795,6 +796,24 @@ std::vector<Case> cases() {
        K::Normal, ""},
       {"ValueOf100000Digits", [] { return solution_deck(2, std::string(100000, '9')); },
        K::FatalInput, "line 3"},
+      // Lines held no longer than their capacity: a title of the capacity reads, one character
+      // more is refused, and a file of NUL bytes without a line end is refused at its first byte.
+      {"TitleAtTheLineCapacity",
+       [] {
+         DeckProblem p;
+         p.title = std::string(kMaxLineLength, 'W');
+         return deck_of(p);
+       },
+       K::Normal, ""},
+      {"TitleBeyondTheLineCapacity",
+       [] {
+         DeckProblem p;
+         p.title = std::string(kMaxLineLength + 1, 'W');
+         return deck_of(p);
+       },
+       K::FatalInput, "line 1: line longer than 1048576 characters"},
+      {"NulBytesWithoutALineEnd", [] { return std::string(8 << 20, '\0'); }, K::FatalInput,
+       "line 1: line cannot be read as text"},
       // Unusable names in "NAMES.dat".
       {"OutputFileIsADirectory", [] { return deck_of(DeckProblem{}); }, K::FatalInput,
        "output file", names_with(9, ".")},
