@@ -99,7 +99,7 @@ void EQVDEPTH(Engine& e, I32 L);
 // The multipliers at z, the depth below the top of input layer 1 (XEXC - XREF + node depth).
 double PMULT(const Engine& e, double z);     // p-multiplier: row factor and/or P-FACTOR table
 double YMULT(const Engine& e, double z);     // y-multiplier: Y-FACTOR table, else 1
-double PMULTROW(const Engine& e, double z);  // row factor alone; 1 when a factor table is given
+double PMULTROW(const Engine& e, double z);  // row factor that PMULT carries: 1 when a table overwrites it
 
 // The wall-width models. With the transition option (KTRANS = 1) the ratio WA/WP selects the
 // continuous wall (w = 0) below RTLOW, the transition from RTLOW, the group pile (w = 1) from
