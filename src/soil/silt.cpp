@@ -1,8 +1,9 @@
 // SILTCRV: the p-y curves of a silt layer, a soil with both cohesion c and friction. The
 // frictional resistance is the sand model's (wedge or flow around, or the passive pressure of a
 // continuous wall with 10 degrees of wall friction); a cohesive resistance of the soft-clay kind
-// joins it at the peak of the parabola, pm = 1.5 ps + Puc, but not in the ultimate resistance
-// pu = A ps, so that a cohesive silt softens after its peak. Where the initial line k z meets the
+// joins it at the peak of the parabola, pm = B ps + Puc, but not in the ultimate resistance
+// pu = A ps, so that a cohesive silt softens after its peak. B and A are the sand's coefficients,
+// so that a silt whose cohesion vanishes has the curve of the sand of the same soil. Where the initial line k z meets the
 // rest of the curve decides between three shapes: the parabola (shape 1), an initial line that
 // meets the straight segment (shape 2) or one that reaches pu before yu (shape 3). The cohesion
 // reduces the active-pressure shift by 2 c sqrt(Ka) b. Every layer, the first included, takes
@@ -56,8 +57,7 @@ double default_modulus(const Engine& e, double phi, double c, double gamma) {
   return cohesive + (unit == 1 ? kEnglish[wet][band] : kSi[wet][band]);
 }
 
-// One side of a node: A and B are taken at the depth z (B printed only); pu is A ps' and pm the
-// peak 1.5 ps' + Puc.
+// One side of a node: A and B are taken at the depth z; pu is A ps' and pm the peak B ps' + Puc.
 struct SiltSide : GranularSide {
   bool continuous_table = false;  // the table with RDIAM (transition option, wall or transition)
   double puc = 0, psf = 0;  // cohesive resistance Puc and frictional resistance ps', force / length
@@ -254,7 +254,7 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   s.A = ABCOEF(e, s.z, is_static ? AbColumn::AStatic : AbColumn::ACyclic);
   s.B = ABCOEF(e, s.z, is_static ? AbColumn::BStatic : AbColumn::BCyclic);
   s.pu = s.A * s.psf;
-  s.pm = 1.5 * s.psf + s.puc;
+  s.pm = s.B * s.psf + s.puc;
   scale_default_modulus(e, carry.k_scaled, carry.k, s);
   if (side == 1) add_to_integral(e, L, k, x, s.pu, carry.integral);
   return s;

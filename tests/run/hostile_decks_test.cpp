@@ -594,7 +594,7 @@ std::vector<Case> cases() {
       {"SoftClayOfHugeStrength", [] { return layers_deck("1", "0.07 1.0E300 0.0 0.01 100.0 0.0"); },
        K::EarlyEnd, kCurveNotFinite},
       {"SiltWithoutUnitWeight", [] { return layers_deck("6", "0.0 10.0 30.0 0.01 100.0 50.0"); },
-       K::EarlyEnd, kCurveNotFinite},
+       K::Normal, ""},
       {"WeakRockWithoutStrainFactor", [] { return layers_deck("8", "0.07 0.0 0.0 0.0 0.0 0.0"); },
        K::EarlyEnd, kCurveNotFinite},
       // Soil values outside their physical range: refused, naming the input, only where the
