@@ -49,7 +49,8 @@ TEST(ClaySoft, CyclicPointsAboveAndBelowTheCriticalDepth) {
   expect_points_near(run, kPointTolerance, {{11, 0.720, 168.376},   // 2.4 y50: the cube-root law
                       {12, 0.960, 178.676},   // pc + (0.96 - 0.9)(pr - pc)/3.6
                       {16, 2.400, 120.629},
-                      {17, 2.880, 101.280},
+                      {17, 4.500, 35.977},    // 15 y50: the residual pr, reached
+                      {33, 2.400, 388.800},   // below the critical depth: 9.6 y50 on the plateau
                       {28, 0.720, 361.494},
                       {29, 0.960, 388.800},
                       {34, 2.880, 388.800}});
@@ -201,7 +202,7 @@ TEST(ClaySoft, NoStrengthTakesTheWidthAsCriticalDepth) {
   run.engine().PYCTRL.KSTAT = 0;
   ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
   const double pc = 0.7200000286102295 * 2.88;
-  expect_points_near(run, kPointTolerance, {{17, 2.880, pc + 1.98 * (pc / 2 - pc) / 3.6}});
+  expect_points_near(run, kPointTolerance, {{17, 4.500, pc / 2}});  // the residual at 15 y50
 }
 
 // A y-multiplier of 0 puts every point at y' = 0: after each point from the second on, the

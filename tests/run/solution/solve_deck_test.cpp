@@ -18,27 +18,10 @@ namespace {
 using testing::contains_lines;
 
 using testing::fixture;
+using testing::station_rows;
 
 constexpr double kP = 1000, kL = 480, kH = 12, kEI = 184.2 * 29000000.0;
 constexpr int kN = 40;
-
-// Fields of the station rows 0..n of the station table: x, deflection, slope, moment, shear, soil
-// reaction, net force, EI.
-std::vector<std::vector<double>> station_rows(const std::vector<std::string>& lines) {
-  std::vector<std::vector<double>> rows;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind("   ------    ----", 0) != 0) continue;
-    for (size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) {
-      std::istringstream in(lines[j]);
-      int station;
-      in >> station;
-      std::vector<double> f(8);
-      for (double& v : f) in >> v;
-      rows.push_back(f);
-    }
-  }
-  return rows;
-}
 
 // Head deflection P L^3 / 3EI less 3/4 of an increment over the length; head slope from the same
 // discrete solution; the foot station halfway through the reaction couple -P (L - h).
