@@ -3,9 +3,10 @@
 // continuous wall with 10 degrees of wall friction); a cohesive resistance of the soft-clay kind
 // joins it at the peak of the parabola, pm = B ps + Puc, but not in the ultimate resistance
 // pu = A ps, so that a cohesive silt softens after its peak. B and A are the sand's coefficients,
-// so that a silt whose cohesion vanishes has the curve of the sand of the same soil. Where the initial line k z meets the
-// rest of the curve decides between three shapes: the parabola (shape 1), an initial line that
-// meets the straight segment (shape 2) or one that reaches pu before yu (shape 3). The cohesion
+// so that a silt whose cohesion vanishes has the curve of the sand of the same soil. Where the
+// initial line k z meets the rest of the curve decides between three shapes: the parabola (shape
+// 1), an initial line that meets the straight segment (shape 2) or one that reaches pu before yu
+// (shape 3). The cohesion
 // reduces the active-pressure shift by 2 c sqrt(Ka) b. Every layer, the first included, takes
 // its depth in the resistance formulas from the equivalent depth of the layers above.
 #include <algorithm>
@@ -25,12 +26,12 @@ namespace {
 constexpr double kWallFriction = sp(0.17453332f);  // 10 degrees
 constexpr double kCosWallFriction = 0.9848076840296858;
 
-// Values of side 1 that side 2 of the node reuses, and the previous node of the integral.
+// Values of side 1 that side 2 of the node reuses, and the node above in the layer's integral.
 struct SiltCarry {
   double b = 0, phi = 0, c = 0, k = 0;
   bool k_scaled = false;  // no input modulus: the default is scaled to the width of the model
   double d = 0;           // 1 + tan(theta) tan(beta), of the sloping-ground test
-  IntegralCarry integral;
+  LayerIntegral integral;
 };
 
 // Subgrade modulus of a silt without an input modulus: a cohesive part by c and a frictional
@@ -236,6 +237,7 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   if (k == ps.NODE1 && side == 1) EQVDEPTH(e, L);
   s.z = x - ps.XLT(L) + cw.EQDEP(L);
   if (ps.XREFD < sp(-1e-10f)) s.z = x - ps.XREFD;
+  if (side == 1) add_node_resistance(e, L, k, x, s.z, carry.integral);
   s.esi = carry.k * s.z;
   s.kpy = carry.k;
 
@@ -256,7 +258,6 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   s.pu = s.A * s.psf;
   s.pm = s.B * s.psf + s.puc;
   scale_default_modulus(e, carry.k_scaled, carry.k, s);
-  if (side == 1) add_to_integral(e, L, k, x, s.pu, carry.integral);
   return s;
 }
 

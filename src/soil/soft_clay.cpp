@@ -189,20 +189,7 @@ class SoftClay : public clay::LayerModel {
     require_positive_deflection_width(e, c_.by);
     derive_curve_constants(e, c_);
     check_table(e, L, c_);
-    return {c_.pu, c_.model};
-  }
-
-  // Each node's resistance over the step above it (a rectangle, not the stiff clays' trapezoid):
-  // the ultimate resistance under static loading; under cyclic loading the resistance the curve
-  // settles at, the residual above the critical depth and the plateau below it. Any other loading
-  // type adds nothing.
-  void add_to_layer_integral(const Engine& e, double& integral, double /*above*/,
-                             double step) const override {
-    if (e.PYCTRL.KSTAT == 1) {
-      integral += c_.pu * step;
-    } else if (e.PYCTRL.KSTAT == 0) {
-      integral += (c_.z < c_.zr ? c_.pr : c_.pc) * step;
-    }
+    return {c_.model};
   }
 
   void print_curve(Engine& e, I32 L, int side, const clay::Multipliers& m) override {

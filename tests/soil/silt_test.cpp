@@ -44,8 +44,9 @@ TEST(SiltCurve, ShapesByWhereTheInitialLineMeetsTheCurve) {
   };
   const Case cases[] = {
       // Parabola: peak pm at ym = b/60, softening to pu at yu = 3b/80.
-      {20000, 1, "1, softening", {{3, 0.001, 20.0}, {10, 0.0073, 125.795}, {13, 0.01, 132.442},
-                                  {14, 0.0141667, 123.412}, {16, 0.0225, 105.352}, {17, 0.027, 105.352}}},
+      {20000, 1, "1, softening",
+       {{3, 0.001, 20.0}, {10, 0.0073, 125.795}, {13, 0.01, 132.442}, {14, 0.0141667, 123.412},
+        {16, 0.0225, 105.352}, {17, 0.027, 105.352}}},
       // Parabola to pm at ym, then rising on to pu at yu, as a sand does.
       {20000, 2, "1, rising", {{7, 0.0046, 265.781}, {13, 0.01, 296.451}, {15, 0.0183333, 331.194},
                                {16, 0.0225, 348.567}, {17, 0.027, 348.567}}},
@@ -87,8 +88,8 @@ TEST(SiltCurve, VanishingCohesionGivesTheCurveOfTheSand) {
       for (int code : {5, 6}) {
         ModelBench bench(2, 3.0, 18.0, 1.0, 4.0);
         bench.e().PYCTRL.KSTAT = kstat;
-        bench.add_layer({code, 0.0, 8.0, code == 6 ? c : 0.0, code == 6 ? c : 0.0, 32.0, 0, 24000, 0},
-                        nodes);
+        const double cohesion = code == 6 ? c : 0.0;
+        bench.add_layer({code, 0.0, 8.0, cohesion, cohesion, 32.0, 0, 24000, 0}, nodes);
         bench.run(1, code == 5 ? SANDCRV : SILTCRV);
         for (int m = 1; m <= static_cast<int>(nodes.size()); ++m) {
           const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), m);
@@ -96,7 +97,8 @@ TEST(SiltCurve, VanishingCohesionGivesTheCurveOfTheSand) {
         }
       }
       for (size_t side = 0; side < curves[0].size(); side += 17) {
-        SCOPED_TRACE(::testing::Message() << "node " << nodes.begin()[side / 34] << " side " << side / 17 % 2 + 1);
+        SCOPED_TRACE(::testing::Message() << "node " << nodes.begin()[side / 34] << " side "
+                                          << side / 17 % 2 + 1);
         // The peak of a side and the first point that reaches it.
         const auto peak = [&](const std::vector<PrintedPoint>& v) {
           size_t at = side;
