@@ -76,6 +76,15 @@ std::vector<Mend> mends() {
            }
          }
        }},
+      {"a uniform cyclic soft clay in nine layers: the head deflects within 5 % of the 27.2 mm of "
+       "a Winkler pile solver given Matlock's curves of the one clay (the lower layers no longer "
+       "start again near the surface)",
+       "curves_cyclic_soft_clay_in_nine_layers.dat",
+       [](const RunResult& r) {
+         const auto rows = testing::station_rows(r.report_lines());
+         ASSERT_EQ(rows.size(), 301u) << r.report;
+         EXPECT_NEAR(rows[0][1], 0.0272, 0.05 * 0.0272);
+       }},
   };
 }
 
