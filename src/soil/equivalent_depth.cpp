@@ -48,6 +48,7 @@ constexpr double kFreeWaterCap = 11;  // of stiff clay with free water
 // the wedge meets the flow around and the cap of the cohesion of silt (stiff clay with free water
 // has five chart points and its cap).
 constexpr int kMaxBreakpoints = 12;
+static_assert(kMaxBreakpoints >= (kAbGridPoints - 1) + 2, "every breakpoint of the silt law fits");
 // Simpson panels between two breakpoints: one where the law is a polynomial, a few for the square
 // root of the static residual of stiff clay with free water.
 constexpr int kSmoothPanels = 8;
