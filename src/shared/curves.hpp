@@ -4,6 +4,8 @@
 // backfill side (negative deflections, positive forces) through the origin to the excavation side
 // (positive deflections, negative forces). The table is rebuilt from its first entry whenever a
 // problem reads curves; entries beyond NCRV keep values of earlier problems and are never read.
+// Beyond its end points a curve goes on along its end segments, or, generated from the soil
+// layers, at the force of its end points.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +32,11 @@ struct CurveTableRecord {
   // 0: it acts at its own station only (a user curve above the excavation surface).
   FArray<I32, 1, kMaxPyCurves> CRVINT{"CRVINT"};
   FArray<I32, 1, kMaxPyCurves> CRVSTA{"CRVSTA"};  // station of each curve (depth / increment)
+  // 1: a curve generated from the soil layers, whose force beyond its first and its last point
+  // stays at that point's value: each soil model ends its curve where the resistance has reached
+  // the value it keeps at any larger deflection. 0: a user or pressure-movement curve, extended
+  // beyond its end points along its end segments.
+  FArray<I32, 1, kMaxPyCurves> flat_ends{"flat_ends"};
 };
 
 }  // namespace tobrin

@@ -77,7 +77,7 @@ struct CrvWorkRecord {
   I32 ISIDE = 0;      // column of the node table in use (1)
   double DIAM = 0;    // width of the wall element resisting the soil, length
   double CZ = 0;      // undrained strength C at the node, force / length^2
-  double CAVG = 0;    // strength at the layer's first node (stiff clays), force / length^2
+  double CAVG = 0;    // average strength above the node (stiff clays; C at a layer top), force / length^2
   double GAVG = 0;    // average effective unit weight above the node, force / length^3
   double PHIR = 0;    // friction angle phi, radians
   double PHIH = 0;    // alpha = phi / 2, radians
@@ -86,7 +86,8 @@ struct CrvWorkRecord {
   double CKA = 0;     // active coefficient Ka
   double CKP = 0;     // passive coefficient Kp = tan^2 beta
   double X = 0;       // node depth below the top of the first p-y layer, length
-  FArray<double, 1, kMaxPyLayers> PUINT{"PUINT"};  // integral over depth of the side-1 ultimate resistance of each layer, force
+  // Integral over the depth of each layer of the resistance law of its soil, force.
+  FArray<double, 1, kMaxPyLayers> PUINT{"PUINT"};
   FArray<double, 1, kMaxPyLayers> EQDEP{"EQDEP"};  // equivalent depth of the top of each layer in its own soil, length
   I32 ICODE = 0;      // soil code of the layer under generation
   I32 KOSCIL = 0;     // 1: a soft clay or a stiff clay without free water was generated

@@ -39,6 +39,8 @@ struct CurveSegments {
     // Every deflection, force and slope of the curve is at most 2^500 in magnitude, so that at any
     // deflection within 2^500 its stiffness, intercept and force are finite numbers.
     bool bounded = false;
+    // A generated curve: beyond its first and its last point the force stays at that point's.
+    bool flat_ends = false;
     I32 last = 2;  // the point that ended the segment used last, 2..points
     // The curve's rows of the curve table and of the segments below: their storage never moves
     // once taken, so the views stay good while the table is rebuilt in the same place.

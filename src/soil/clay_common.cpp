@@ -125,10 +125,9 @@ double stiff_clay_k_default(I32 iunit, double C) {
   return iunit == 2 ? kSi[j] : kEnglish[j];
 }
 
-double free_water_residual_ratio(I32 kstat, double as, double ac) {
-  if (kstat == 1) return 1.225000023841858 * std::sqrt(as) - kFreeWaterStaticB - 0.75 * as;
-  if (kstat == 0) return kFreeWaterCyclicA * ac - 0.4180000126361847 * as;
-  return 0.0;
+double free_water_residual_ratio(bool cyclic, double as, double ac) {
+  if (cyclic) return kFreeWaterCyclicA * ac - 0.4180000126361847 * as;
+  return 1.225000023841858 * std::sqrt(as) - kFreeWaterStaticB - 0.75 * as;
 }
 
 double cycles_for_laws(double ncycle) { return ncycle < 1 ? 1.0 : ncycle; }
@@ -159,13 +158,11 @@ void generate_layer(Engine& e, I32 L, LayerModel&& model) {
   const PySoilRecord& s = e.PYSOIL;
   if (s.NODE2 < s.NODE1) return;
   CrvWorkRecord& w = e.CRVWORK;
-  const auto node_x = [&](I32 k) { return e.PYCTRL.NODEX(w.ISIDE, k); };
   NodeSoil soil;
-  double pu_above = 0;  // excavation-side ultimate resistance of the node above
+  LayerIntegral integral;
   for (I32 node = s.NODE1; node <= s.NODE2; ++node) {
     for (int side = kExcavationSide; side <= kBackfillSide; ++side) {
       const bool first = node == s.NODE1 && side == kExcavationSide;
-      if (first) w.PUINT(L) = 0;
       const NodeDepths d = node_depths(e, w.ISIDE, node, side);
       if (side == kExcavationSide) {
         soil = model.excavation_side_soil(e, L, node, d.ds);
@@ -176,14 +173,11 @@ void generate_layer(Engine& e, I32 L, LayerModel&& model) {
                  .z0 = d.z0, .z = 0, .shift = net_active_shift(e, d.db, soil.C, soil.b)};
       if (first && L >= 2) EQVDEPTH(e, L);
       v.z = formula_depth(e, L, d);
-      if (side == kExcavationSide) write_curve_header(e, d.z0 + s.XEXC);
-      const SideCurve curve = model.build_side(e, L, side, d, v, soil);
       if (side == kExcavationSide) {
-        if (node > s.NODE1) {
-          model.add_to_layer_integral(e, w.PUINT(L), pu_above, node_x(node) - node_x(node - 1));
-        }
-        pu_above = curve.pu;
+        add_node_resistance(e, L, node, d.ds, v.z, integral);
+        write_curve_header(e, d.z0 + s.XEXC);
       }
+      const SideCurve curve = model.build_side(e, L, side, d, v, soil);
       write_side_heading(e, side);
       write_wall_width_line(e, curve.model);
       model.print_curve(e, L, side, node_multipliers(e, d.db));

@@ -74,9 +74,8 @@ double ACCHART(const Engine& e, double depth);
 
 
 // Ratio of the residual to the ultimate resistance of stiff clay below free water: 1.225 sqrt(AS)
-// - 0.411 - 0.75 AS under static loading (KSTAT 1), 0.936 AC - 0.418 AS under cyclic loading
-// (KSTAT 0), 0 for any other loading type.
-double free_water_residual_ratio(I32 kstat, double as, double ac);
+// - 0.411 - 0.75 AS under static loading, 0.936 AC - 0.418 AS under cyclic loading.
+double free_water_residual_ratio(bool cyclic, double as, double ac);
 
 // Number of cycles for the cyclic laws of stiff clay without free water: fewer than one cycle
 // degrades nothing and counts as one (its logarithm would otherwise make the curve undefined).
@@ -111,7 +110,6 @@ struct SideSoil {
 
 // What the driver needs of a side's curve once it is built.
 struct SideCurve {
-  double pu;        // ultimate resistance, for the layer integral of the excavation side
   WallWidth model;  // wall-width model, for the line that names it
 };
 
@@ -123,16 +121,18 @@ void scale_default_modulus(const Engine& e, int side, NodeSoil& soil, double b, 
 // One clay model as the node-by-side driver sees it. The driver walks the nodes of the layer, the
 // excavation side and then the backfill side of each, and for every side: looks up the node's
 // soil (excavation side; the backfill side keeps it and looks up only its own unit weight), asks
-// for the equivalent depth of a lower layer at its first node, writes the curve header (excavation
-// side), lets the model build the side's curve, adds the excavation-side curve to the layer
-// integral, and prints the side: its heading, the wall-width line, the model's table and points.
+// for the equivalent depth of a lower layer at its first node, adds the excavation side of the
+// node to the layer's integral of resistance, writes the curve header (excavation side), lets the
+// model build the side's curve, and prints the side: its heading, the wall-width line, the
+// model's table and points.
 // The hooks are where the models differ; each says why.
 class LayerModel {
  public:
   virtual ~LayerModel() = default;
   // The soil of the node on its excavation side, at look-up depth ds. Each model looks up the
   // values its laws need, in its own order (the order decides which stop a deck beyond a point
-  // table meets first), and leaves the values the equivalent depth reads in CRVWORK.
+  // table meets first), and leaves the values the equivalent depth and the integral of the layer
+  // read in CRVWORK.
   virtual NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds) = 0;
   // The curve of one side of a node of layer L: the wall-width model, the ultimate resistance, the
   // deflection width (refused when not positive) and the constants of the points; a value of the
@@ -140,12 +140,6 @@ class LayerModel {
   // printed. `soil` may be changed for the backfill side of the node (the scaled default modulus).
   virtual SideCurve build_side(Engine& e, I32 L, int side, const NodeDepths& d, const SideSoil& v,
                                NodeSoil& soil) = 0;
-  // Adds the excavation-side curve of a node below the layer's first to the layer's integral of
-  // resistance over depth, over the step `step` from the node above, whose ultimate resistance was
-  // `above`. The models integrate differently because each integral stands for the resistance its
-  // curve goes on to offer: see the models.
-  virtual void add_to_layer_integral(const Engine& e, double& integral, double above,
-                                     double step) const = 0;
   // The table of the side and its 17 points, each point refused when it is no pair of finite
   // numbers.
   virtual void print_curve(Engine& e, I32 L, int side, const Multipliers& m) = 0;

@@ -45,6 +45,8 @@ void CURVGEN(Engine& e, I32 ISIDE) {
     s.NODE1 = s.NFIRST(L);
     s.NODE2 = s.NLAST(L);
     const I32 last_above = L == 1 ? 0 : s.NLAST(L - 1);
+    // A layer offers the layers below the resistance its model integrates, none without nodes.
+    e.CRVWORK.PUINT(L) = 0;
     if (s.NFIRST(L) == 0 || s.NLAST(L) == last_above) continue;  // no nodes of its own
     e.CRVWORK.ICODE = s.ISOILP(L);
     if (generate_layer(e, ISIDE, L, s.ISOILP(L))) e.CRVWORK.KOSCIL = 1;

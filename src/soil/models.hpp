@@ -26,9 +26,10 @@
 //     the side terms (positive y; p positive for resistance);
 //   - in the report, per side: its heading, the wall-width model line, its table, the heading of
 //     the points and one line per point; after point 17 write_multiplier_line (not rock, weak rock);
-//   - in CRVWORK: for layers with an equivalent depth (clays, sand, silt), PUINT(L) and the node
-//     values EQVDEPTH reads (DIAM, CZ, CAVG, GAVG, PHIR, PHIH, PIPH, CK0, CKA, CKP, X) before
-//     EQVDEPTH(e, L) is called at side 1 of the layer's first node.
+//   - in CRVWORK: for layers with an equivalent depth (clays, sand, silt), the node values the
+//     resistance law of the layer reads (LayerSoil below) on side 1 of every node, before
+//     EQVDEPTH(e, L) at the layer's first node and add_node_resistance at every node, which
+//     builds PUINT(L); the rock models clear PUINT(L).
 // The frame sets KOSCIL after soft clay, both stiff clays without free water and unknown codes;
 // a model does not touch it.
 #pragma once
@@ -96,10 +97,29 @@ double PACTIVE(const Engine& e, double z);  // active pressure of the pressure t
 // layers above and the node values in CRVWORK; sets EQDEP(L).
 void EQVDEPTH(Engine& e, I32 L);
 
+// The soil values of a node that the resistance law of its layer reads (equivalent_depth.cpp), as
+// the model leaves them in CRVWORK: DIAM, CZ, CAVG (the average strength of a stiff clay, the
+// strength itself at the layer's first node), GAVG, PHIR, PIPH and CKA (the active coefficient
+// of the wedge of sand and silt).
+struct LayerSoil {
+  double b = 0, C = 0, ca = 0, gam = 0, phi = 0, beta = 0, Ka = 0;
+};
+// The node above, as the integral of a layer carries it from node to node.
+struct LayerIntegral {
+  LayerSoil soil;
+  double z = 0;  // its depth in the resistance formulas
+};
+// Adds node `node` of layer L, at depth x below the excavation level and at depth z in the
+// resistance formulas, to the layer's excavation-side integral PUINT(L) of the resistance law of
+// its soil: the stretch from the node above (the mean of the laws of both nodes over it), from the
+// layer top at its first node and to the layer bottom at its last. Called on the excavation side of
+// every node, with the node's values in CRVWORK.
+void add_node_resistance(Engine& e, I32 L, I32 node, double x, double z, LayerIntegral& carry);
+
 // The multipliers at z, the depth below the top of input layer 1 (XEXC - XREF + node depth).
 double PMULT(const Engine& e, double z);     // p-multiplier: row factor and/or P-FACTOR table
 double YMULT(const Engine& e, double z);     // y-multiplier: Y-FACTOR table, else 1
-double PMULTROW(const Engine& e, double z);  // row factor alone; 1 when a factor table is given
+double PMULTROW(const Engine& e, double z);  // row factor in PMULT: 1 when a table overwrites it
 
 // The wall-width models. With the transition option (KTRANS = 1) the ratio WA/WP selects the
 // continuous wall (w = 0) below RTLOW, the transition from RTLOW, the group pile (w = 1) from

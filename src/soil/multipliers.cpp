@@ -3,6 +3,14 @@
 // scales the resistance below the excavation level, and the user's table of p-y modification
 // factors by depth either replaces that factor or multiplies it. Two table rows at one depth make
 // a step; the row below the step holds from that depth on.
+//
+// Under the transition option a model blends the continuous-wall and the pile resistance and the
+// row factor belongs to the pile share alone: the model divides the blend by PMULTROW, the factor
+// that PMULT carries for the piles, before PMULT multiplies the curve. That factor is the row
+// factor whenever it acts, without a table and with a table combined with it; only a table that
+// overwrites it leaves the piles the table's own factor, and PMULTROW is then 1. So the row factor
+// acts on the same share of the resistance with or without a combined table, and a combined table
+// of factors 1 changes no curve.
 #include <cmath>
 
 #include "shared/records.hpp"
@@ -40,7 +48,10 @@ double table_factor(const CtlParRecord& c, const FactorColumn& column, double z)
 
 }  // namespace
 
-double PMULTROW(const Engine& e, double z) { return e.CTLPAR.NPYF == 0 ? row_factor(e, z) : 1.0; }
+double PMULTROW(const Engine& e, double z) {
+  const CtlParRecord& c = e.CTLPAR;
+  return c.NPYF != 0 && c.PYFMODE == 1 ? 1.0 : row_factor(e, z);
+}
 
 double PMULT(const Engine& e, double z) {
   const CtlParRecord& c = e.CTLPAR;

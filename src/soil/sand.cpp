@@ -20,13 +20,13 @@
 namespace tobrin {
 namespace {
 
-// Values of side 1 that side 2 of the node reuses, and the previous node of the integral.
+// Values of side 1 that side 2 of the node reuses, and the node above in the layer's integral.
 struct SandCarry {
   double b = 0;       // width DIAM
   double phi = 0;     // friction angle, radians
   double k = 0;       // subgrade modulus in use, before any width scaling
   bool k_default = false;
-  IntegralCarry integral;
+  LayerIntegral integral;
 };
 
 // Subgrade modulus of a sand without an input modulus, by friction angle, above and below water.
@@ -173,6 +173,7 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   if (L > 1 && k == ps.NODE1 && side == 1) EQVDEPTH(e, L);
   s.z = L == 1 ? s.X : x - ps.XLT(L) + cw.EQDEP(L);
   if (ps.XREFD < sp(-1e-10f)) s.z = x - ps.XREFD;
+  if (side == 1) add_node_resistance(e, L, k, x, s.z, carry.integral);
   s.esi = carry.k * s.z;
   s.kpy = carry.k;
 
@@ -186,7 +187,6 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   s.B = ABCOEF(e, x, is_static ? AbColumn::BStatic : AbColumn::BCyclic);
   apply_wall_width(e, s, std::min(s.pct, s.pcd), x, xb, side, sloping ? theta : 0.0);
   scale_default_modulus(e, carry.k_default, carry.k, s);
-  if (side == 1) add_to_integral(e, L, k, x, s.pu, carry.integral);
   return s;
 }
 

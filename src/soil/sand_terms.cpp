@@ -108,13 +108,17 @@ double ab_coefficient(const Engine& e, double q, AbColumn column) {
 }
 
 FrictionTerms friction_terms(double phi, double pi) {
+  const double t = std::tan(pi / 4 - phi / 2);
+  return friction_terms_at(phi, pi / 4 + phi / 2, t * t);
+}
+
+FrictionTerms friction_terms_at(double phi, double beta, double ka0) {
   FrictionTerms f{};
   f.K0 = sp(0.4f);
   f.phi = phi;
   f.alpha = phi / 2;
-  f.beta = pi / 4 + phi / 2;
-  const double t = std::tan(pi / 4 - phi / 2);
-  f.Ka0 = t * t;
+  f.beta = beta;
+  f.Ka0 = ka0;
   f.tphi = std::tan(phi);
   f.talpha = std::tan(f.alpha);
   f.tbeta = std::tan(f.beta);
@@ -134,19 +138,6 @@ void store_node_terms(CrvWorkRecord& cw, const FrictionTerms& f, double b, doubl
   cw.CK0 = f.K0;
   cw.CKA = ka;
   cw.CKP = f.tbeta * f.tbeta;
-}
-
-void add_to_integral(Engine& e, I32 L, int k, double node, double pu, IntegralCarry& carry) {
-  const PySoilRecord& ps = e.PYSOIL;
-  CrvWorkRecord& cw = e.CRVWORK;
-  if (k == ps.NODE1) {
-    cw.PUINT(L) = 0;
-  } else {
-    cw.PUINT(L) += (carry.prev_pu + pu) / 2 * (node - carry.prev_node);
-  }
-  carry.prev_pu = pu;
-  carry.prev_node = node;
-  if (k == ps.NODE2) cw.PUINT(L) += (ps.XLB(L) - node) * pu;
 }
 
 double wedge_level(const FrictionTerms& f, double ka, double gamma, double z, double b) {

@@ -42,6 +42,8 @@ struct FrictionTerms {
   double tbp;     // tan(beta - phi)
 };
 FrictionTerms friction_terms(double phi, double pi);
+// The same from beta = pi / 4 + phi / 2 and the Rankine active coefficient as they are known.
+FrictionTerms friction_terms_at(double phi, double beta, double ka0);
 
 // The points of one side of node k of a sand or silt layer L after the multipliers at the node's
 // depth below input layer 1 and the side's net active term `shift` (taken off on the excavation
@@ -58,15 +60,6 @@ void write_final_points(Engine& e, I32 ISIDE, I32 L, I32 k, const SidePoints& pt
 // depth of the layer reads them; `ka` is the active coefficient of the wedge.
 void store_node_terms(CrvWorkRecord& cw, const FrictionTerms& f, double b, double gamma,
                       double ka);
-
-// The excavation-side integral over depth of the ultimate resistance of layer L, read by the
-// equivalent depth of the layers below: the trapezoids between its nodes and, from the last node,
-// the last resistance down to the layer bottom (the stretch above the first node is not counted).
-struct IntegralCarry {
-  double prev_pu = 0;    // ultimate resistance of the previous node
-  double prev_node = 0;  // its depth
-};
-void add_to_integral(Engine& e, I32 L, int k, double node, double pu, IntegralCarry& carry);
 
 // Wedge resistance of a pile of width b at depth z under level ground; `ka` is the active
 // coefficient of the term - Ka b.

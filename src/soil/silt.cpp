@@ -1,10 +1,12 @@
 // SILTCRV: the p-y curves of a silt layer, a soil with both cohesion c and friction. The
 // frictional resistance is the sand model's (wedge or flow around, or the passive pressure of a
 // continuous wall with 10 degrees of wall friction); a cohesive resistance of the soft-clay kind
-// joins it at the peak of the parabola, pm = 1.5 ps + Puc, but not in the ultimate resistance
-// pu = A ps, so that a cohesive silt softens after its peak. Where the initial line k z meets the
-// rest of the curve decides between three shapes: the parabola (shape 1), an initial line that
-// meets the straight segment (shape 2) or one that reaches pu before yu (shape 3). The cohesion
+// joins it at the peak of the parabola, pm = B ps + Puc, but not in the ultimate resistance
+// pu = A ps, so that a cohesive silt softens after its peak. B and A are the sand's coefficients,
+// so that a silt whose cohesion vanishes has the curve of the sand of the same soil. Where the
+// initial line k z meets the rest of the curve decides between three shapes: the parabola (shape
+// 1), an initial line that meets the straight segment (shape 2) or one that reaches pu before yu
+// (shape 3). The cohesion
 // reduces the active-pressure shift by 2 c sqrt(Ka) b. Every layer, the first included, takes
 // its depth in the resistance formulas from the equivalent depth of the layers above.
 #include <algorithm>
@@ -24,12 +26,12 @@ namespace {
 constexpr double kWallFriction = sp(0.17453332f);  // 10 degrees
 constexpr double kCosWallFriction = 0.9848076840296858;
 
-// Values of side 1 that side 2 of the node reuses, and the previous node of the integral.
+// Values of side 1 that side 2 of the node reuses, and the node above in the layer's integral.
 struct SiltCarry {
   double b = 0, phi = 0, c = 0, k = 0;
   bool k_scaled = false;  // no input modulus: the default is scaled to the width of the model
   double d = 0;           // 1 + tan(theta) tan(beta), of the sloping-ground test
-  IntegralCarry integral;
+  LayerIntegral integral;
 };
 
 // Subgrade modulus of a silt without an input modulus: a cohesive part by c and a frictional
@@ -56,8 +58,7 @@ double default_modulus(const Engine& e, double phi, double c, double gamma) {
   return cohesive + (unit == 1 ? kEnglish[wet][band] : kSi[wet][band]);
 }
 
-// One side of a node: A and B are taken at the depth z (B printed only); pu is A ps' and pm the
-// peak 1.5 ps' + Puc.
+// One side of a node: A and B are taken at the depth z; pu is A ps' and pm the peak B ps' + Puc.
 struct SiltSide : GranularSide {
   bool continuous_table = false;  // the table with RDIAM (transition option, wall or transition)
   double puc = 0, psf = 0;  // cohesive resistance Puc and frictional resistance ps', force / length
@@ -236,6 +237,7 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   if (k == ps.NODE1 && side == 1) EQVDEPTH(e, L);
   s.z = x - ps.XLT(L) + cw.EQDEP(L);
   if (ps.XREFD < sp(-1e-10f)) s.z = x - ps.XREFD;
+  if (side == 1) add_node_resistance(e, L, k, x, s.z, carry.integral);
   s.esi = carry.k * s.z;
   s.kpy = carry.k;
 
@@ -254,9 +256,8 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   s.A = ABCOEF(e, s.z, is_static ? AbColumn::AStatic : AbColumn::ACyclic);
   s.B = ABCOEF(e, s.z, is_static ? AbColumn::BStatic : AbColumn::BCyclic);
   s.pu = s.A * s.psf;
-  s.pm = 1.5 * s.psf + s.puc;
+  s.pm = s.B * s.psf + s.puc;
   scale_default_modulus(e, carry.k_scaled, carry.k, s);
-  if (side == 1) add_to_integral(e, L, k, x, s.pu, carry.integral);
   return s;
 }
 

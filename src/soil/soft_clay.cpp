@@ -2,6 +2,9 @@
 // deflection to the ultimate resistance at eight times y50; under cyclic loading it is held at
 // 0.72 of the ultimate below the critical depth and, above it, falls beyond 3 y50 towards a
 // residual that grows with depth, since shallow soil is pushed away and does not come back.
+// The last point lies where the curve has reached the resistance it keeps at any larger
+// deflection, which the solution holds beyond it: 9.6 y50 on the plateau of the static curve and
+// of deep cyclic soil, 15 y50 where shallow cyclic soil has fallen to its residual.
 // The ultimate resistance is that of a pile (wedge near the surface, flow around below) or of a
 // continuous wall (the passive resistance of the clay, effective stress plus twice the cohesion),
 // blended by the wall-width model; the depth of a lower layer is its equivalent depth, so that the
@@ -20,11 +23,13 @@ namespace tobrin {
 
 namespace {
 
-// Deflections of the 17 points as fractions of 8 y50.
+// Deflections of the 17 points as fractions of 8 y50; the last one moves to the residual of a
+// shallow cyclic curve (kCyclicResidual).
 constexpr float kGrid[kSidePoints] = {0.0f,  0.00025f, 0.0025f, 0.0075f, 0.02f, 0.04f,
                                       0.06f, 0.10f,    0.15f,   0.225f,  0.30f, 0.40f,
                                       0.50f, 0.65f,    0.80f,   1.0f,    1.2f};
 
+constexpr double kCyclicResidual = 15;  // y / y50 where a shallow cyclic curve reaches its residual
 constexpr double kCubeRoot = 0.3333333432674408;      // exponent of the rising branch
 constexpr double kFloorExponent = 0.6666666865348816; // secant modulus at the smallest deflection
 
@@ -135,10 +140,17 @@ void check_table(Engine& e, I32 L, const Curve& c) {
                                {"C", c.C}, {"GAMMA AVG", c.gam}, {"E50", c.E50}});
 }
 
+// Deflection of point i: on the grid, but the last point of a cyclic curve above the critical depth
+// at its residual.
+double point_deflection(const Engine& e, const Curve& c, I32 i) {
+  if (i == kSidePoints && e.PYCTRL.KSTAT != 1 && c.z < c.zr) return kCyclicResidual * c.y50;
+  return static_cast<double>(kGrid[i - 1]) * 8 * c.y50;
+}
+
 void write_points(Engine& e, I32 L, int side, const Curve& c, const clay::Multipliers& m) {
   TextUnit& out = e.io->out6;
   for (I32 i = 1; i <= kSidePoints; ++i) {
-    const double y = static_cast<double>(kGrid[i - 1]) * 8 * c.y50;
+    const double y = point_deflection(e, c, i);
     const clay::CurvePoint pt = clay::shifted_point(side, y, resistance(e, c, y), m, c.shift);
     clay::require_finite(e, L, pt);
     write_fmt(out, "(1X,20X,2F20.3)", {pt.y, pt.p});
@@ -177,20 +189,7 @@ class SoftClay : public clay::LayerModel {
     require_positive_deflection_width(e, c_.by);
     derive_curve_constants(e, c_);
     check_table(e, L, c_);
-    return {c_.pu, c_.model};
-  }
-
-  // Each node's resistance over the step above it (a rectangle, not the stiff clays' trapezoid):
-  // the ultimate resistance under static loading; under cyclic loading the resistance the curve
-  // settles at, the residual above the critical depth and the plateau below it. Any other loading
-  // type adds nothing.
-  void add_to_layer_integral(const Engine& e, double& integral, double /*above*/,
-                             double step) const override {
-    if (e.PYCTRL.KSTAT == 1) {
-      integral += c_.pu * step;
-    } else if (e.PYCTRL.KSTAT == 0) {
-      integral += (c_.z < c_.zr ? c_.pr : c_.pc) * step;
-    }
+    return {c_.model};
   }
 
   void print_curve(Engine& e, I32 L, int side, const clay::Multipliers& m) override {

@@ -151,8 +151,8 @@ class StiffClayDry : public clay::LayerModel {
 
   // The unit-weight points are checked for the node's depth first (beyond them the run stops);
   // the average strength is that of the layer above the node, and the modified model adds its
-  // modulus. The strength at the layer's first node is the average strength CAVG that the
-  // equivalent depth of this layer reads.
+  // modulus. CAVG, which the equivalent depth and the integral of the layer read, is the strength
+  // itself at the layer's first node and the average strength at every node below it.
   clay::NodeSoil excavation_side_soil(Engine& e, I32 L, I32 node, double ds) override {
     CrvWorkRecord& w = e.CRVWORK;
     clay::NodeSoil n;
@@ -166,7 +166,7 @@ class StiffClayDry : public clay::LayerModel {
     if (modified_) n.k_in = KCURVE(e, ds);
     if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, n.C);
     if (modified_) n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, n.C);
-    if (node == e.PYSOIL.NODE1) w.CAVG = n.C;
+    w.CAVG = node == e.PYSOIL.NODE1 ? n.C : n.ca;
     return n;
   }
 
@@ -183,14 +183,7 @@ class StiffClayDry : public clay::LayerModel {
     if (e.PYCTRL.KSTAT == 1) e.PYCTRL.NCYCLE = 1;
     c_.cycles = e.PYCTRL.KSTAT == 1 ? 1.0 : clay::cycles_for_laws(e.PYCTRL.NCYCLE);
     check_table(e, L, c_);
-    return {c_.pu, c_.model};
-  }
-
-  // The mean of the ultimate resistances at both ends of the step (a trapezoid): without free
-  // water the clay keeps its ultimate resistance at large deflections, static or cyclic.
-  void add_to_layer_integral(const Engine& /*e*/, double& integral, double above,
-                             double step) const override {
-    integral += (above + c_.pu) / 2 * step;
+    return {c_.model};
   }
 
   void print_curve(Engine& e, I32 L, int side, const clay::Multipliers& m) override {

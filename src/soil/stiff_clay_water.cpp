@@ -62,11 +62,6 @@ double cyclic_law(const Curve& c, double yp, double y) {
   return kCyclicA * c.Ac * pu - 0.10199999809265137 * pu * yp / c.y50;
 }
 
-// Ratio of the residual to the ultimate resistance, the weight of the layer integral.
-double residual_ratio(const Engine& e, const Curve& c) {
-  return clay::free_water_residual_ratio(e.PYCTRL.KSTAT, c.As, c.Ac);
-}
-
 // Deflection width, wall-width model, modulus scaling and ultimate resistance of one side.
 void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) {
   const CtlParRecord& ctl = e.CTLPAR;
@@ -218,15 +213,7 @@ class StiffClayWater : public clay::LayerModel {
     clay::scale_default_modulus(e, side, soil, c_.b, c_.by);
     c_.k = soil.k;
     check_table(e, L, c_);
-    return {c_.pu, c_.model};
-  }
-
-  // The trapezoid of the stiff clays, times the residual ratio of the node: with free water the
-  // clay is eroded from its peak to a residual, and the residual is the resistance the layer goes
-  // on to offer to the layers below.
-  void add_to_layer_integral(const Engine& e, double& integral, double above,
-                             double step) const override {
-    integral += (above + c_.pu) / 2 * residual_ratio(e, c_) * step;
+    return {c_.model};
   }
 
   void print_curve(Engine& e, I32 L, int side, const clay::Multipliers& m) override {

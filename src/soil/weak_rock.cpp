@@ -23,10 +23,12 @@
 namespace tobrin {
 namespace {
 
-// Deflections of the 17 points as multiples of the reference deflection krm b.
+// Deflections of the 17 points as multiples of the reference deflection krm b. The last point lies
+// at 16 krm b, where the quarter-power curve reaches the ultimate resistance that the solution
+// holds beyond it.
 constexpr float kGridFactors[kSidePoints] = {0.0005f, 0.001f, 0.003f, 0.006f, 0.009f, 0.02f,
                                              0.04f,   0.06f,  0.08f,  0.1f,   0.25f,  0.5f,
-                                             0.75f,   1.0f,   4.0f,   8.0f,   12.0f};
+                                             0.75f,   1.0f,   4.0f,   8.0f,   16.0f};
 
 // Depth xr into the rock mass: below the top of layer L, plus the rock and weak-rock layers
 // directly above it.

@@ -617,7 +617,7 @@ std::vector<Case> cases() {
       {"SoftClayOfHugeStrength", [] { return layers_deck("1", "0.07 1.0E300 0.0 0.01 100.0 0.0"); },
        K::EarlyEnd, kCurveNotFinite},
       {"SiltWithoutUnitWeight", [] { return layers_deck("6", "0.0 10.0 30.0 0.01 100.0 50.0"); },
-       K::EarlyEnd, kCurveNotFinite},
+       K::Normal, ""},
       {"WeakRockWithoutStrainFactor", [] { return layers_deck("8", "0.07 0.0 0.0 0.0 0.0 0.0"); },
        K::EarlyEnd, kCurveNotFinite},
       // Soil values outside their physical range: refused, naming the input, only where the
@@ -635,13 +635,19 @@ std::vector<Case> cases() {
                             {layer("6", "0.0", "480.0", "0.07 10.0 -1.0 0.01 100.0 50.0")});
        },
        K::Normal, ""},
+      // A strength so far below zero that the net active shift of the clay passes the range of
+      // reals: the refusal names it.
+      {"SoftClayOfNegativeStrength",
+       [] { return layers_deck("1", "0.07 -1.0E308 0.0 0.01 100.0 0.0"); }, K::EarlyEnd,
+       "     ERROR STOP -- NEGATIVE STRENGTH IN LAYER    1"},
+      // The equivalent depth of the sand takes no resistance from a clay of negative strength.
       {"SandBelowStiffClayOfNegativeStrength",
        [] {
          return ground_deck(ground("24.0"),
                             {layer("4", "0.0", "240.0", "0.07 -1.0E300 0.0 0.01 100.0 0.0"),
                              layer("5", "240.0", "480.0", kSand)});
        },
-       K::EarlyEnd, "     ERROR STOP -- NEGATIVE STRENGTH IN LAYER    1"},
+       K::Normal, ""},
       {"SandUnderTransitionWithoutReferenceWidth",
        [] {
          return ground_deck(ground(), {layer("5", "0.0", "480.0", kSand)},

@@ -116,7 +116,7 @@ std::vector<Mend> pressure_mends() {
        "water_item7_0_equal_water_tables.dat",
        [](const RunResult& r) {
          EXPECT_TRUE(has_line(r.report_lines(), "      1.00000E+01         2.21230E+01"));
-         EXPECT_NEAR(top_deflection(r), 7.029e-02, 5e-6);
+         EXPECT_NEAR(top_deflection(r), 7.032e-02, 5e-6);  // as item 7 = 1
        }},
       {"English listed line load: PA1 as the load on the wall, 85.79 lb/in",
        "listed_line_load_english.dat",
@@ -128,7 +128,7 @@ std::vector<Mend> pressure_mends() {
       {"specified table, surcharge in the first problem: as after a generated one",
        "specified_table_surcharge_first_problem.dat",
        [](const RunResult& r) {
-         EXPECT_NEAR(top_deflection(r), 0.5381, 5e-5);
+         EXPECT_NEAR(top_deflection(r), 0.5382, 5e-5);  // as after a generated problem
          EXPECT_NEAR(largest_moment(r), 3.167e5, 50);
        }},
       {"specified table after soldier piles: the surcharge on WA, as the generated row",
@@ -144,7 +144,7 @@ std::vector<Mend> pressure_mends() {
          EXPECT_TRUE(std::any_of(plot.begin(), plot.end(), [](const std::string& l) {
            return l.rfind("   0.12000E+03   0.77922E+02   0.77922E+02", 0) == 0;
          }));
-         EXPECT_NEAR(top_deflection(r), 0.3909, 5e-5);
+         EXPECT_NEAR(top_deflection(r), 0.3906, 5e-5);
        }},
       {"FHWA sand diagram without support: refused", "apparent_fhwa_sand_no_support.dat",
        ends_without_support},
@@ -287,6 +287,70 @@ std::vector<Mend> last_bit_mends() {
   };
 }
 
+// ---- Generated p-y curves beyond their last point and through layered soil ---------------
+
+// The largest soil force of each generated curve of a plot output file whose p-y section holds
+// generated curves only, by the station of the curve (increment length h): the ultimate
+// resistance the curve holds beyond its last points.
+std::vector<std::pair<int, double>> curve_ultimates(const std::string& plot, double h) {
+  std::istringstream in(plot);
+  int section = 0, unit = 0, count = 0;
+  in >> section >> unit >> count;
+  std::vector<std::pair<int, double>> out;
+  for (int c = 0; c < count; ++c) {
+    double depth = 0, y = 0, p = 0;
+    int rows = 0;
+    in >> depth >> rows;
+    double most = 0;
+    for (int r = 0; r < rows; ++r) {
+      in >> y >> p;
+      most = std::max(most, std::fabs(p));
+    }
+    out.emplace_back(static_cast<int>(std::lround(depth / h)), most);
+  }
+  return out;
+}
+
+std::vector<Mend> curves_mends() {
+  return {
+      // Generated curves beyond their last point: the tail of each soil model.
+      {"cyclic soft clay past the last point of its curves: the head moves with the load and the "
+       "soil never pushes the wall the way it moves",
+       "curves_cyclic_soft_clay_past_last_point.dat",
+       [](const RunResult& r) {
+         const auto rows = testing::station_rows(r.report_lines());
+         ASSERT_EQ(rows.size(), 301u) << r.report;
+         EXPECT_GT(rows[0][1], 0.1);
+         for (size_t s = 0; s < rows.size(); ++s) EXPECT_LE(rows[s][1] * rows[s][5], 0.0) << s;
+       }},
+      {"weak rock past the last point of its curves: no reaction beyond the ultimate",
+       "curves_weak_rock_past_last_point.dat",
+       [](const RunResult& r) {
+         const auto rows = testing::station_rows(r.report_lines());
+         ASSERT_EQ(rows.size(), 151u) << r.report;
+         EXPECT_GT(rows[0][1], 0.0);
+         // Each station between two curves takes a blend of them: at most the larger ultimate.
+         const auto curves = curve_ultimates(r.plot, 0.1);
+         ASSERT_EQ(curves.size(), 45u);
+         for (size_t k = 0; k + 1 < curves.size(); ++k) {
+           const double ultimate = std::max(curves[k].second, curves[k + 1].second);
+           for (int s = curves[k].first; s <= curves[k + 1].first && s < 151; ++s) {
+             EXPECT_LE(std::fabs(rows[static_cast<size_t>(s)][5]), ultimate * 1.0005) << s;
+           }
+         }
+       }},
+      {"a uniform cyclic soft clay in nine layers: the head deflects within 5 % of the 27.2 mm of "
+       "a Winkler pile solver given Matlock's curves of the one clay (the lower layers no longer "
+       "start again near the surface)",
+       "curves_cyclic_soft_clay_in_nine_layers.dat",
+       [](const RunResult& r) {
+         const auto rows = testing::station_rows(r.report_lines());
+         ASSERT_EQ(rows.size(), 301u) << r.report;
+         EXPECT_NEAR(rows[0][1], 0.0272, 0.05 * 0.0272);
+       }},
+  };
+}
+
 std::vector<Mend> stop_mends() {
   return {
       // A stop without a stop code: an exit status of its own, the report cut short.
@@ -307,6 +371,7 @@ std::vector<Mend> mends() {
   for (Mend& m : handoff_and_support_mends()) all.push_back(std::move(m));
   for (Mend& m : stop_mends()) all.push_back(std::move(m));
   for (Mend& m : last_bit_mends()) all.push_back(std::move(m));
+  for (Mend& m : curves_mends()) all.push_back(std::move(m));
   return all;
 }
 

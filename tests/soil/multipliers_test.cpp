@@ -81,6 +81,8 @@ TEST(SetupMultipliers, FactorTableInBothModes) {
     EXPECT_EQ(PMULTROW(*over, c.z), 1.0);
     EXPECT_NEAR(PMULT(*combined, c.z), c.p * kRowFactorTwo, 1e-12);
     EXPECT_NEAR(YMULT(*combined, c.z), c.y, 1e-12);
+    // A combined table leaves the row factor with the piles, where the models blend it in.
+    EXPECT_DOUBLE_EQ(PMULTROW(*combined, c.z), kRowFactorTwo);
   }
 }
 

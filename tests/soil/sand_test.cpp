@@ -66,9 +66,21 @@ TEST(SandCurve, StaticPilesOnBothSides) {
     expect_near_rel(r[o + 16].p, c.pu);
     expect_near_rel(r[o + 1].p, kDefaultK * c.z * r[o + 1].y);  // on the initial line
   }
-  // The layer's resistance integral on the excavation side: the trapezoid between the nodes and
-  // the last node's resistance down to the layer bottom.
-  EXPECT_NEAR(bench.e().CRVWORK.PUINT(1), (150.65983 + 882.82206) / 2 * 3 + 882.82206, 1e-3);
+  // The layer's resistance integral on the excavation side: A ps over the whole layer, 0 to 5 m,
+  // with the wedge z (36.9271 + 53.4688 z) that the table above gives at 1 and 4 m and the static
+  // A of depth over width (a sum of 10^5 slices).
+  const double A[] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88};
+  const double grid[] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6};
+  double integral = 0;
+  const int slices = 100000;
+  for (int i = 0; i < slices; ++i) {
+    const double z = 5.0 * (i + 0.5) / slices, q = z / 0.6;
+    int j = 1;
+    while (j < 9 && grid[j] <= q) ++j;
+    const double a = A[j - 1] + (A[j] - A[j - 1]) * (q - grid[j - 1]) / (grid[j] - grid[j - 1]);
+    integral += a * z * (36.9271 + 53.4688 * z) * 5.0 / slices;
+  }
+  EXPECT_NEAR(bench.e().CRVWORK.PUINT(1), integral, 2e-5 * integral);
 }
 
 TEST(SandCurve, PrintedLinesOfOneCurve) {

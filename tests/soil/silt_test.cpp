@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@ void expect_near_rel(double got, double want) {
 }
 
 TEST(SiltCurve, ShapesByWhereTheInitialLineMeetsTheCurve) {
-  // Hand-computed: at 1 m pu = A ps = 1.667 x 63.211 = 105.352 and pm = 1.5 ps + Puc (Puc =
-  // Np c b with Np = 4.733) = 151.616; at 3 m pu = 0.88 x 396.098 = 348.567, pm = 692.548.
+  // Hand-computed: at 1 m pu = A ps = 1.667 x 63.211 = 105.352 and pm = B ps + Puc (B = 1.197 at
+  // 1 m over 0.6 m, Puc = Np c b with Np = 4.733) = 132.442, above pu; at 3 m pu = 0.88 x 396.098
+  // = 348.567 and pm = 0.5 x 396.098 + 98.402 = 296.451, below pu.
   struct Check {
     int point;
     double y, p;
@@ -42,12 +44,15 @@ TEST(SiltCurve, ShapesByWhereTheInitialLineMeetsTheCurve) {
   };
   const Case cases[] = {
       // Parabola: peak pm at ym = b/60, softening to pu at yu = 3b/80.
-      {20000, 1, "1", {{3, 0.001, 20.0}, {10, 0.0073, 140.405}, {13, 0.01, 151.616},
-                       {14, 0.0141667, 136.195}, {16, 0.0225, 105.352}, {17, 0.027, 105.352}}},
-      // The initial line meets the falling straight segment at yint = 0.0110575 (point 9).
-      {20000, 2, "2", {{2, 0.00138218, 82.931}, {9, 0.0110575, 663.448},
-                       {12, 0.0167787, 506.007}, {15, 0.0225, 348.567}, {17, 0.027, 348.567}}},
-      {5000, 1, "2", {{9, 0.0216785, 108.392}, {15, 0.0225, 105.352}, {16, 0.02475, 105.352}}},
+      {20000, 1, "1, softening",
+       {{3, 0.001, 20.0}, {10, 0.0073, 125.795}, {13, 0.01, 132.442}, {14, 0.0141667, 123.412},
+        {16, 0.0225, 105.352}, {17, 0.027, 105.352}}},
+      // Parabola to pm at ym, then rising on to pu at yu, as a sand does.
+      {20000, 2, "1, rising", {{7, 0.0046, 265.781}, {13, 0.01, 296.451}, {15, 0.0183333, 331.194},
+                               {16, 0.0225, 348.567}, {17, 0.027, 348.567}}},
+      // The initial line meets the falling straight segment at yint = 0.0215026 (point 9).
+      {5000, 1, "2", {{2, 0.00268783, 13.4392}, {9, 0.0215026, 107.513}, {15, 0.0225, 105.352},
+                      {16, 0.02475, 105.352}}},
       // The initial line reaches pu at ypu = 0.0232378 beyond yu: 12 steps to it, then pu.
       {5000, 2, "3", {{2, 0.00193648, 29.0472}, {13, 0.0232378, 348.567},
                       {14, 0.0243997, 348.567}, {17, 0.0278853, 348.567}}},
@@ -66,6 +71,45 @@ TEST(SiltCurve, ShapesByWhereTheInitialLineMeetsTheCurve) {
       SCOPED_TRACE(k.point);
       expect_near_rel(r[o + k.point - 1].y, k.y);
       expect_near_rel(r[o + k.point - 1].p, k.p);
+    }
+  }
+}
+
+// A silt whose cohesion tends to 0 is the sand of the same soil: at every node and side its curve
+// never rises above its ultimate resistance (its last point), and it peaks at the sand's peak, at
+// the sand's deflection, static and cyclic. The cohesive resistance Puc alone may lift the peak
+// above the ultimate resistance; the frictional part of the peak is the sand's B ps.
+TEST(SiltCurve, VanishingCohesionGivesTheCurveOfTheSand) {
+  const std::initializer_list<double> nodes{0.01, 0.5, 1.0, 2.0, 4.0, 7.99};
+  for (int kstat : {1, 0}) {
+    for (double c : {1e-3, 1e-6}) {
+      SCOPED_TRACE(::testing::Message() << "KSTAT " << kstat << " c " << c);
+      std::vector<PrintedPoint> curves[2];
+      for (int code : {5, 6}) {
+        ModelBench bench(2, 3.0, 18.0, 1.0, 4.0);
+        bench.e().PYCTRL.KSTAT = kstat;
+        const double cohesion = code == 6 ? c : 0.0;
+        bench.add_layer({code, 0.0, 8.0, cohesion, cohesion, 32.0, 0, 24000, 0}, nodes);
+        bench.run(1, code == 5 ? SANDCRV : SILTCRV);
+        for (int m = 1; m <= static_cast<int>(nodes.size()); ++m) {
+          const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), m);
+          curves[code - 5].insert(curves[code - 5].end(), r.begin(), r.end());
+        }
+      }
+      for (size_t side = 0; side < curves[0].size(); side += 17) {
+        SCOPED_TRACE(::testing::Message() << "node " << nodes.begin()[side / 34] << " side "
+                                          << side / 17 % 2 + 1);
+        // The peak of a side and the first point that reaches it.
+        const auto peak = [&](const std::vector<PrintedPoint>& v) {
+          size_t at = side;
+          for (size_t i = side; i < side + 17; ++i) at = v[i].p > v[at].p ? i : at;
+          return v[at];
+        };
+        const PrintedPoint sand = peak(curves[0]), silt = peak(curves[1]);
+        EXPECT_LE(silt.p, curves[1][side + 16].p * 1.0005);
+        EXPECT_NEAR(silt.p, sand.p, 0.01 * sand.p);
+        EXPECT_NEAR(silt.y, sand.y, 0.01 * sand.y);
+      }
     }
   }
 }
@@ -112,7 +156,7 @@ TEST(SiltCurve, ActivePressureLessCohesion) {
 
 TEST(SiltCurve, NegativeSlopeReducesWithoutTheSlopingWedge) {
   // -10 degrees: the level wedge, but with the active coefficient of sloping ground (0.3495) and
-  // Np divided by 1 + tan 10 deg on the excavation side: pu = 1.667 x 63.036, pm = 1.5 x 63.036
+  // Np divided by 1 + tan 10 deg on the excavation side: pu = 1.667 x 63.036, pm = 1.197 x 63.036
   // + 48.286.
   ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
   bench.e().CTLPAR.SLOPEE = -10.0;
@@ -120,7 +164,7 @@ TEST(SiltCurve, NegativeSlopeReducesWithoutTheSlopingWedge) {
   bench.run(1, SILTCRV);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   expect_near_rel(r[12].y, 0.01);
-  expect_near_rel(r[12].p, 142.840);
+  expect_near_rel(r[12].p, 123.719);
   expect_near_rel(r[15].p, 105.060);
 }
 

@@ -49,7 +49,8 @@ TEST(ClaySoft, CyclicPointsAboveAndBelowTheCriticalDepth) {
   expect_points_near(run, kPointTolerance, {{11, 0.720, 168.376},   // 2.4 y50: the cube-root law
                       {12, 0.960, 178.676},   // pc + (0.96 - 0.9)(pr - pc)/3.6
                       {16, 2.400, 120.629},
-                      {17, 2.880, 101.280},
+                      {17, 4.500, 35.977},    // 15 y50: the residual pr, reached
+                      {33, 2.400, 388.800},   // below the critical depth: 9.6 y50 on the plateau
                       {28, 0.720, 361.494},
                       {29, 0.960, 388.800},
                       {34, 2.880, 388.800}});
@@ -201,7 +202,7 @@ TEST(ClaySoft, NoStrengthTakesTheWidthAsCriticalDepth) {
   run.engine().PYCTRL.KSTAT = 0;
   ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
   const double pc = 0.7200000286102295 * 2.88;
-  expect_points_near(run, kPointTolerance, {{17, 2.880, pc + 1.98 * (pc / 2 - pc) / 3.6}});
+  expect_points_near(run, kPointTolerance, {{17, 4.500, pc / 2}});  // the residual at 15 y50
 }
 
 // A y-multiplier of 0 puts every point at y' = 0: after each point from the second on, the
@@ -227,13 +228,24 @@ TEST(ClaySoft, DeflectionBelowTheFloorIsWarned) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), modulus), 16);  // points 2 to 17 of side 1
 }
 
-// Static layer integral of side 1: pu of every node after the first times its spacing.
-TEST(ClaySoft, LayerIntegralOfTheUltimateResistance) {
-  ClayEngine run(ClayLayer{}, {24.0, 48.0});
-  run.engine().CRVWORK.PUINT(1) = 99;  // cleared at the layer's first node
-  ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
-  // node 2: Np = 3 + 0.04*48/5 + 0.5*48/12 = 5.384, pu = 323.04.
-  EXPECT_NEAR(run.engine().CRVWORK.PUINT(1), 323.04 * 24, 1e-9);
+// Layer integral of side 1, over the whole layer from its top to its bottom at 240 in (the nodes
+// only mark the stretches): Matlock's resistance 3 C b + (gamma b + C / 2) z = 180 + 2.98 z up to
+// 9 C b = 540 at zr = 360 / 2.98; under cyclic loading the residual its curves fall to, 0.72 of it
+// times z / zr above zr.
+TEST(ClaySoft, LayerIntegralOfTheResistance) {
+  const double zr = 360 / 2.98;
+  const double static_integral = 180 * zr + 1.49 * zr * zr + 540 * (240 - zr);
+  const double cyclic_integral =
+      0.7200000286102295 * ((90 * zr * zr + 2.98 * zr * zr * zr / 3) / zr + 540 * (240 - zr));
+  for (I32 kstat : {1, 0}) {
+    SCOPED_TRACE(kstat);
+    ClayEngine run(ClayLayer{}, {24.0, 48.0});
+    run.engine().PYCTRL.KSTAT = kstat;
+    run.engine().CRVWORK.PUINT(1) = 99;  // replaced at the layer's first node
+    ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
+    const double want = kstat == 1 ? static_integral : cyclic_integral;
+    EXPECT_NEAR(run.engine().CRVWORK.PUINT(1), want, 1e-9 * want);
+  }
 }
 
 // A lower layer (C = 10 from 60 in) below a layer whose side-1 integral is F = 5000: the node at
@@ -251,9 +263,11 @@ TEST(ClaySoft, LowerLayerTakesItsEquivalentDepth) {
   const auto got = run.points();
   ASSERT_EQ(got.size(), 68u);
   EXPECT_NEAR(got[15].second, pu, 5e-4);
-  // The next node, 30 in deeper, adds its pu times 30 to the layer's integral.
-  const double z2 = 60 + eq;
-  EXPECT_NEAR(run.engine().CRVWORK.PUINT(2), (3 + 0.04 * z2 / 10 + 0.5 * z2 / 12) * 120 * 30, 1e-9);
+  // The layer's integral runs from its top at the equivalent depth to its bottom 180 in below:
+  // F(z) = 360 z + 2.74 z^2 up to zr = 720 / 5.48, then 1080 per inch.
+  const double zr = 720 / 5.48;
+  const double F = 360 * zr + 2.74 * zr * zr + 1080 * (eq + 180 - zr);
+  EXPECT_NEAR(run.engine().CRVWORK.PUINT(2), F - 5000, 1e-9 * F);
 }
 
 // Widths that are not positive would make every point a division by zero.

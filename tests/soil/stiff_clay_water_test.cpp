@@ -125,12 +125,24 @@ TEST(ClayStiffWater, DefaultsInSiUnits) {
       {"               0.50          0.300   1.00E+02   1.00E+02   1.00E+01  5.0000E-03 2.71447E+05"}));
 }
 
-// Side-1 integral of the residual resistance: (pu1 + pu2)/2 F2 dx, node 2 at z/b = 4 (AS = 0.6,
-// F2 = 1.225 sqrt(0.6) - 0.411 - 0.45) with pu2 = 11 C b = 660.
+// Side-1 integral of the residual resistance over the whole layer, 0 to 240 in: the pile's
+// 2 C b + (gamma b + 2.83 C) z up to 11 C b = 660, times the residual ratio 1.225 sqrt(AS) - 0.411
+// - 0.75 AS of the static curve, AS from its chart at z / b (a sum of 10^5 slices).
 TEST(ClayStiffWater, LayerIntegralOfTheResidualResistance) {
   ClayEngine run(ClayLayer{}, {24.0, 48.0});
+  run.engine().PYSOIL.ISOILP(1) = 2;
   ASSERT_EQ(run.run(STCLAYW).kind, OutcomeKind::Normal);
-  EXPECT_NEAR(run.engine().CRVWORK.PUINT(1), 1192.8464653069173, 1e-9);
+  const double as[] = {0.223, 0.46, 0.55, 0.59, 0.6, 0.6};
+  double integral = 0;
+  const int slices = 100000;
+  for (int i = 0; i < slices; ++i) {
+    const double z = 240.0 * (i + 0.5) / slices, q = std::min(z / 12, 4.999999);
+    const int j = static_cast<int>(q);
+    const double a = as[j] + (as[j + 1] - as[j]) * (q - j);
+    const double pu = std::min(120 + (0.48 + 2.83 * 5) * z, 660.0);
+    integral += (1.225 * std::sqrt(a) - 0.411 - 0.75 * a) * pu * 240.0 / slices;
+  }
+  EXPECT_NEAR(run.engine().CRVWORK.PUINT(1), integral, 2e-5 * integral);
 }
 
 // In a lower layer the average strength is the trapezoid integral of C over the node depths from

@@ -31,8 +31,8 @@ const BenchLayer kWeakRock{8, 0.0, 5.0, 2000.0, 2000.0, 0, 0.0005, 1e5, 50.0};
 TEST(WeakRockCurve, ResistanceByDepthIntoTheRockMass) {
   // yrm = krm b = 0.0003. Excavation side at xr = 1 m (< 3b): Kir = (100 + 400 xr/3b) Er and
   // pur = alpha_r qa (b + 1.4 xr) = 2666.67; backfill side at 3 m (> 3b): pur = 5.2 alpha_r qa b
-  // = 4160 and Kir = 500 Er. The quarter-power curve (pur/2)(y/yrm)^0.25 never reaches pur
-  // within 12 yrm.
+  // = 4160 and Kir = 500 Er. The quarter-power curve (pur/2)(y/yrm)^0.25 reaches pur at the last
+  // point, 16 yrm.
   ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
   bench.add_layer(kWeakRock, {1.0});
   bench.run(1, WEAKROCK);
@@ -43,7 +43,7 @@ TEST(WeakRockCurve, ResistanceByDepthIntoTheRockMass) {
   };
   const Case cases[] = {{1, 1.5e-7, 4.83333, 7.5},       {8, 1.8e-5, 580.0, 900.0},
                         {9, 2.4e-5, 709.106, 1106.21},   {14, 0.0003, 1333.33, 2080.0},
-                        {17, 0.0036, 2481.61, 3871.32}};
+                        {16, 0.0024, 2242.39, 3498.13}, {17, 0.0048, 2666.67, 4160.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.point);
     expect_near_3digits(r[c.point - 1].y, c.y);
@@ -55,14 +55,13 @@ TEST(WeakRockCurve, ResistanceByDepthIntoTheRockMass) {
 
 TEST(WeakRockCurve, RockMassDepthRunsAcrossRockLayersAbove) {
   // Weak rock from 2 m (qu 3000 kPa), node at 3 m. Below a rock layer xr counts from the top of
-  // the rock (3 m > 3b: pur = 5.2 alpha_r qa b = 6240, point 17 = 3120 x 12^0.25); below clay
-  // it restarts at the layer top (1 m: pur = 4000, point 17 = 3722.42).
+  // the rock (3 m > 3b: pur = 5.2 alpha_r qa b = 6240, point 17 at 16 yrm); below clay it
+  // restarts at the layer top (1 m: pur = 4000).
   struct Case {
     I32 code_above;
     double p17;
   };
-  for (const Case& c : {Case{7, 3120.0 * std::pow(12.0, 0.25)}, Case{8, 3120.0 * std::pow(12.0, 0.25)},
-                        Case{1, 3722.42}}) {
+  for (const Case& c : {Case{7, 6240.0}, Case{8, 6240.0}, Case{1, 4000.0}}) {
     SCOPED_TRACE(c.code_above);
     ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
     bench.add_layer({c.code_above, 0.0, 2.0, 2000.0, 2000.0, 0, 0.0005, 1e5, 50.0}, {1.0});

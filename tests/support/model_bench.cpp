@@ -56,7 +56,7 @@ ModelBench::ModelBench(int unit, double xexc, double gamma, double b, double waw
 
 ModelBench::~ModelBench() = default;
 
-void ModelBench::add_layer(const BenchLayer& layer, std::initializer_list<double> nodes) {
+void ModelBench::add_layer(const BenchLayer& layer, const std::vector<double>& nodes) {
   PySoilRecord& s = engine_->PYSOIL;
   const I32 n = ++s.NLP;
   s.XLT(n) = layer.top;

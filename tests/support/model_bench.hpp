@@ -37,7 +37,7 @@ class ModelBench {
 
   Engine& e() { return *engine_; }
   // Appends p-y layer n (the next number) with its nodes at the given depths.
-  void add_layer(const BenchLayer& layer, std::initializer_list<double> nodes);
+  void add_layer(const BenchLayer& layer, const std::vector<double>& nodes);
   // Runs `model` on layer L.
   void run(I32 L, void (*model)(Engine&, I32, I32));
 

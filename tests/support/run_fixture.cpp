@@ -99,6 +99,22 @@ RunResult run_deck(const std::string& deck) {
   return run_deck(*engine, dir, deck);
 }
 
+std::vector<std::vector<double>> station_rows(const std::vector<std::string>& lines) {
+  std::vector<std::vector<double>> rows;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("   ------    ----", 0) != 0) continue;
+    for (size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) {
+      std::istringstream in(lines[j]);
+      int station;
+      in >> station;
+      std::vector<double> f(8);
+      for (double& v : f) in >> v;
+      rows.push_back(f);
+    }
+  }
+  return rows;
+}
+
 bool contains_lines(const std::vector<std::string>& lines, const std::vector<std::string>& want) {
   if (want.empty()) return true;
   if (lines.size() < want.size()) return false;

@@ -59,6 +59,10 @@ RunResult run_deck(const std::string& deck);
 
 std::unique_ptr<Engine> new_engine();
 
+// Fields of the station rows 0..n of every station table of a report, in order: x, deflection,
+// slope, moment, shear, soil reaction, net force, EI.
+std::vector<std::vector<double>> station_rows(const std::vector<std::string>& lines);
+
 // Whether `lines` holds `want` as consecutive lines.
 bool contains_lines(const std::vector<std::string>& lines, const std::vector<std::string>& want);
 

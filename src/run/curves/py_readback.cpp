@@ -7,7 +7,9 @@
 // into one curve through the origin in 33 rows: the backfill side, its deflections negated, from
 // its largest deflection to the origin, then the excavation side, its forces negated. The first
 // excavation-side point is that side's origin and is dropped for the common origin of the backfill
-// side. Every curve of a generated problem is interpolated with the next one.
+// side. Every curve of a generated problem is interpolated with the next one. Beyond the last
+// point of either side a generated curve keeps that point's force, the resistance its soil model
+// keeps at larger deflections; the user curves go on along their end segments.
 #include <filesystem>
 #include <string>
 
@@ -59,6 +61,7 @@ void read_stored_curve(Engine& e, Reader& rd, int c) {
   t.CRVSTA(c) = station;
   t.CRVNPT(c) = points;
   t.CRVINT(c) = 1;
+  t.flat_ends(c) = 0;
   if (e.EPLAYER.EPOPT != kSoilMovement) {
     write_plot_record(e.io->out3, {station * e.RUNCTL.HINC, points});
     for (int k = 1; k <= points; ++k) write_plot_record(e.io->out3, {t.CRVY(c, k), t.CRVP(c, k)});
@@ -80,6 +83,7 @@ void read_generated_curve(Engine& e, Reader& rd, int c) {
   t.CRVSTA(c) = curve_station(e.io->out6, depth / e.RUNCTL.HINC);
   t.CRVNPT(c) = kTableRows;
   t.CRVINT(c) = 1;
+  t.flat_ends(c) = 1;
   for (int r = 1; r <= kSidePoints; ++r) {  // backfill side: file points 34 down to 18
     t.CRVY(c, r) = -fy(kFilePoints + 1 - r);
     t.CRVP(c, r) = fp(kFilePoints + 1 - r);

@@ -87,6 +87,7 @@ void read_table_curve(Engine& e, int c) {
   t.CRVINT(c) = decimal_less(h.station * e.RUNCTL.HINC, e.PYSOIL.XEXC) ? 0 : 1;
   t.CRVSTA(c) = h.station;
   t.CRVNPT(c) = h.points;
+  t.flat_ends(c) = 0;
   echo_curve_head(e, h);
   for (int k = 1; k <= h.points; ++k) {
     CurvePoint pt = read_curve_point(e, h);

@@ -327,6 +327,7 @@ void movement_curve(Engine& e, int s, double& kpy) {
   }
   crv.CRVNPT(s) = 6;
   crv.CRVINT(s) = 1;
+  crv.flat_ends(s) = 0;
   c.UPYSTA(s) = s;
   c.UPYNP(s) = 6;
 }

@@ -1,7 +1,12 @@
 // The soil springs of one solution of the beam-column: the curve table evaluated at the current
 // deflections. Each spring is the straight line of one curve segment through the station's
 // deflection: its stiffness enters the spring of the station and its intercept the load, so the
-// soil force is exactly the segment's line at every deflection on it. A lone curve acts at its own
+// soil force is exactly the segment's line at every deflection on it. Beyond the end points of a
+// curve generated from the soil layers the line is flat at the end point's force: the soil models
+// end their curves where the resistance has settled (the residual of cyclic soft clay, the
+// ultimate of the other models), and an end segment still falling or rising, extended, would let
+// the soil push the wall the way it moves or resist beyond its ultimate. A user curve goes on
+// along its end segments, as a curve of two points must. A lone curve acts at its own
 // station; an interpolated curve opens a range with the next curve of the table, whose stations
 // get both curves blended linearly, the end stations once more times -0.5 (the last one only when
 // it lies above station n), so that a station shared by two ranges of a chain ends with the full
@@ -51,6 +56,9 @@ class StationView {
   std::span<T> slots_;
 };
 
+// Beyond an end point of a generated curve: no stiffness, the end point's force.
+CurvePiece flat_at(double p) { return {0.0, p, p}; }
+
 // One curve of the table with its prepared segments, as the walk evaluates it. Its points 1..m lie
 // in its rows of the tables: m was checked against the rows' length when the curve was prepared,
 // so the rows' own bounds stand for the check of every point.
@@ -66,6 +74,10 @@ class CurveRows {
   // The value at deflection v: the same numbers as curve_at, from the prepared segments.
   CurvePiece at(double v) const {
     if (prepared_->points == 0) return curve_at(*table_, c_, v);
+    if (prepared_->flat_ends) {
+      if (v > point_y(prepared_->points)) return flat_at(p_[index(prepared_->points)]);
+      if (v < point_y(1)) return flat_at(p_[index(1)]);
+    }
     const int k = segment_end(v);
     const double y0 = point_y(k - 1);
     if (point_y(k) == y0) return {};
@@ -257,6 +269,7 @@ void prepare_curve(const CurveTableRecord& t, CurveSegments& segs, int c) {
   curve.points = m;
   curve.ascending = true;
   curve.bounded = true;
+  curve.flat_ends = t.flat_ends(c) != 0;
   for (int k = 1; k <= m; ++k) {
     if (!within_bound(t.CRVY(c, k)) || !within_bound(t.CRVP(c, k))) curve.bounded = false;
   }
@@ -282,6 +295,10 @@ void prepare_curve(const CurveTableRecord& t, CurveSegments& segs, int c) {
 CurvePiece curve_at(const CurveTableRecord& crv, int c, double y) {
   const int m = crv.CRVNPT(c);
   if (m < 2) return {};
+  if (crv.flat_ends(c) != 0) {
+    if (y > crv.CRVY(c, m)) return flat_at(crv.CRVP(c, m));
+    if (y < crv.CRVY(c, 1)) return flat_at(crv.CRVP(c, 1));
+  }
   int k = m;
   if (m > 2) {
     for (int p = 2; p <= m; ++p) {

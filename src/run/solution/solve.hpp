@@ -12,7 +12,8 @@ inline constexpr int kFirstRow = -1;
 
 // One segment of a p-y curve evaluated at a deflection: the spring (minus the slope of the
 // segment), the intercept of its straight line at zero deflection, and the soil force per station
-// at the deflection. A segment of zero length, or a curve of fewer than two points, gives zeros.
+// at the deflection. A segment of zero length, or a curve of fewer than two points, gives zeros;
+// beyond an end point of a generated curve the piece is flat at that point's force.
 // curve_at evaluates a curve straight from the table; the solution evaluates it from the prepared
 // segments (prepare_curves), which give the same numbers.
 struct CurvePiece {

@@ -2,7 +2,8 @@
 // reference: every curve evaluated by a search of its segments from the second point and a
 // division, both curves of a range at every station. On random walls and curve tables (lone
 // curves and chains of ranges, curves of 0 to 34 points with ascending, equal, descending and
-// unordered deflections, flat and steep segments, values beyond 2^500) the springs, loads and soil
+// unordered deflections, flat and steep segments, values beyond 2^500, user curves extended along
+// their end segments and generated ones flat beyond their end points) the springs, loads and soil
 // reactions of every station and the deflections of whole iterations must agree bit for bit,
 // also at deflections of zero of either sign, at the points themselves, beyond the bound, infinite
 // or NaN.
@@ -121,6 +122,7 @@ class RandomWall {
       Curve k;
       k.station = station;
       k.interpolated = pick(0, 5) != 0;
+      k.generated = pick(0, 2) == 0;
       make_points(k);
       curves_.push_back(k);
       // Stations never descend; some repeat, some leap past the foot.
@@ -151,6 +153,7 @@ class RandomWall {
       const Curve& k = curves_[static_cast<size_t>(c - 1)];
       t.CRVSTA(c) = k.station;
       t.CRVINT(c) = k.interpolated ? 1 : 0;
+      t.flat_ends(c) = k.generated ? 1 : 0;
       t.CRVNPT(c) = static_cast<int>(k.y.size());
       for (int j = 1; j <= kMaxPyPoints; ++j) {
         const bool used = j <= static_cast<int>(k.y.size());
@@ -185,6 +188,7 @@ class RandomWall {
   struct Curve {
     int station = 0;
     bool interpolated = true;
+    bool generated = false;  // flat beyond its end points
     std::vector<double> y, p;
   };
 

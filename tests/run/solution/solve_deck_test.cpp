@@ -19,27 +19,10 @@ namespace {
 using testing::contains_lines;
 
 using testing::fixture;
+using testing::station_rows;
 
 constexpr double kP = 1000, kL = 480, kH = 12, kEI = 184.2 * 29000000.0;
 constexpr int kN = 40;
-
-// Fields of the station rows 0..n of the station table: x, deflection, slope, moment, shear, soil
-// reaction, net force, EI.
-std::vector<std::vector<double>> station_rows(const std::vector<std::string>& lines) {
-  std::vector<std::vector<double>> rows;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind("   ------    ----", 0) != 0) continue;
-    for (size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) {
-      std::istringstream in(lines[j]);
-      int station;
-      in >> station;
-      std::vector<double> f(8);
-      for (double& v : f) in >> v;
-      rows.push_back(f);
-    }
-  }
-  return rows;
-}
 
 // A wall of nonlinear shafts whose secant stiffness keeps moving the deflections in their last
 // bits: with a closure tolerance of 0 it runs to its limit of 10000 iterations. The iteration

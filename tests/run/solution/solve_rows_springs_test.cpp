@@ -18,6 +18,7 @@ TEST(SolveSprings, CurveSegmentAtDeflection) {
     std::vector<std::pair<double, double>> points;  // y, p per station (h = 1)
     double y;
     CurvePiece want;
+    bool generated = false;  // a generated curve: flat beyond its end points
   };
   // Three points (-1, 10), (0, 0), (2, -10): slopes -10 and -5.
   const std::vector<std::pair<double, double>> three = {{-1, 10}, {0, 0}, {2, -10}};
@@ -32,11 +33,20 @@ TEST(SolveSprings, CurveSegmentAtDeflection) {
       {"first segment of zero length gives nothing", {{0, 5}, {0, 0}, {1, -1}}, -1, {0, 0, 0}},
       {"last segment of zero length gives nothing", {{0, 0}, {1, -1}, {1, -2}}, 5, {0, 0, 0}},
       {"one point gives nothing", {{0, 3}}, 1, {0, 0, 0}},
+      // A generated curve whose end segments still fall (toward the backfill) and rise: beyond
+      // its end points no stiffness and the end point's force, on its points the segments.
+      {"generated, below the first point: its force", {{-2, 8}, {-1, 10}, {0, 0}, {2, -10}}, -5,
+       {0, 8, 8}, true},
+      {"generated, at the first point: the first segment", {{-2, 8}, {-1, 10}, {0, 0}, {2, -10}},
+       -2, {-2, 12, 8}, true},
+      {"generated, beyond the last point: its force", three, 4, {0, -10, -10}, true},
+      {"generated, at the last point: the last segment", three, 2, {5, 0, -10}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Wall w(10, 10.0, 1.0);
     const int k = w.curve(0, false, c.points);
+    w.e().CRV.flat_ends(k) = c.generated ? 1 : 0;
     const CurvePiece got = curve_at(w.e().CRV, k, c.y);
     EXPECT_DOUBLE_EQ(got.stiffness, c.want.stiffness);
     EXPECT_DOUBLE_EQ(got.intercept + 0.0, c.want.intercept);
