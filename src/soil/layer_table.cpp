@@ -6,7 +6,7 @@
 // the cut layer may reach. A layer is dry above the backfill water table and submerged below it;
 // the point table shows the water table as a step. The running sums of the layer thicknesses meet
 // the free height and the water table as the decimals they stand for: a sum that misses one by
-// binary noise lies at it.
+// binary noise lies at it, and a water table that misses the cut depth by noise lies at the cut.
 #include <algorithm>
 #include <cmath>
 
@@ -134,7 +134,8 @@ void build_py_layers(Engine& e) {
   s.NSTR = 2 * s.NLP;
   e.PYCTRL.NNODE = 5 * s.NLP;
   for (I32 j = 1; j <= 2 * n; ++j) s.PHSTR(j) = s.PHSTR(j) * kPiFourDecimals / 180;
-  if (s.NSTR >= 1 && s.XSTR(s.NSTR) > s.XGAM(s.NGAM)) {  // water table inside the last layer
+  // The water table inside the last layer, above its bottom or its cut.
+  if (s.NSTR >= 1 && decimal_less(s.XGAM(s.NGAM), s.XSTR(s.NSTR))) {
     const double submerged = s.GAMV(s.NGAM) - k.gamma_water;
     s.XGAM(s.NGAM + 1) = s.XGAM(s.NGAM);
     s.XGAM(s.NGAM + 2) = s.XSTR(s.NSTR);

@@ -11,8 +11,14 @@
 // overwrites it leaves the piles the table's own factor, and PMULTROW is then 1. So the row factor
 // acts on the same share of the resistance with or without a combined table, and a combined table
 // of factors 1 changes no curve.
+//
+// The depth of a node (the excavation depth less the top of the soil plus the node's depth, a
+// quarter or a half of a layer down) meets the excavation depth and the depths of the table as
+// the decimals they stand for: a node that misses a step of the table by binary noise lies at the
+// step and takes the factors below it, and two rows that differ by noise make a step.
 #include <cmath>
 
+#include "shared/decimal.hpp"
 #include "shared/records.hpp"
 #include "soil/models.hpp"
 
@@ -28,7 +34,7 @@ using FactorColumn = FArray<double, 1, kMaxPyFactors>;
 
 double row_factor(const Engine& e, double z) {
   const double r = e.CTLPAR.WAWP;
-  if (r < kSinglePileRatio || r >= kRowFactorEnd || z < e.PYSOIL.XEXC) return 1.0;
+  if (r < kSinglePileRatio || r >= kRowFactorEnd || decimal_less(z, e.PYSOIL.XEXC)) return 1.0;
   return kRowFactorScale * std::pow(r, kRowFactorPower);
 }
 
@@ -36,12 +42,14 @@ double row_factor(const Engine& e, double z) {
 // of one row; linear between rows.
 double table_factor(const CtlParRecord& c, const FactorColumn& column, double z) {
   const I32 n = c.NPYF;
-  if (n < 2 || z < c.PYFDEP(1)) return 1.0;
+  if (n < 2 || decimal_less(z, c.PYFDEP(1))) return 1.0;
   I32 j = 2;
-  while (j <= n && c.PYFDEP(j) < z) ++j;
+  while (j <= n && decimal_less(c.PYFDEP(j), z)) ++j;
   if (j > n) return 1.0;
-  if (z == c.PYFDEP(n)) return column(j);
-  if (z == c.PYFDEP(j)) return j < n && c.PYFDEP(j + 1) == c.PYFDEP(j) ? column(j + 1) : column(j);
+  if (decimal_equal(z, c.PYFDEP(n))) return column(j);
+  if (decimal_equal(z, c.PYFDEP(j))) {
+    return j < n && decimal_equal(c.PYFDEP(j + 1), c.PYFDEP(j)) ? column(j + 1) : column(j);
+  }
   const double t = (z - c.PYFDEP(j - 1)) / (c.PYFDEP(j) - c.PYFDEP(j - 1));
   return column(j - 1) + (column(j) - column(j - 1)) * t;
 }

@@ -1,9 +1,10 @@
 // Whole runs whose results must not hang on the last bit of a depth. A deck run as given and with
-// its increment length, its excavation (depth of excavation and free height) and its layer depths
-// moved by one part in 10^12 must give every station result within 1E-6 of its column's peak:
-// curve nodes on half stations, a user curve at the excavation, a layer boundary at the free
-// height and the point grid of strong rock once decided by the last bit of a quotient or a sum,
-// and moved results by up to 6 % of a peak under such a change. The same wall written in the
+// its increment length, its excavation (depth of excavation and free height), its layer depths
+// and the depths of its p-y factors moved by one part in 10^12 must give every station result
+// within 1E-6 of its column's peak: curve nodes on half stations, a user curve at the excavation,
+// a layer boundary at the free height, the point grid of strong rock and the p-y multipliers of a
+// curve node at a step of the factors or at the top of the row factor once decided by the last bit
+// of a quotient or a sum, and moved results by up to 6 % of a peak under such a change. The same wall written in the
 // other unit system must agree within 1 % on deflection, moment, shear and support forces.
 #include <gtest/gtest.h>
 
@@ -117,12 +118,16 @@ std::vector<Deck> examples() {
 
 // The examples and the decks of the faults: curve nodes on half stations (examples 01 and 05,
 // the nodes at 9.35 m and 5.25 m), user curves at the excavation depth, a layer boundary at the
-// free height under a sloping backfill, strong rock.
+// free height under a sloping backfill, strong rock; a curve node at a step of the p-y factors
+// (the middle of a layer from 1.9 m to 6.1 m at 4 m) and one whose depth below the soil top is the
+// excavation depth, where the row factor of the piles begins (the middle of a layer from 3.1 m to
+// 4.1 m in soil from 0.5 m down).
 std::vector<Deck> decks() {
   std::vector<Deck> d = examples();
   for (const char* f : {"user_curve_at_excavation_si.dat", "user_curve_at_excavation_typed_en.dat",
                         "slope_surcharge_at_free_height_si.dat", "strong_rock_si.dat",
-                        "strong_rock_en.dat"}) {
+                        "strong_rock_en.dat", "py_factor_step_at_a_curve_node_si.dat",
+                        "row_factor_node_at_the_excavation_depth_si.dat"}) {
     d.push_back({f, testing::fixture(f)});
   }
   return d;
@@ -144,7 +149,9 @@ TEST(LastBit, ResultsHoldWhenTheDepthsMoveByOnePartInATrillion) {
   for (const Deck& d : decks()) {
     SCOPED_TRACE(d.name);
     DeckItems moved(d.text);
-    for (Role r : {Role::Increment, Role::Excavation, Role::LayerDepth}) moved.scale(r, 1 + 1e-12);
+    for (Role r : {Role::Increment, Role::Excavation, Role::LayerDepth, Role::FactorDepth}) {
+      moved.scale(r, 1 + 1e-12);
+    }
     expect_same_stations(run_problems(d.text), run_problems(moved.text()), 1e-6);
   }
 }

@@ -143,6 +143,34 @@ TEST(SetupLayers, LayerEndingAtTheExcavationLevelAsItsDecimalDepth) {
   }
 }
 
+// The water table meets the cut depth as a decimal: with 39 increments of 12.3 in the sand is cut
+// at 39 x 12.3 + 2 x 12.3 - 120 = 384.30000000000007 in, and a water table at 504.3 in lies
+// 384.3 in below the excavation level, at the cut; the unit-weight table ends there dry, as the
+// strength table does, with no submerged piece below it. A water table a tenth of an inch higher
+// leaves a submerged piece down to the cut.
+TEST(SetupLayers, WaterTableAtTheCutDepthAsItsDecimalDepth) {
+  struct Case {
+    const char* water_table;
+    int ngam;
+    double last_gamma;
+  };
+  for (const Case& c : {Case{"504.3", 4, 0.07}, Case{"504.2", 6, 0.07 - kWater}}) {
+    SCOPED_TRACE(c.water_table);
+    testing::SetupBench bench("120 24 12 " + std::string(c.water_table) +
+                              " 130 1 0 0 0\n0 0 0 0 0 0 0\n0\n2 1 0\n1 0 240\n"
+                              "0.06 5 0 0.01 0 0\n0.065 7 0 0.02 0 0\n5 240 720\n"
+                              "0.07 0 30 0 100 0\n0.07 0 40 0 200 0\n");
+    bench.e().RUNCTL.HINC = 12.3;
+    bench.e().PYCTRL.NINC = 39;
+    testing::PhaseRun r = bench.run(build);
+    ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
+    const PySoilRecord& s = bench.e().PYSOIL;
+    ASSERT_EQ(s.NSTR, 4);
+    EXPECT_EQ(s.NGAM, c.ngam);
+    EXPECT_DOUBLE_EQ(s.GAMV(s.NGAM), c.last_gamma);
+  }
+}
+
 TEST(SetupLayers, CutLayerAtItsInputBottomKeepsItsBottomValues) {
   testing::SetupBench bench(
       "120 24 12 240 130 1 0 0 0\n0 0 0 0 0 0 0\n0\n2 1 0\n1 0 240\n0.06 5 0 0.01 0 0\n"

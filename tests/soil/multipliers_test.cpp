@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iomanip>
 #include <memory>
 
 #include "shared/records.hpp"
@@ -43,6 +44,7 @@ TEST(SetupMultipliers, RowFactorWithoutTable) {
       {2.0, 10.0, kRowFactorTwo},  // at the excavation level
       {2.0, 25.0, kRowFactorTwo},
       {2.0, 9.99, 1.0},             // above the excavation level
+      {2.0, 9.999999999999998, kRowFactorTwo},  // at it but for binary noise
       {1.1, 20.0, 1.0},             // still below the single-precision 1.1
       {1.100000023841858, 20.0, 0.6399999856948853 * std::pow(1.100000023841858, 0.3400000035762787)},
       {3.7499, 20.0, 0.6399999856948853 * std::pow(3.7499, 0.3400000035762787)},
@@ -83,6 +85,31 @@ TEST(SetupMultipliers, FactorTableInBothModes) {
     EXPECT_NEAR(YMULT(*combined, c.z), c.y, 1e-12);
     // A combined table leaves the row factor with the piles, where the models blend it in.
     EXPECT_DOUBLE_EQ(PMULTROW(*combined, c.z), kRowFactorTwo);
+  }
+}
+
+// A node depth that misses a row of the table by binary noise lies at the row: the middle node of
+// a layer from 1.9 m to 6.1 m, 1.9 m + (6.1 m - 1.9 m) / 2, is 3.9999999999999996 m, and takes the
+// factors below the step at 4 m rather than those above it; the first and the last row are not
+// left for a factor 1. Two rows whose depths differ by noise make a step.
+TEST(SetupMultipliers, NodeDepthsMeetTheRowsAsTheirDecimals) {
+  const std::initializer_list<Row> rows{
+      {2, 0.9, 1.1}, {4, 0.8, 1.5}, {std::nextafter(4.0, 5.0), 0.5, 1.2}, {6, 0.4, 1.0}};
+  struct Case {
+    double z, p, y;
+  };
+  const Case cases[] = {
+      {1.9999999999999998, 0.9, 1.1},  // the first row
+      {3.9999999999999996, 0.5, 1.2},  // the step
+      {4.000000000000001, 0.5, 1.2},
+      {6.000000000000001, 0.4, 1.0},   // the last row
+      {5.0, 0.45, 1.1},                // between rows as before
+  };
+  std::unique_ptr<Engine> e = engine_with(2.0, rows, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::setprecision(17) << "z " << c.z);
+    EXPECT_NEAR(PMULT(*e, c.z), c.p, 1e-12);
+    EXPECT_NEAR(YMULT(*e, c.z), c.y, 1e-12);
   }
 }
 

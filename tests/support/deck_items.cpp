@@ -120,7 +120,7 @@ class DeckItems::Walker {
     if (pc[12] > 0) repeat(count(), {N, N, N, N});
     if (pc[4] > 0) {
       record({N});
-      repeat(pc[4], {L, N, N});
+      for (int k = 0; k < pc[4]; ++k) record({L, N, N}, {Role::FactorDepth});
     }
     if (option == 1) repeat(count(), {L, P});
     if (option >= 2 || curves == 2) soil();

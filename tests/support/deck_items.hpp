@@ -45,9 +45,10 @@ double english_per_si(Unit u);
 // The items that a perturbation moves.
 enum class Role {
   Other,
-  Increment,   // INCREMENT LENGTH
-  Excavation,  // DEPTH OF EXCAVATION and FREE HEIGHT OF WALL
-  LayerDepth,  // X TOP and X BOTTOM of the soil layers
+  Increment,    // INCREMENT LENGTH
+  Excavation,   // DEPTH OF EXCAVATION and FREE HEIGHT OF WALL
+  LayerDepth,   // X TOP and X BOTTOM of the soil layers
+  FactorDepth,  // DEPTH of the p-y modification factors
 };
 
 class DeckItems {
