@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "pressure/phase_bench.hpp"
 #include "io/format.hpp"
 #include "io/reader.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin {
 namespace {

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "pressure/phase_bench.hpp"
+#include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
 #include "run/pressure_loads/pressure_handoff.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin {
 namespace {
