@@ -2,6 +2,7 @@
 #include "support/phase_bench.hpp"
 
 #include "io/units.hpp"
+#include "report/report.hpp"
 
 namespace tobrin::testing {
 
@@ -23,15 +24,13 @@ PhaseBench::PhaseBench() : engine_(new_engine()) {
   io.console.open_write(dir_.path() / "console.txt");
 }
 
-PhaseBench::~PhaseBench() = default;
-
 void PhaseBench::open_curve_file() { engine_->io->out9.open_write(dir_.path() / "deck.pyc"); }
 
-void PhaseBench::flush() {
+void PhaseBench::flush() const {
   for (TextUnit* unit : output_units(*engine_->io)) unit->flush();
 }
 
-std::vector<std::string> PhaseBench::file(const std::string& name) {
+std::vector<std::string> PhaseBench::file(const std::string& name) const {
   flush();
   return lines_of(dir_.read(name));
 }
@@ -64,6 +63,11 @@ PhaseRun PhaseBench::run(const std::string& input, const std::function<void(Engi
   r.plot = lines_from("deck.plt", plot);
   r.console = lines_from("console.txt", console);
   return r;
+}
+
+void set_unit_system(Engine& e, int iunit) {
+  e.RUNCTL.IUNIT = iunit;
+  SETUNITS(e.UNITTXT, iunit == 2 ? -1 : iunit == 1 ? 1 : 0);
 }
 
 }  // namespace tobrin::testing

@@ -32,10 +32,7 @@ struct PhaseRun {
 
 class PhaseBench {
  public:
-  PhaseBench();
-  ~PhaseBench();
-  PhaseBench(const PhaseBench&) = delete;
-  PhaseBench& operator=(const PhaseBench&) = delete;
+  PhaseBench();  // not copied: it owns its directory
 
   Engine& e() { return *engine_; }
   const Engine& e() const { return *engine_; }
@@ -43,13 +40,13 @@ class PhaseBench {
   // A further file of the run's directory, such as a scratch file to be read back.
   void write(const std::string& name, const std::string& text) const { dir_.write(name, text); }
   // A file of the run's directory by lines, once every channel has written out what it holds.
-  std::vector<std::string> file(const std::string& name);
+  std::vector<std::string> file(const std::string& name) const;
   // The files of the channels as written so far, by all the runs and calls on the engine.
-  std::vector<std::string> report() { return file("deck.out"); }
-  std::vector<std::string> plot() { return file("deck.plt"); }
-  std::vector<std::string> log() { return file("deck.log"); }
-  std::vector<std::string> console() { return file("console.txt"); }
-  std::vector<std::string> curves() { return file("deck.pyc"); }
+  std::vector<std::string> report() const { return file("deck.out"); }
+  std::vector<std::string> plot() const { return file("deck.plt"); }
+  std::vector<std::string> log() const { return file("deck.log"); }
+  std::vector<std::string> console() const { return file("console.txt"); }
+  std::vector<std::string> curves() const { return file("deck.pyc"); }
 
   // Opens the p-y curve file (unit 9) as the curve generation opens it for the soil models.
   void open_curve_file();
@@ -60,13 +57,17 @@ class PhaseBench {
   PhaseRun run(const std::function<void(Engine&)>& phase) { return run("", phase); }
 
  private:
-  // Writes out what every channel holds.
-  void flush();
+  // Writes out what every channel holds; what the files will hold stays as it was.
+  void flush() const;
   // The lines of a file from its `from`-th character on.
   std::vector<std::string> lines_from(const std::string& name, size_t from) const;
 
   TempDir dir_;  // outlives the engine, whose channels close their files as it goes
   std::unique_ptr<Engine> engine_;
 };
+
+// The unit system `iunit` and its unit words, as the program-control record sets them: SI words
+// for 2, English words for 1, generic words for any other code.
+void set_unit_system(Engine& e, int iunit);
 
 }  // namespace tobrin::testing
