@@ -1,6 +1,8 @@
 // Test support: see phase_bench.hpp.
 #include "support/phase_bench.hpp"
 
+#include <gtest/gtest.h>
+
 #include "io/units.hpp"
 #include "report/report.hpp"
 
@@ -13,18 +15,23 @@ std::vector<TextUnit*> output_units(Channels& io) {
   return {&io.out6, &io.out3, &io.out4, &io.out9, &io.console};
 }
 
+// A file the bench cannot open would leave a run with nothing to show: the test fails on it.
+void open_or_fail(TextUnit& unit, const std::filesystem::path& path) {
+  if (!unit.open_write(path)) ADD_FAILURE() << "the bench cannot write " << path;
+}
+
 }  // namespace
 
 PhaseBench::PhaseBench() : engine_(new_engine()) {
   Channels& io = *engine_->io;
   io.dir = dir_.path();
-  io.out6.open_write(dir_.path() / "deck.out");
-  io.out3.open_write(dir_.path() / "deck.plt");
-  io.out4.open_write(dir_.path() / "deck.log");
-  io.console.open_write(dir_.path() / "console.txt");
+  open_or_fail(io.out6, dir_.path() / "deck.out");
+  open_or_fail(io.out3, dir_.path() / "deck.plt");
+  open_or_fail(io.out4, dir_.path() / "deck.log");
+  open_or_fail(io.console, dir_.path() / "console.txt");
 }
 
-void PhaseBench::open_curve_file() { engine_->io->out9.open_write(dir_.path() / "deck.pyc"); }
+void PhaseBench::open_curve_file() { open_or_fail(engine_->io->out9, dir_.path() / "deck.pyc"); }
 
 void PhaseBench::flush() const {
   for (TextUnit* unit : output_units(*engine_->io)) unit->flush();
@@ -43,7 +50,9 @@ std::vector<std::string> PhaseBench::lines_from(const std::string& name, size_t 
 PhaseRun PhaseBench::run(const std::string& input, const std::function<void(Engine&)>& phase) {
   Channels& io = *engine_->io;
   dir_.write("deck.dat", input);
-  io.in5.open_read(dir_.path() / "deck.dat", "input data file");
+  if (!io.in5.open_read(dir_.path() / "deck.dat", "input data file")) {
+    ADD_FAILURE() << "the bench cannot read its input data file";
+  }
   flush();
   const size_t report = dir_.read("deck.out").size();
   const size_t plot = dir_.read("deck.plt").size();
