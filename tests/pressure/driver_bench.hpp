@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "pressure/phase_bench.hpp"
 #include "pressure/pressure.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin::testing {
 
@@ -23,8 +23,7 @@ struct Problem {
 };
 
 inline void set_problem(Engine& e, const Problem& p) {
-  e.RUNCTL.IUNIT = p.unit_system;
-  SETUNITS(e.UNITTXT, p.unit_system == 2 ? -1 : p.unit_system == 1 ? 1 : 0);
+  set_unit_system(e, p.unit_system);
   e.EPLAYER.EPOPT = p.option;
   e.CTRL.NINC = 100;
   e.CTRL.WALLEN = p.length;

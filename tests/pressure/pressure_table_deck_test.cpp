@@ -31,7 +31,7 @@ TEST(TableDeck, TriangularPressureOfDrySandReachesTheWall) {
                          "      5.00000E-01         2.53656E+00"}));
   EXPECT_TRUE(testing::contains_lines(r.report_lines(), {"      1.00000E+01         5.07288E+01",
                                                           "      1.05000E+01         2.53644E+01"}));
-  const std::vector<std::string> file = testing::read_lines(dir.path() / "deck.ept");
+  const std::vector<std::string> file = testing::lines_of(dir.read("deck.ept"));
   ASSERT_EQ(file.size(), 482u);
   EXPECT_EQ(file[0], "         481");
   const std::vector<double> excavation = testing::record_values(file[121]);

@@ -95,7 +95,7 @@ TEST(TableFile, WallRunReadsTheTableBack) {
     testing::PhaseRun r = bench.run("", [&](Engine& en) {
       EPTABLE(en);
       written.clear();
-      for (const std::string& line : testing::read_lines(en.io->dir / "table.ept")) {
+      for (const std::string& line : bench.file("table.ept")) {
         written.push_back(testing::record_values(line));
       }
       generated_table_handoff(en);

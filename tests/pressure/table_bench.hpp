@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "pressure/phase_bench.hpp"
 #include "pressure/pressure.hpp"
 #include "run/phases.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin::testing {
 
@@ -74,18 +73,11 @@ inline void set_profile(Engine& e, const EpProfile& p) {
   ASSERT_EQ(status, 0);
 }
 
-inline std::vector<std::string> read_lines(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return lines_of(s.str());
-}
-
 // Builds the table of the engine's layers; returns the lines of the pressure table file.
 inline std::vector<std::string> build_table(PhaseBench& bench) {
   PhaseRun r = bench.run("", [](Engine& e) { EPTABLE(e); });
   EXPECT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
-  return read_lines(bench.e().io->dir / "table.ept");
+  return bench.file("table.ept");
 }
 
 // The thirteen values of a record of the pressure table file.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "io/units.hpp"
 #include "run/decks.hpp"
 #include "run/phases.hpp"
+#include "support/phase_bench.hpp"
 #include "support/run_fixture.hpp"
 
 namespace tobrin::testing {
@@ -172,21 +172,15 @@ TEST(Heading, StageNumberOverflowAndDateFields) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);
-    TempDir dir;
-    auto e = new_engine();
-    Channels& io = *e->io;
-    io.dir = dir.path();
-    ASSERT_TRUE(io.out6.open_write(dir.path() / "out.txt"));
-    ASSERT_TRUE(io.out4.open_write(dir.path() / "log.txt"));
-    e->CTRL.TITLE.assign("STAGE");
-    e->CTRL.ISTAGE = 3;
-    e->CTRL.NPROB = c.problem;
-    HEADING(*e, c.time);
-    io.out6.close();
-    io.out4.close();
-    std::vector<std::string> report = lines_of(dir.read("out.txt"));
-    EXPECT_TRUE(contains_lines(report, {c.date_line, "", "", c.problem_line}));
-    EXPECT_EQ(lines_of(dir.read("log.txt")), (std::vector<std::string>{"", "", c.problem_line}));
+    PhaseBench bench;
+    Engine& e = bench.e();
+    e.CTRL.TITLE.assign("STAGE");
+    e.CTRL.ISTAGE = 3;
+    e.CTRL.NPROB = c.problem;
+    const PhaseRun r = bench.run([&](Engine& en) { HEADING(en, c.time); });
+    ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
+    EXPECT_TRUE(contains_lines(r.report, {c.date_line, "", "", c.problem_line}));
+    EXPECT_EQ(bench.log(), (std::vector<std::string>{"", "", c.problem_line}));
   }
 }
 

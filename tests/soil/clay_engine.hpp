@@ -1,22 +1,20 @@
-// Test support of the clay p-y models: an engine holding one p-y layer of uniform clay below the
-// excavation level of a wall with English units, the report and the p-y curve file open in a
-// temporary directory, and the lines each model writes.
+// Test support of the clay p-y models: one p-y layer of uniform clay below the excavation level
+// of a wall with English units, set on the phase bench with the p-y curve file open, and the
+// points each model writes.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "io/units.hpp"
 #include "report/report.hpp"
 #include "shared/outcome.hpp"
 #include "shared/records.hpp"
 #include "soil/models.hpp"
-#include "support/run_fixture.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin::testing {
 
@@ -37,10 +35,8 @@ inline constexpr double kLayerBottom = 240;  // in below the excavation level
 class ClayEngine {
  public:
   explicit ClayEngine(const ClayLayer& layer, std::vector<double> nodes = {24.0}) {
-    e_ = new_engine();
-    Engine& e = *e_;
-    e.RUNCTL.IUNIT = 1;
-    SETUNITS(e.UNITTXT, 1);
+    Engine& e = bench_.e();
+    set_unit_system(e, 1);
     PySoilRecord& s = e.PYSOIL;
     s.XEXC = kExcavation;
     s.XREF = 0;
@@ -87,40 +83,25 @@ class ClayEngine {
     e.RUNCTL.HINC = 12;
     e.PYWORK.PYWIDTH = layer.width;
     e.CRVWORK.ISIDE = 1;
-    e.io = std::make_unique<Channels>();
-    e.io->dir = dir_.path();
-    e.io->out6.open_write(dir_.path() / "report.out");
-    e.io->out9.open_write(dir_.path() / "curves.dat");
-    e.io->console.open_write(dir_.path() / "console.txt");
+    bench_.open_curve_file();
   }
 
-  Engine& engine() { return *e_; }
+  Engine& engine() { return bench_.e(); }
 
   // The transition option between WA/WP = 1.5 and 3, with a continuous-wall width of 24 in.
   void use_transition() {
-    CtlParRecord& c = e_->CTLPAR;
+    CtlParRecord& c = engine().CTLPAR;
     c.KTRANS = 1;
     c.RTLOW = 1.5;
     c.RTUP = 3;
     c.WWALL = 24;
   }
 
-  // A pressure table whose active pressure per increment length is `per_length` at every depth.
-  void uniform_active_pressure(double per_length) {
-    Engine& e = *e_;
-    e.EPCOLS.EPAPLEN.allocate(2);
-    e.EPCOLS.EPDEP.allocate(2);
-    e.EPCOLS.EPDEP(1) = 0;
-    e.EPCOLS.EPDEP(2) = 1000;
-    e.EPCOLS.EPAPLEN(1) = e.EPCOLS.EPAPLEN(2) = per_length * e.CTLPAR.HINCC;
-    e.CTLPAR.NEPROW = 2;
-  }
-
   // Splits the layer at `top`: below it a second p-y layer of strength c_top to c_bottom (the
   // same strain factor and modulus) whose nodes follow those of layer 1; the models are then
   // run on layer 2.
   void add_lower_layer(double top, double c_top, double c_bottom, const std::vector<double>& nodes) {
-    PySoilRecord& s = e_->PYSOIL;
+    PySoilRecord& s = engine().PYSOIL;
     s.NLP = 2;
     s.XLB(1) = s.XLT(2) = top;
     s.XLB(2) = kLayerBottom;
@@ -133,7 +114,7 @@ class ClayEngine {
     s.CSTR(4) = c_bottom;
     s.E50STR(3) = s.E50STR(4) = s.E50STR(1);
     s.KSTR(3) = s.KSTR(4) = s.KSTR(1);
-    PyCtrlRecord& c = e_->PYCTRL;
+    PyCtrlRecord& c = engine().PYCTRL;
     s.NODE1 = c.NNODE + 1;
     for (double x : nodes) c.NODEX(1, ++c.NNODE) = x;
     s.NODE2 = c.NNODE;
@@ -142,21 +123,12 @@ class ClayEngine {
 
   // Runs `model` on its layer and returns its outcome (Normal when it returned).
   template <class Model>
-  Outcome run(Model model) {
-    Outcome outcome;
-    try {
-      model(*e_, 1, layer_);
-    } catch (const RunEnd& end) {
-      outcome = end.outcome();
-    }
-    e_->io->out6.close();
-    e_->io->out9.close();
-    e_->io->console.close();
-    return outcome;
+  [[nodiscard]] Outcome run(Model model) {
+    return bench_.run([&](Engine& e) { model(e, 1, layer_); }).outcome;
   }
 
-  std::vector<std::string> report() const { return lines_of(dir_.read("report.out")); }
-  std::vector<std::string> curve_file() const { return lines_of(dir_.read("curves.dat")); }
+  std::vector<std::string> report() const { return bench_.report(); }
+  std::vector<std::string> curve_file() const { return bench_.curves(); }
 
   // The (y, p) pairs of the report, in the order printed: 17 for side 1, then 17 for side 2 of
   // each node; a point line is 21 blanks and two numbers.
@@ -183,8 +155,7 @@ class ClayEngine {
     prf(1, 5) = prf(1, 6) = 0;
   }
 
-  TempDir dir_;
-  std::unique_ptr<Engine> e_;
+  PhaseBench bench_;
   I32 layer_ = 1;
 };
 

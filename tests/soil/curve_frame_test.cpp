@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "io/units.hpp"
 #include "soil/models.hpp"
 #include "soil/setup_bench.hpp"
 

@@ -75,7 +75,9 @@ std::vector<PrintedPoint> generated(const Soil& soil, int kstat, int layers, dou
     const auto first = all.begin() + static_cast<long>(per_layer * static_cast<size_t>(j));
     bench.add_layer(layer, std::vector<double>(first, first + static_cast<long>(per_layer)));
   }
-  for (I32 L = 1; L <= layers; ++L) bench.run(L, soil.model);
+  for (I32 L = 1; L <= layers; ++L) {
+    EXPECT_EQ(bench.run(L, soil.model).kind, OutcomeKind::Normal) << "layer " << L;
+  }
   std::vector<PrintedPoint> points;
   for (int m = 1; m <= static_cast<int>(all.size()); ++m) {
     const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), m);

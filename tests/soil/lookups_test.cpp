@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "io/units.hpp"
 #include "soil/models.hpp"
 #include "soil/setup_bench.hpp"
 
@@ -175,17 +174,13 @@ TEST(SetupLookups, StopsBeyondTheTables) {
     testing::SetupBench bench;
     set_profiles(bench.e());
     set_point_tables(bench.e());
-    testing::PhaseRun r = bench.run([&](Engine& e) {
-      e.io->console.open_write(e.io->dir / "console.txt");
-      c.f(e);
-    });
-    bench.e().io->console.close();
+    testing::PhaseRun r = bench.run([&](Engine& e) { c.f(e); });
     EXPECT_EQ(r.outcome.kind, OutcomeKind::Stop);
     EXPECT_EQ(r.outcome.code, c.code);
     EXPECT_EQ(r.report, c.report);
     std::vector<std::string> twice = c.console;
     twice.insert(twice.end(), c.console.begin(), c.console.end());
-    EXPECT_EQ(bench.file("console.txt"), twice);
+    EXPECT_EQ(r.console, twice);
   }
 }
 

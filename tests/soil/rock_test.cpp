@@ -30,7 +30,7 @@ TEST(RockCurve, StepsToFullResistanceThenResidual) {
   // 6.6 on the excavation side (X = 1 m), 19.8 behind the wall (3 m).
   ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
   bench.add_layer(kRock, {1.0});
-  bench.run(1, STRGROCK);
+  ASSERT_EQ(bench.run(1, STRGROCK).kind, OutcomeKind::Normal);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   struct Case {
     int point;
@@ -64,7 +64,7 @@ TEST(RockCurve, SixteenthPointTakesTheResidualForEveryWidth) {
     SCOPED_TRACE(c.b);
     ModelBench bench(c.unit, c.xexc, c.gamma, c.b, 3.75);
     bench.add_layer(kRock, {1.0});
-    bench.run(1, STRGROCK);
+    ASSERT_EQ(bench.run(1, STRGROCK).kind, OutcomeKind::Normal);
     const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
     for (int side : {0, 17}) {
       EXPECT_EQ(r[side + 15].p, r[side + 16].p) << "side " << (side == 0 ? 1 : 2);
@@ -85,7 +85,7 @@ TEST(RockCurve, MultipliersLeaveResidualAndGrid) {
   c.PYFP(1) = c.PYFP(2) = 0.5;
   c.PYFY(1) = c.PYFY(2) = 2.0;
   bench.add_layer(kRock, {1.0});
-  bench.run(1, STRGROCK);
+  ASSERT_EQ(bench.run(1, STRGROCK).kind, OutcomeKind::Normal);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   expect_near_digits(r[1].y, 2 * 0.000096, 6e-4);
   expect_near_digits(r[1].p, 0.5 * 192.0, 6e-4);
@@ -97,7 +97,7 @@ TEST(RockCurve, MultipliersLeaveResidualAndGrid) {
 TEST(RockCurve, PrintedLinesOfOneSide) {
   ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
   bench.add_layer(kRock, {1.0});
-  bench.run(1, STRGROCK);
+  ASSERT_EQ(bench.run(1, STRGROCK).kind, OutcomeKind::Normal);
   const std::vector<std::string> report = bench.report();
   const std::vector<std::string> want = {
       "",
@@ -124,7 +124,7 @@ TEST(RockCurve, RockWithoutStrengthKeepsItsDeflectionsAndResidual) {
   // and the residual beyond them.
   ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
   bench.add_layer({7, 0.0, 5.0, 0.0, 0.0, 0, 0, 0, 0}, {1.0});
-  bench.run(1, STRGROCK);
+  ASSERT_EQ(bench.run(1, STRGROCK).kind, OutcomeKind::Normal);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   expect_near_digits(r[14].y, 0.001344, 6e-4);
   EXPECT_EQ(r[14].p, 0.0);
@@ -135,13 +135,9 @@ TEST(RockCurve, StrengthBeyondTheStrengthCurveStops) {
   // A node below the last strength point: the strength warning twice on the console, code 1.
   ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
   bench.add_layer(kRock, {6.0});
-  try {
-    bench.run(1, STRGROCK);
-    FAIL() << "no stop";
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.outcome().kind, OutcomeKind::Stop);
-    EXPECT_EQ(end.outcome().code, 1);
-  }
+  const Outcome outcome = bench.run(1, STRGROCK);
+  EXPECT_EQ(outcome.kind, OutcomeKind::Stop);
+  EXPECT_EQ(outcome.code, 1);
   const std::vector<std::string> console = bench.console();
   int warnings = 0;
   for (const std::string& l : console) warnings += l == "     THE INPUT STRENGTH CURVE";

@@ -3,8 +3,6 @@
 // curve table, and a solution without oscillation damping.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,10 +37,7 @@ TEST(SandRockDeck, FourModelsGeneratedAndReadBack) {
   EXPECT_EQ(count_containing(report, "NaN"), 0);
   EXPECT_EQ(count_containing(report, "Infinity"), 0);
 
-  std::ifstream in(dir.path() / "deck.pyc");
-  std::stringstream s;
-  s << in.rdbuf();
-  const std::vector<std::string> file = testing::lines_of(s.str());
+  const std::vector<std::string> file = testing::lines_of(dir.read("deck.pyc"));
   ASSERT_EQ(file.size(), 1u + 20 * 35);
   EXPECT_EQ(file[0], " 20");
   const Engine& e = *engine;

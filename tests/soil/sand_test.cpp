@@ -24,9 +24,9 @@ const BenchLayer kSand{5, 0.0, 5.0, 0, 0, 35.0, 0, 0.0, 0};
 // The default modulus of a dry sand of 35 degrees in SI units.
 constexpr double kDefaultK = 38688.548;
 
-void run_sand(ModelBench& bench) {
+[[nodiscard]] Outcome run_sand(ModelBench& bench) {
   bench.add_layer(kSand, {1.0, 4.0});
-  bench.run(1, SANDCRV);
+  return bench.run(1, SANDCRV);
 }
 
 void expect_near_rel(double got, double want) {
@@ -35,7 +35,7 @@ void expect_near_rel(double got, double want) {
 
 TEST(SandCurve, StaticPilesOnBothSides) {
   ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
-  run_sand(bench);
+  ASSERT_EQ(run_sand(bench).kind, OutcomeKind::Normal);
   const std::vector<std::string> file = bench.curves();
   ASSERT_EQ(file.size(), 2u * 35u);
   // Hand-computed at the depths z in the resistance formulas: the wedge governs at all four.
@@ -85,7 +85,7 @@ TEST(SandCurve, StaticPilesOnBothSides) {
 
 TEST(SandCurve, PrintedLinesOfOneCurve) {
   ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
-  run_sand(bench);
+  ASSERT_EQ(run_sand(bench).kind, OutcomeKind::Normal);
   const std::vector<std::string> want = {
       "",
       "",
@@ -135,7 +135,7 @@ TEST(SandCurve, PrintedLinesOfOneCurve) {
 TEST(SandCurve, CyclicCoefficients) {
   ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
   bench.e().PYCTRL.KSTAT = 0;
-  run_sand(bench);
+  ASSERT_EQ(run_sand(bench).kind, OutcomeKind::Normal);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   // x/b = 1.667: A = 1.11 - 0.08/3, B = 0.86 - 0.04/3 (cyclic columns) times PCT 90.3959.
   expect_near_rel(r[15].p, (1.11 - 0.08 / 3) * 90.3959);
@@ -148,7 +148,7 @@ TEST(SandCurve, ContinuousWallWithoutTransition) {
   // WA/WP 1: the passive pressure of a wall with friction phi/2 over the width, the deflections
   // scaled by the reference width WWALL = 1 m, and the default modulus scaled by b / WWALL.
   ModelBench bench(2, 2.0, 18.0, 0.6, 1.0);
-  run_sand(bench);
+  ASSERT_EQ(run_sand(bench).kind, OutcomeKind::Normal);
   const double phi = 35 * 3.1415998935699463 / 180, d = phi / 2;
   const double root = std::sqrt(std::sin(phi + d) * std::sin(phi) / std::cos(d));
   const double kp = std::cos(phi) * std::cos(phi) / (std::cos(d) * (1 - root) * (1 - root));
@@ -181,24 +181,14 @@ TEST(SandCurve, ContinuousWallWithoutReferenceWidthIsRefused) {
   // curve is refused as the clay curves refuse it, not built on a substituted width.
   ModelBench bench(2, 2.0, 18.0, 0.6, 1.0);
   bench.e().CTLPAR.WWALL = 0;
-  try {
-    run_sand(bench);
-    FAIL() << "a continuous wall without reference width was not refused";
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.outcome().kind, OutcomeKind::EarlyEnd);
-  }
+  EXPECT_EQ(run_sand(bench).kind, OutcomeKind::EarlyEnd)
+      << "a continuous wall without reference width was not refused";
 }
 
 TEST(SandCurve, ActivePressureShiftsBothSides) {
   ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
-  Engine& e = bench.e();
-  ASSERT_TRUE(e.EPCOLS.EPAPLEN.allocate(2));
-  ASSERT_TRUE(e.EPCOLS.EPDEP.allocate(2));
-  e.EPCOLS.EPDEP(1) = 0;
-  e.EPCOLS.EPDEP(2) = 100;
-  e.EPCOLS.EPAPLEN(1) = e.EPCOLS.EPAPLEN(2) = 6.0;
-  e.CTLPAR.NEPROW = 2;
-  run_sand(bench);
+  testing::uniform_active_pressure(bench.e(), 6.0);
+  ASSERT_EQ(run_sand(bench).kind, OutcomeKind::Normal);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   // pa = 6 / WA/WP = 1.6: lowered on the excavation side, raised on the backfill side.
   EXPECT_DOUBLE_EQ(r[0].p, -1.6);
@@ -213,7 +203,7 @@ TEST(SandCurve, SlopingExcavationGroundOnTheExcavationSideOnly) {
     SCOPED_TRACE(slope);
     ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
     bench.e().CTLPAR.SLOPEE = slope;
-    run_sand(bench);
+    ASSERT_EQ(run_sand(bench).kind, OutcomeKind::Normal);
     const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
     expect_near_rel(r[15].p, 101.407);        // A 1.667 x wedge 60.844
     expect_near_rel(r[17 + 15].p, 520.959);   // backfill side as on level ground
@@ -226,7 +216,7 @@ TEST(SandCurve, TransitionBlendsWallAndPileResistance) {
   // width 0.5 b + 0.5 WWALL = 0.8 m (x / 0.8 = 1.25: A = 1.935).
   ModelBench bench(2, 2.0, 18.0, 0.6, 2.25);
   bench.e().CTLPAR.KTRANS = 1;
-  run_sand(bench);
+  ASSERT_EQ(run_sand(bench).kind, OutcomeKind::Normal);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   expect_near_rel(r[12].y, 0.8 / 60);
   expect_near_rel(r[16].y, 1.2 * 3 * 0.8 / 80);
@@ -242,7 +232,7 @@ TEST(SandCurve, LowerLayerTakesEquivalentDepthInResistanceAndOwnDepthInCoefficie
   bench.add_layer({5, 0.0, 2.0, 0, 0, 35.0, 0, 0.0, 0}, {1.0});
   bench.add_layer({5, 2.0, 6.0, 0, 0, 35.0, 0, 0.0, 0}, {3.0});
   bench.e().CRVWORK.PUINT(1) = 0;
-  bench.run(2, SANDCRV);
+  ASSERT_EQ(bench.run(2, SANDCRV).kind, OutcomeKind::Normal);
   EXPECT_EQ(bench.e().CRVWORK.EQDEP(2), 0.0);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   expect_near_rel(r[15].p, 79.548);
@@ -253,7 +243,7 @@ TEST(SandCurve, NoInitialModulusGivesNoResistance) {
   // has no initial line to start from, and its points carry no resistance instead of undefined
   // values.
   ModelBench bench(3, 2.0, 18.0, 0.6, 3.75);
-  run_sand(bench);
+  ASSERT_EQ(run_sand(bench).kind, OutcomeKind::Normal);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   for (const PrintedPoint& q : r) {
     EXPECT_TRUE(std::isfinite(q.y));
@@ -290,7 +280,7 @@ TEST(SandCurve, DefaultModulusOfSandAndSiltInEnglishUnits) {
                                       << c.gamma);
     ModelBench bench(1, 120.0, c.gamma, 24.0, 3.75);
     bench.add_layer({c.code, 0.0, 120.0, c.c, c.c, c.phi, 0, 0.0, 0}, {60.0});
-    bench.run(1, c.model);
+    ASSERT_EQ(bench.run(1, c.model).kind, OutcomeKind::Normal);
     EXPECT_EQ(testing::value_under_heading(bench.report(), "KPY"), c.kpy);
   }
 }

@@ -9,13 +9,10 @@
 // 180 in below the excavation level.
 #pragma once
 
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "pressure/phase_bench.hpp"
 #include "run/phases.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin::testing {
 
@@ -31,37 +28,24 @@ inline const std::string kTwoLayerSoil =
     "0.07 0 30 0 100 0\n"
     "0.07 0 40 0 200 0\n";
 
-class SetupBench {
+class SetupBench : public PhaseBench {
  public:
   // The control values of the problem, then the soil records read with `soil` as input.
   explicit SetupBench(const std::string& soil = kTwoLayerSoil, int iunit = 1) {
-    Engine& e = bench_.e();
-    e.RUNCTL.IUNIT = iunit;
-    e.PYCTRL.IUNITL = iunit;
-    e.RUNCTL.HINC = 12;
-    e.CTLPAR.HINCC = 12;
-    e.PYCTRL.NINC = 40;
-    e.CTRL.NINC = 40;
-    e.PYSOIL.XEXC = 120;
-    e.CTRL.WALLEN = 480;
-    e.SCRNAME.PYFILE.assign("deck.pyc");
-    read = bench_.run(soil, [](Engine& en) { RDSOIL(en); });
-  }
-  Engine& e() { return bench_.e(); }
-  // Runs `steps` with the output file captured.
-  PhaseRun run(const std::function<void(Engine&)>& steps) { return bench_.run("", steps); }
-  // A file of the run's directory, by lines.
-  std::vector<std::string> file(const std::string& name) {
-    std::ifstream in(e().io->dir / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return lines_of(s.str());
+    Engine& en = e();
+    en.RUNCTL.IUNIT = iunit;
+    en.PYCTRL.IUNITL = iunit;
+    en.RUNCTL.HINC = 12;
+    en.CTLPAR.HINCC = 12;
+    en.PYCTRL.NINC = 40;
+    en.CTRL.NINC = 40;
+    en.PYSOIL.XEXC = 120;
+    en.CTRL.WALLEN = 480;
+    en.SCRNAME.PYFILE.assign("deck.pyc");
+    read = run(soil, RDSOIL);
   }
 
-  PhaseRun read;
-
- private:
-  PhaseBench bench_;
+  PhaseRun read;  // the run of the soil records
 };
 
 }  // namespace tobrin::testing

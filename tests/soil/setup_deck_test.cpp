@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,13 +11,6 @@
 
 namespace tobrin {
 namespace {
-
-std::vector<std::string> file_lines(const testing::TempDir& dir, const std::string& name) {
-  std::ifstream in(dir.path() / name);
-  std::stringstream s;
-  s << in.rdbuf();
-  return testing::lines_of(s.str());
-}
 
 TEST(SetupDeck, SoftClayInTwoLayersIsGeneratedAndReadBack) {
   auto engine = testing::new_engine();
@@ -33,7 +24,7 @@ TEST(SetupDeck, SoftClayInTwoLayersIsGeneratedAndReadBack) {
 
   // Ten nodes: 0.1, 30, 60, 90 and 119.9 in the first layer, 120.1, 186, 252, 318 and 383.9 in the
   // second (cut two increments below the wall tip), 120 in below the wall top.
-  const std::vector<std::string> file = file_lines(dir, "deck.pyc");
+  const std::vector<std::string> file = testing::lines_of(dir.read("deck.pyc"));
   ASSERT_EQ(file.size(), 1u + 10 * 35);
   EXPECT_EQ(file[0], " 10");
   const double nodes[] = {0.10000000149011612, 30, 60, 90, 120 - 0.10000000149011612,
@@ -98,7 +89,7 @@ TEST(SetupDeck, UserCurvesGoFirstInTheCurveFile) {
     testing::RunResult r = testing::run_deck(*engine, dir, with_user_curve(c.soil_below));
     ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message << r.report;
     EXPECT_TRUE(testing::contains_lines(r.report_lines(), {c.layers}));
-    const std::vector<std::string> file = file_lines(dir, "deck.pyc");
+    const std::vector<std::string> file = testing::lines_of(dir.read("deck.pyc"));
     ASSERT_GE(file.size(), 4u);
     EXPECT_EQ(file[0], c.count);
     EXPECT_EQ(file[1], " 3 2");

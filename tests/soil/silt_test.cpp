@@ -61,7 +61,7 @@ TEST(SiltCurve, ShapesByWhereTheInitialLineMeetsTheCurve) {
     SCOPED_TRACE(::testing::Message() << "k " << c.kpy << " side " << c.side << " shape " << c.shape);
     ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
     bench.add_layer(silt(c.kpy), {1.0});
-    bench.run(1, SILTCRV);
+    ASSERT_EQ(bench.run(1, SILTCRV).kind, OutcomeKind::Normal);
     EXPECT_EQ(bench.e().CRVWORK.EQDEP(1), 0.0);
     const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
     const int o = c.side == 1 ? 0 : 17;
@@ -90,7 +90,7 @@ TEST(SiltCurve, VanishingCohesionGivesTheCurveOfTheSand) {
         bench.e().PYCTRL.KSTAT = kstat;
         const double cohesion = code == 6 ? c : 0.0;
         bench.add_layer({code, 0.0, 8.0, cohesion, cohesion, 32.0, 0, 24000, 0}, nodes);
-        bench.run(1, code == 5 ? SANDCRV : SILTCRV);
+        ASSERT_EQ(bench.run(1, code == 5 ? SANDCRV : SILTCRV).kind, OutcomeKind::Normal);
         for (int m = 1; m <= static_cast<int>(nodes.size()); ++m) {
           const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), m);
           curves[code - 5].insert(curves[code - 5].end(), r.begin(), r.end());
@@ -117,7 +117,7 @@ TEST(SiltCurve, VanishingCohesionGivesTheCurveOfTheSand) {
 TEST(SiltCurve, PrintedTableAndPoints) {
   ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
   bench.add_layer(silt(20000), {1.0});
-  bench.run(1, SILTCRV);
+  ASSERT_EQ(bench.run(1, SILTCRV).kind, OutcomeKind::Normal);
   const std::vector<std::string> report = bench.report();
   EXPECT_TRUE(testing::contains_lines(
       report,
@@ -139,15 +139,9 @@ TEST(SiltCurve, PrintedTableAndPoints) {
 TEST(SiltCurve, ActivePressureLessCohesion) {
   // 75 kPa of active pressure over WA/WP 3.75 is 20, less 2 c sqrt(Ka) b = 13.856: 6.144.
   ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
-  Engine& e = bench.e();
-  ASSERT_TRUE(e.EPCOLS.EPAPLEN.allocate(2));
-  ASSERT_TRUE(e.EPCOLS.EPDEP.allocate(2));
-  e.EPCOLS.EPDEP(1) = 0;
-  e.EPCOLS.EPDEP(2) = 100;
-  e.EPCOLS.EPAPLEN(1) = e.EPCOLS.EPAPLEN(2) = 75.0;
-  e.CTLPAR.NEPROW = 2;
+  testing::uniform_active_pressure(bench.e(), 75.0);
   bench.add_layer(silt(20000), {1.0});
-  bench.run(1, SILTCRV);
+  ASSERT_EQ(bench.run(1, SILTCRV).kind, OutcomeKind::Normal);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   expect_near_rel(r[0].p, -6.1436);
   expect_near_rel(r[17].p, 6.1436);
@@ -161,7 +155,7 @@ TEST(SiltCurve, NegativeSlopeReducesWithoutTheSlopingWedge) {
   ModelBench bench(2, 2.0, 18.0, 0.6, 3.75);
   bench.e().CTLPAR.SLOPEE = -10.0;
   bench.add_layer(silt(20000), {1.0});
-  bench.run(1, SILTCRV);
+  ASSERT_EQ(bench.run(1, SILTCRV).kind, OutcomeKind::Normal);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   expect_near_rel(r[12].y, 0.01);
   expect_near_rel(r[12].p, 123.719);
@@ -173,7 +167,7 @@ TEST(SiltCurve, ContinuousWallWithoutTransitionPrintsNoModelLine) {
   // with A at z / WWALL = 1; the table of the piles, after two empty lines.
   ModelBench bench(2, 2.0, 18.0, 0.6, 1.0);
   bench.add_layer(silt(20000), {1.0});
-  bench.run(1, SILTCRV);
+  ASSERT_EQ(bench.run(1, SILTCRV).kind, OutcomeKind::Normal);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   expect_near_rel(r[16].p, 94.418);
   EXPECT_TRUE(testing::contains_lines(

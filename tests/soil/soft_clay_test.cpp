@@ -11,6 +11,7 @@
 #include "io/format.hpp"
 #include "soil/models.hpp"
 #include "soil/clay_engine.hpp"
+#include "support/model_bench.hpp"
 
 namespace tobrin {
 namespace {
@@ -123,7 +124,7 @@ TEST(ClaySoft, NetActiveShiftMovesBothSides) {
   ClayLayer layer;
   layer.C = 1;
   ClayEngine run(layer);
-  run.uniform_active_pressure(200);
+  testing::uniform_active_pressure(run.engine(), 200);
   ASSERT_EQ(run.run(SOFTCLAY).kind, OutcomeKind::Normal);
   const auto got = run.points();
   ASSERT_EQ(got.size(), 34u);
@@ -131,7 +132,7 @@ TEST(ClaySoft, NetActiveShiftMovesBothSides) {
   EXPECT_NEAR(got[17].second, 26.0, 1e-9);
   // 96/4 - 2*1*12 = 0: the cohesion holds it all and there is no shift.
   ClayEngine held(layer);
-  held.uniform_active_pressure(96);
+  testing::uniform_active_pressure(held.engine(), 96);
   ASSERT_EQ(held.run(SOFTCLAY).kind, OutcomeKind::Normal);
   EXPECT_EQ(held.points()[0].second, 0.0);
 }

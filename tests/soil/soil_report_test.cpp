@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "io/units.hpp"
 #include "soil/models.hpp"
 #include "soil/setup.hpp"
 #include "soil/setup_bench.hpp"
@@ -138,8 +137,8 @@ TEST(SetupReport, CurveFileRecords) {
   c.UPYY(1, 1) = 0;
   c.UPYP(1, 2) = 123.456789012345678;
   c.UPYY(1, 2) = -0.25;
+  bench.open_curve_file();
   testing::PhaseRun r = bench.run([](Engine& en) {
-    en.io->out9.open_write(en.io->dir / "deck.pyc");
     en.PYCTRL.NNODE = 10;
     write_user_curves(en);
     write_curve_header(en, 120.10000000149011612 + 120);
@@ -147,22 +146,21 @@ TEST(SetupReport, CurveFileRecords) {
     write_curve_point(en, PointLayout::ZeroPoint, 2, 1234.5, 0.012345);
     write_curve_point(en, PointLayout::Rock, 17, -1234.5, 0.012345);
     write_curve_point(en, PointLayout::Rock, 17, 1234.5, -0.012345);
-    en.io->out9.close();
   });
   ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
-  EXPECT_EQ(bench.file("deck.pyc"), (std::vector<std::string>{
-                                         " 11",
-                                         " 3 2",
-                                         " 1  0.00000000000000E+00  0.00000000000000E+00",
-                                         " 2  1.23456789012346E+02 -2.50000000000000E-01",
-                                         "  2.40100000001490E+02 34",
-                                         "    1 -1.234E+03  0.000E+00",
-                                         "    2   0.123E+04   0.123E-01",
-                                         "   17 -1.234E+03 1.235E-02",
-                                         // A negative deflection fills its field: a blank
-                                         // keeps it apart from the resistance.
-                                         "   17  1.234E+03 -1.235E-02",
-                                     }));
+  EXPECT_EQ(bench.curves(), (std::vector<std::string>{
+                                 " 11",
+                                 " 3 2",
+                                 " 1  0.00000000000000E+00  0.00000000000000E+00",
+                                 " 2  1.23456789012346E+02 -2.50000000000000E-01",
+                                 "  2.40100000001490E+02 34",
+                                 "    1 -1.234E+03  0.000E+00",
+                                 "    2   0.123E+04   0.123E-01",
+                                 "   17 -1.234E+03 1.235E-02",
+                                 // A negative deflection fills its field: a blank
+                                 // keeps it apart from the resistance.
+                                 "   17  1.234E+03 -1.235E-02",
+                             }));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(WeakRockCurve, ResistanceByDepthIntoTheRockMass) {
   // point, 16 yrm.
   ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
   bench.add_layer(kWeakRock, {1.0});
-  bench.run(1, WEAKROCK);
+  ASSERT_EQ(bench.run(1, WEAKROCK).kind, OutcomeKind::Normal);
   const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
   struct Case {
     int point;
@@ -66,7 +66,7 @@ TEST(WeakRockCurve, RockMassDepthRunsAcrossRockLayersAbove) {
     ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
     bench.add_layer({c.code_above, 0.0, 2.0, 2000.0, 2000.0, 0, 0.0005, 1e5, 50.0}, {1.0});
     bench.add_layer({8, 2.0, 5.0, 3000.0, 3000.0, 0, 0.0005, 1e5, 50.0}, {3.0});
-    bench.run(2, WEAKROCK);
+    ASSERT_EQ(bench.run(2, WEAKROCK).kind, OutcomeKind::Normal);
     const std::vector<PrintedPoint> r = testing::curve_records(bench.curves(), 1);
     expect_near_3digits(r[16].p, c.p17);
   }
@@ -75,7 +75,7 @@ TEST(WeakRockCurve, RockMassDepthRunsAcrossRockLayersAbove) {
 TEST(WeakRockCurve, PrintedTable) {
   ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
   bench.add_layer(kWeakRock, {1.0});
-  bench.run(1, WEAKROCK);
+  ASSERT_EQ(bench.run(1, WEAKROCK).kind, OutcomeKind::Normal);
   EXPECT_TRUE(testing::contains_lines(
       bench.report(),
       {"", "", "         AT THE EXCAVATION SIDE", "", "", "",
@@ -92,13 +92,9 @@ TEST(WeakRockCurve, StrengthZeroBelowTheFirstNodeStops) {
   // without a code after the framed warning on the console.
   ModelBench bench(2, 2.0, 22.0, 0.6, 3.75);
   bench.add_layer({8, 0.0, 5.0, 0.0, 0.0, 0, 0.0005, 1e5, 50.0}, {1.0, 3.0});
-  try {
-    bench.run(1, WEAKROCK);
-    FAIL() << "no stop";
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.outcome().kind, OutcomeKind::Stop);
-    EXPECT_EQ(end.outcome().code, 0);
-  }
+  const Outcome outcome = bench.run(1, WEAKROCK);
+  EXPECT_EQ(outcome.kind, OutcomeKind::Stop);
+  EXPECT_EQ(outcome.code, 0);
   const std::vector<std::string> file = bench.curves();
   ASSERT_EQ(file.size(), 35u);  // the first node's curve only: the check comes before the header
   EXPECT_EQ(testing::curve_records(file, 1)[16].p, 0.0);

@@ -1,23 +1,21 @@
+// Test support: see model_bench.hpp.
 #include "support/model_bench.hpp"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 #include <stdexcept>
 
-#include "io/units.hpp"
 #include "report/report.hpp"
 
 namespace tobrin::testing {
 
-ModelBench::ModelBench(int unit, double xexc, double gamma, double b, double wawp)
-    : engine_(new_engine()) {
-  Engine& e = *engine_;
-  e.io = std::make_unique<Channels>();
-  e.io->dir = dir_.path();
-  e.io->out6.open_write(dir_.path() / "report.txt");
-  e.io->out9.open_write(dir_.path() / "curves.txt");
-  e.io->console.open_write(dir_.path() / "console.txt");
+ModelBench::ModelBench(int unit, double xexc, double gamma, double b, double wawp) {
+  bench_.open_curve_file();
+  Engine& e = bench_.e();
   e.RUNCTL.IUNIT = unit;
   e.RUNCTL.HINC = 1.0;
   e.CTLPAR.HINCC = 1.0;
@@ -54,10 +52,8 @@ ModelBench::ModelBench(int unit, double xexc, double gamma, double b, double waw
   p.DTOL = 1e-6;
 }
 
-ModelBench::~ModelBench() = default;
-
 void ModelBench::add_layer(const BenchLayer& layer, const std::vector<double>& nodes) {
-  PySoilRecord& s = engine_->PYSOIL;
+  PySoilRecord& s = e().PYSOIL;
   const I32 n = ++s.NLP;
   s.XLT(n) = layer.top;
   s.XLB(n) = layer.bottom;
@@ -75,36 +71,30 @@ void ModelBench::add_layer(const BenchLayer& layer, const std::vector<double>& n
   }
   s.NSTR = 2 * n;
   s.NFIRST(n) = nodes_ + 1;
-  for (double d : nodes) engine_->PYCTRL.NODEX(1, ++nodes_) = d;
+  for (double d : nodes) e().PYCTRL.NODEX(1, ++nodes_) = d;
   s.NLAST(n) = nodes_;
-  engine_->PYCTRL.NNODE = nodes_;
+  e().PYCTRL.NNODE = nodes_;
 }
 
-void ModelBench::run(I32 L, void (*model)(Engine&, I32, I32)) {
-  PySoilRecord& s = engine_->PYSOIL;
-  s.NODE1 = s.NFIRST(L);
-  s.NODE2 = s.NLAST(L);
-  engine_->CRVWORK.ICODE = s.ISOILP(L);
-  model(*engine_, 1, L);
+Outcome ModelBench::run(I32 L, void (*model)(Engine&, I32, I32)) {
+  const PhaseRun r = bench_.run([&](Engine& e) {
+    PySoilRecord& s = e.PYSOIL;
+    s.NODE1 = s.NFIRST(L);
+    s.NODE2 = s.NLAST(L);
+    e.CRVWORK.ICODE = s.ISOILP(L);
+    model(e, 1, L);
+  });
+  return r.outcome;
 }
 
-void ModelBench::flush() {
-  engine_->io->out6.flush();
-  engine_->io->out9.flush();
-  engine_->io->console.flush();
-}
-
-std::vector<std::string> ModelBench::report() {
-  flush();
-  return lines_of(dir_.read("report.txt"));
-}
-std::vector<std::string> ModelBench::curves() {
-  flush();
-  return lines_of(dir_.read("curves.txt"));
-}
-std::vector<std::string> ModelBench::console() {
-  flush();
-  return lines_of(dir_.read("console.txt"));
+void uniform_active_pressure(Engine& e, double per_length) {
+  EpColsRecord& t = e.EPCOLS;
+  ASSERT_TRUE(t.EPAPLEN.allocate(2));
+  ASSERT_TRUE(t.EPDEP.allocate(2));
+  t.EPDEP(1) = 0;
+  t.EPDEP(2) = 1000;
+  t.EPAPLEN(1) = t.EPAPLEN(2) = per_length * e.CTLPAR.HINCC;
+  e.CTLPAR.NEPROW = 2;
 }
 
 std::vector<PrintedPoint> printed_points(const std::vector<std::string>& report,

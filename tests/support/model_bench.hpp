@@ -1,15 +1,15 @@
-// Test bench of the sand, silt and rock models: an engine with a hand-built p-y layer table, one
-// uniform unit weight on both sides, the report, the p-y curve file and the console written to
-// files of a temporary directory, and readers of the points a model printed.
+// Test bench of the sand, silt and rock models: a hand-built p-y layer table with one uniform unit
+// weight on both sides, set on the phase bench with the p-y curve file open; readers of the
+// points a model printed; and the active pressure that the models of every soil take off the
+// excavation side and add to the backfill side.
 #pragma once
 
-#include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "shared/outcome.hpp"
 #include "shared/records.hpp"
-#include "support/run_fixture.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin::testing {
 
@@ -33,24 +33,26 @@ class ModelBench {
   // Unit system 2 (SI) or 1 (English). The wall: free height `xexc`, soil from the wall top,
   // unit weight `gamma` everywhere, width `b`, WA/WP `wawp` (3.75 or more: no row reduction).
   ModelBench(int unit, double xexc, double gamma, double b, double wawp);
-  ~ModelBench();
 
-  Engine& e() { return *engine_; }
+  Engine& e() { return bench_.e(); }
   // Appends p-y layer n (the next number) with its nodes at the given depths.
   void add_layer(const BenchLayer& layer, const std::vector<double>& nodes);
-  // Runs `model` on layer L.
-  void run(I32 L, void (*model)(Engine&, I32, I32));
+  // Runs `model` on layer L and returns its outcome (Normal when it returned).
+  [[nodiscard]] Outcome run(I32 L, void (*model)(Engine&, I32, I32));
 
-  std::vector<std::string> report();  // the report as written so far
-  std::vector<std::string> curves();  // the p-y curve file
-  std::vector<std::string> console();
+  // The files as written so far, by every run.
+  std::vector<std::string> report() const { return bench_.report(); }
+  std::vector<std::string> curves() const { return bench_.curves(); }
+  std::vector<std::string> console() const { return bench_.console(); }
 
  private:
-  void flush();
-  TempDir dir_;
-  std::unique_ptr<Engine> engine_;
+  PhaseBench bench_;
   I32 nodes_ = 0;
 };
+
+// A pressure table whose active pressure per increment length is `per_length` at every depth: two
+// rows, at the wall top and far below every layer.
+void uniform_active_pressure(Engine& e, double per_length);
 
 // The 17 points printed after the n-th (from 1) line of the report that contains `marker`.
 std::vector<PrintedPoint> printed_points(const std::vector<std::string>& report,

@@ -25,17 +25,17 @@ constexpr const char* kTwoCurves =
     "0.5 -40.0\n";
 
 void english_two_curves(CurvesPhase& run) {
-  run.set_units(1);
-  run.engine().RUNCTL.HINC = 12.0;
-  run.engine().PYSOIL.XEXC = 72.0;
+  set_unit_system(run.e(), 1);
+  run.e().RUNCTL.HINC = 12.0;
+  run.e().PYSOIL.XEXC = 72.0;
   run.set_user_count(2);
 }
 
 TEST(CurvesHandoff, UserCurvesGoStraightIntoTheTable) {
   CurvesPhase run;
   english_two_curves(run);
-  run.engine().CRVWORK.KOSCIL = 1;
-  PhaseResult r = run.run(PYHAND, kTwoCurves);
+  run.e().CRVWORK.KOSCIL = 1;
+  PhaseRun r = run.run(kTwoCurves, PYHAND);
   ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
 
   EXPECT_TRUE(contains_lines(r.report, {
@@ -79,7 +79,7 @@ TEST(CurvesHandoff, UserCurvesGoStraightIntoTheTable) {
       plot_real(0.5) + plot_real(-20.0),
   }));
 
-  const CurveTableRecord& t = run.engine().CRV;
+  const CurveTableRecord& t = run.e().CRV;
   EXPECT_EQ(t.NCRV, 2);
   EXPECT_EQ(t.CRVSTA(1), 5);
   EXPECT_EQ(t.CRVINT(1), 0);
@@ -96,7 +96,7 @@ TEST(CurvesHandoff, UserCurvesGoStraightIntoTheTable) {
       EXPECT_DOUBLE_EQ(t.CRVP(c, k), want_p[c - 1][k - 1]);
     }
   }
-  EXPECT_EQ(run.engine().CRVWORK.KOSCIL, 0);
+  EXPECT_EQ(run.e().CRVWORK.KOSCIL, 0);
 }
 
 // A curve above the excavation surface acts at its own station only; from the surface down it is
@@ -126,17 +126,17 @@ TEST(CurvesHandoff, StationAndInterpolationFlagOfAUserCurve) {
   for (const Case& c : cases) {
     SCOPED_TRACE("unit system " + std::to_string(c.iunit) + ", depth " + std::to_string(c.depth));
     CurvesPhase run;
-    run.set_units(c.iunit);
-    run.engine().RUNCTL.HINC = c.hinc;
-    run.engine().PYSOIL.XEXC = c.xexc;
+    set_unit_system(run.e(), c.iunit);
+    run.e().RUNCTL.HINC = c.hinc;
+    run.e().PYSOIL.XEXC = c.xexc;
     run.set_user_count(1);
     std::ostringstream depth;
     depth.precision(12);
     depth << c.depth;
-    PhaseResult r = run.run(PYHAND, depth.str() + " 2 1.0 1.0\n-1.0 1.0\n1.0 -1.0\n");
+    PhaseRun r = run.run(depth.str() + " 2 1.0 1.0\n-1.0 1.0\n1.0 -1.0\n", PYHAND);
     ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
-    EXPECT_EQ(run.engine().CRV.CRVSTA(1), c.station);
-    EXPECT_EQ(run.engine().CRV.CRVINT(1), c.interpolated);
+    EXPECT_EQ(run.e().CRV.CRVSTA(1), c.station);
+    EXPECT_EQ(run.e().CRV.CRVINT(1), c.interpolated);
   }
 }
 
@@ -161,7 +161,7 @@ TEST(CurvesHandoff, PathsThatReadNoCurveKeepTheTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CurvesPhase run;
-    Engine& e = run.engine();
+    Engine& e = run.e();
     e.CTRL.KPYGEN = c.kpygen;
     e.CTRL.NUPYIN = c.count_read;
     e.CTLPAR.NUPY = c.shared_count;
@@ -169,7 +169,7 @@ TEST(CurvesHandoff, PathsThatReadNoCurveKeepTheTable) {
     e.CRV.CRVSTA(3) = 9;
     e.CRV.CRVP(3, 2) = 4.5;
     e.CRVWORK.KOSCIL = 1;
-    PhaseResult r = run.run(PYHAND, kTwoCurves);
+    PhaseRun r = run.run(kTwoCurves, PYHAND);
     ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
     EXPECT_EQ(r.plot, c.plot_header ? std::vector<std::string>{plot_int(2) + plot_int(0)}
                                     : std::vector<std::string>{});
@@ -186,14 +186,14 @@ TEST(CurvesHandoff, PathsThatReadNoCurveKeepTheTable) {
 TEST(CurvesHandoff, NextProblemWithoutCurvesKeepsThisTable) {
   CurvesPhase run;
   english_two_curves(run);
-  ASSERT_EQ(run.run(PYHAND, kTwoCurves).outcome.kind, OutcomeKind::Normal);
+  ASSERT_EQ(run.run(kTwoCurves, PYHAND).outcome.kind, OutcomeKind::Normal);
   run.set_user_count(0);
-  run.engine().CTRL.NWSEC = 0;
-  PhaseResult r = run.run(PYHAND, "");
+  run.e().CTRL.NWSEC = 0;
+  PhaseRun r = run.run("", PYHAND);
   ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   EXPECT_EQ(r.report, (std::vector<std::string>{"", std::string(20, ' ')}));
   EXPECT_EQ(r.plot, std::vector<std::string>{plot_int(1) + plot_int(0)});
-  const CurveTableRecord& t = run.engine().CRV;
+  const CurveTableRecord& t = run.e().CRV;
   EXPECT_EQ(t.NCRV, 2);
   EXPECT_EQ(t.CRVSTA(2), 7);
   EXPECT_DOUBLE_EQ(t.CRVP(2, 1), 240.0);
@@ -236,8 +236,8 @@ TEST(CurvesHandoff, CurvesTheTableCannotHoldAreRefused) {
     SCOPED_TRACE(c.what);
     CurvesPhase run;
     run.set_user_count(c.count);
-    run.engine().CRV.NCRV = 7;
-    PhaseResult r = run.run(PYHAND, c.records);
+    run.e().CRV.NCRV = 7;
+    PhaseRun r = run.run(c.records, PYHAND);
     if (c.message.empty()) {
       EXPECT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
     } else {
@@ -245,7 +245,7 @@ TEST(CurvesHandoff, CurvesTheTableCannotHoldAreRefused) {
       ASSERT_GE(r.report.size(), 3u);
       EXPECT_EQ(r.report[r.report.size() - (c.message == too_much ? 3 : 1)], c.message);
     }
-    EXPECT_EQ(run.engine().CRV.NCRV, c.count > 400 ? 7 : c.complete);
+    EXPECT_EQ(run.e().CRV.NCRV, c.count > 400 ? 7 : c.complete);
   }
 }
 

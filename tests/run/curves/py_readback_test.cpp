@@ -76,6 +76,12 @@ void expect_generated_rows(const CurveTableRecord& t, int c, double hinc) {
   }
 }
 
+// Runs the read-back on `file` as the p-y curve file; an empty text leaves the file missing.
+PhaseRun read_back(CurvesPhase& run, const std::string& file) {
+  if (!file.empty()) run.write("deck.pyc", file);
+  return run.run(read_back_curve_file);
+}
+
 // Generated curves only: every layout reads back to the same curve, the origin of the backfill
 // side (point 18, here (0, 0)) becomes the common origin in row 17, and the curve headers of the
 // plot output file are formatted records.
@@ -84,11 +90,11 @@ TEST(CurvesReadback, GeneratedCurvesAreMappedOntoBothSides) {
   const std::string file = "3\n" + generated_curve(3.0, Layout::Scientific) +
                            generated_curve(3.2, Layout::LeadingZero) +
                            generated_curve(4.26, Layout::Joined);
-  PhaseResult r = run.run(read_back_curve_file, "", file);
+  PhaseRun r = read_back(run, file);
   ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   EXPECT_EQ(r.console, std::vector<std::string>{plot_int(3)});
 
-  const CurveTableRecord& t = run.engine().CRV;
+  const CurveTableRecord& t = run.e().CRV;
   EXPECT_EQ(t.NCRV, 3);
   EXPECT_EQ(t.CRVSTA(1), 6);
   EXPECT_EQ(t.CRVSTA(2), 6);  // 6.4 increments
@@ -119,11 +125,11 @@ TEST(CurvesReadback, NodeHalfWayBetweenStationsActsAtTheDeeperOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.depth);
     CurvesPhase run;
-    run.engine().RUNCTL.HINC = c.hinc;
+    run.e().RUNCTL.HINC = c.hinc;
     const std::string file = "1\n" + generated_curve(c.depth, Layout::Scientific);
-    PhaseResult r = run.run(read_back_curve_file, "", file);
+    PhaseRun r = read_back(run, file);
     ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
-    EXPECT_EQ(run.engine().CRV.CRVSTA(1), c.station);
+    EXPECT_EQ(run.e().CRV.CRVSTA(1), c.station);
   }
 }
 
@@ -132,7 +138,7 @@ TEST(CurvesReadback, NodeHalfWayBetweenStationsActsAtTheDeeperOne) {
 // file gives, all interpolated; the plot output file shows every curve as a free-format record.
 TEST(CurvesReadback, UserCurvesOfAGeneratedProblem) {
   CurvesPhase run;
-  Engine& e = run.engine();
+  Engine& e = run.e();
   e.CTRL.KPYGEN = 2;
   run.set_user_count(2);
   const std::string records =
@@ -143,7 +149,7 @@ TEST(CurvesReadback, UserCurvesOfAGeneratedProblem) {
       "-0.2 5.0\n"
       "0.0 0.0\n"
       "0.2 -5.0\n";
-  PhaseResult kept = run.run(keep_user_curves, records);
+  PhaseRun kept = run.run(records, keep_user_curves);
   ASSERT_EQ(kept.outcome.kind, OutcomeKind::Normal) << kept.outcome.message;
   EXPECT_TRUE(contains_lines(kept.report, {
       "      *     INPUTTED  SOIL RESISTANCE (P-Y) CURVES     *",
@@ -184,7 +190,7 @@ TEST(CurvesReadback, UserCurvesOfAGeneratedProblem) {
                            "    2 -2.000000000000000E+01  1.000000000000000E-01\n"
                            "5 3\n1 5.0 -0.1\n2 0.0 0.0\n3 -5.0 0.1\n" +
                            generated_curve(3.0, Layout::Scientific);
-  PhaseResult back = run.run(read_back_curve_file, "", file);
+  PhaseRun back = read_back(run, file);
   ASSERT_EQ(back.outcome.kind, OutcomeKind::Normal) << back.outcome.message;
   const CurveTableRecord& t = e.CRV;
   EXPECT_EQ(t.NCRV, 3);
@@ -221,7 +227,7 @@ TEST(CurvesReadback, UserCurvesOfAGeneratedProblem) {
 // and the increment length, and stay out of the plot output file.
 TEST(CurvesReadback, PressureMovementCurvesStayOutOfThePlot) {
   CurvesPhase run;
-  Engine& e = run.engine();
+  Engine& e = run.e();
   e.CTRL.KPYGEN = 2;
   e.EPLAYER.EPOPT = 4;
   e.CTLPAR.NUPY = 2;
@@ -238,7 +244,7 @@ TEST(CurvesReadback, PressureMovementCurvesStayOutOfThePlot) {
     }
   }
   file += generated_curve(2.6, Layout::Scientific);
-  PhaseResult r = run.run(read_back_curve_file, "", file);
+  PhaseRun r = read_back(run, file);
   ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   const CurveTableRecord& t = e.CRV;
   EXPECT_EQ(t.NCRV, 3);
@@ -284,17 +290,17 @@ TEST(CurvesReadback, CountOfTheCurveFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CurvesPhase run;
-    run.engine().CTRL.KPYGEN = 2;
-    run.engine().CTLPAR.NUPY = c.stored;
-    run.engine().CRV.NCRV = 7;
-    PhaseResult r = run.run(read_back_curve_file, "", c.file);
+    run.e().CTRL.KPYGEN = 2;
+    run.e().CTLPAR.NUPY = c.stored;
+    run.e().CRV.NCRV = 7;
+    PhaseRun r = read_back(run, c.file);
     EXPECT_EQ(r.outcome.kind, c.outcome) << r.outcome.message;
     EXPECT_EQ(r.report, c.report);
     const std::string count = c.file.substr(0, c.file.find('\n'));
     EXPECT_EQ(r.console, std::vector<std::string>{plot_int(std::stoi(count))});
     ASSERT_FALSE(r.plot.empty());
     EXPECT_EQ(r.plot[0], plot_int(2) + plot_int(std::stoi(count)));
-    EXPECT_EQ(run.engine().CRV.NCRV, c.count_after);
+    EXPECT_EQ(run.e().CRV.NCRV, c.count_after);
   }
 }
 
@@ -311,7 +317,7 @@ TEST(CurvesReadback, CurveFileMissingOrCutShort) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CurvesPhase run;
-    PhaseResult r = run.run(read_back_curve_file, "", c.file);
+    PhaseRun r = read_back(run, c.file);
     EXPECT_EQ(r.outcome.kind, OutcomeKind::FatalInput);
     EXPECT_NE(r.outcome.message.find("p-y curve file"), std::string::npos) << r.outcome.message;
     EXPECT_NE(r.outcome.message.find("deck.pyc"), std::string::npos) << r.outcome.message;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "io/units.hpp"
 #include "run/decks.hpp"
 #include "run/phases.hpp"
+#include "support/phase_bench.hpp"
 #include "support/run_fixture.hpp"
 
 namespace tobrin::testing {
@@ -21,45 +21,43 @@ std::string stars() { return "      " + std::string(50, '*'); }
 TEST(ControlRecords, EveryItemIsKeptWhereThePhasesLookForIt) {
   const std::string title =
       "A TITLE OF EIGHTY-ONE CHARACTERS, OF WHICH ONLY THE FIRST SEVENTY ARE KEPT AS TITLE";
-  TempDir dir;
-  dir.write("in.dat",
-            title + "\n"
-            "3 1 2 4 5 6 7 8 9 10 11 12 13 14 15 16.5 17 18.5 19.5 20.5 21.5 22\n"
-            "30 2.5 3.5 4.5 5.5 6.5 7.5 8 9 10 11\n");
-  auto e = new_engine();
-  Channels& io = *e->io;
-  io.dir = dir.path();
-  ASSERT_TRUE(io.in5.open_read(dir.path() / "in.dat", "input data file"));
-  ASSERT_TRUE(io.out6.open_write(dir.path() / "out.txt"));
-  e->CTRL.NPROB = 4;
-  e->CTRL.KCONT = 7;
-  RDCTRL(*e);
-  ECHOCTRL(*e);
-  RDSOLVE(*e);
+  PhaseBench bench;
+  Engine& e = bench.e();
+  e.CTRL.NPROB = 4;
+  e.CTRL.KCONT = 7;
+  const std::string records = title + "\n"
+                              "3 1 2 4 5 6 7 8 9 10 11 12 13 14 15 16.5 17 18.5 19.5 20.5 21.5 22\n"
+                              "30 2.5 3.5 4.5 5.5 6.5 7.5 8 9 10 11\n";
+  const PhaseRun r = bench.run(records, [](Engine& en) {
+    RDCTRL(en);
+    ECHOCTRL(en);
+    RDSOLVE(en);
+  });
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
 
-  const ControlRecord& c = e->CTRL;
+  const ControlRecord& c = e.CTRL;
   ASSERT_GT(title.size(), 70u);
   EXPECT_EQ(c.TITLE.str(), title.substr(0, 70) + std::string(10, ' '));
   EXPECT_EQ(c.NPROB, 5);
   EXPECT_EQ(c.KCONT, 0);
-  const std::vector<int> ints = {e->RUNCTL.IUNIT, e->PYCTRL.IUNITL, c.NDEFL,  c.NWSEC,
-                                 c.NXSEC,         c.NPYF,           e->EPLAYER.EPOPT,
-                                 c.KPYGEN,        e->CTLPAR.NUPY,   c.NUPYIN, c.ISTAGE,
-                                 c.KSTAGE,        e->MCTAB.NUSET,   c.NTIE,   c.KHINGE,
-                                 c.KWALE,         c.KWSUP,          c.NSTRUT, e->CTLPAR.KTRANS,
-                                 e->CTLPAR.IQAPP};
+  const std::vector<int> ints = {e.RUNCTL.IUNIT, e.PYCTRL.IUNITL, c.NDEFL,  c.NWSEC,
+                                 c.NXSEC,        c.NPYF,          e.EPLAYER.EPOPT,
+                                 c.KPYGEN,       e.CTLPAR.NUPY,   c.NUPYIN, c.ISTAGE,
+                                 c.KSTAGE,       e.MCTAB.NUSET,   c.NTIE,   c.KHINGE,
+                                 c.KWALE,        c.KWSUP,         c.NSTRUT, e.CTLPAR.KTRANS,
+                                 e.CTLPAR.IQAPP};
   EXPECT_EQ(ints, (std::vector<int>{3, 3, 1, 2, 4, 5, 6, 7, 8, 8, 9, 9, 10, 11, 12, 13, 14, 15,
                                     17, 22}));
-  const CtlParRecord& p = e->CTLPAR;
+  const CtlParRecord& p = e.CTLPAR;
   EXPECT_EQ((std::vector<double>{p.WWALLIN, p.RTLOW, p.RTUP, p.KMAX, p.DFAIL}),
             (std::vector<double>{16.5, 18.5, 19.5, 20.5, 21.5}));
 
-  EXPECT_EQ((std::vector<int>{c.NINC, e->PYCTRL.NINC, c.MAXIT, c.ISOL9, c.ISOL10, e->MCTAB.KADJ}),
+  EXPECT_EQ((std::vector<int>{c.NINC, e.PYCTRL.NINC, c.MAXIT, c.ISOL9, c.ISOL10, e.MCTAB.KADJ}),
             (std::vector<int>{30, 30, 8, 9, 10, 11}));
-  EXPECT_EQ((std::vector<double>{e->RUNCTL.HINC, e->EPLAYER.HINCE, e->CTLPAR.HINCC, c.DEFMAX,
-                                 c.TOLER, e->PYSOIL.XEXC, c.ANCHW, c.WALLEN, e->EPLAYER.WLEN}),
+  EXPECT_EQ((std::vector<double>{e.RUNCTL.HINC, e.EPLAYER.HINCE, e.CTLPAR.HINCC, c.DEFMAX,
+                                 c.TOLER, e.PYSOIL.XEXC, c.ANCHW, c.WALLEN, e.EPLAYER.WLEN}),
             (std::vector<double>{2.5, 2.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 75.0}));
-  EXPECT_EQ(e->UNITTXT.ULEN.str(), "  L");  // generic unit words for code 3
+  EXPECT_EQ(e.UNITTXT.ULEN.str(), "  L");  // generic unit words for code 3
 }
 
 struct EchoCase {

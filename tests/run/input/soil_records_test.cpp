@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "pressure/phase_bench.hpp"
 #include "run/phases.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "pressure/phase_bench.hpp"
 #include "io/format.hpp"
 #include "io/reader.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin {
 namespace {
@@ -34,11 +34,6 @@ Lines heading(const std::string& units) {
 Lines plus(Lines a, const Lines& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
-}
-
-void set_units(Engine& e, int iunit) {
-  e.RUNCTL.IUNIT = iunit;
-  SETUNITS(e.UNITTXT, iunit == 2 ? -1 : iunit == 1 ? 1 : 0);
 }
 
 TEST(PyFactors, ReadsTheModeAndTheRowsOnlyWhenThereAreRows) {
@@ -90,7 +85,7 @@ TEST(SpecifiedPressure, EchoesTheRowsAndStoresTheLoadPerStation) {
     SCOPED_TRACE(c.iunit);
     testing::PhaseBench bench;
     Engine& e = bench.e();
-    set_units(e, c.iunit);
+    testing::set_unit_system(e, c.iunit);
     e.EPLAYER.EPOPT = 1;
     e.RUNCTL.HINC = 6;
     testing::PhaseRun r = bench.run("2\n0 0\n120 2.5\n", [](Engine& en) { EPSPEC(en); });
@@ -110,7 +105,7 @@ TEST(SpecifiedPressure, EchoesTheRowsAndStoresTheLoadPerStation) {
 TEST(SpecifiedPressure, TableOfNoRowsIsStillAllocatedAndHeaded) {
   testing::PhaseBench bench;
   Engine& e = bench.e();
-  set_units(e, 1);
+  testing::set_unit_system(e, 1);
   e.EPLAYER.EPOPT = 1;
   testing::PhaseRun r = bench.run("0\n", [](Engine& en) { EPSPEC(en); });
   ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal);
@@ -123,7 +118,7 @@ TEST(SpecifiedPressure, TableOfNoRowsIsStillAllocatedAndHeaded) {
 TEST(SpecifiedPressure, MoreRowsThanTheTableHoldsAreRefused) {
   testing::PhaseBench bench;
   Engine& e = bench.e();
-  set_units(e, 2);
+  testing::set_unit_system(e, 2);
   e.EPLAYER.EPOPT = 1;
   testing::PhaseRun r = bench.run("2001\n0 0\n", [](Engine& en) { EPSPEC(en); });
   EXPECT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd);

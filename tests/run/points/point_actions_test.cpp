@@ -14,6 +14,7 @@ namespace tobrin {
 namespace {
 
 using testing::contains_lines;
+using testing::PhaseRun;
 using testing::PointsPhase;
 
 // Two loads at one station (the first without a moment), a spring, a tie back at 0 degrees and a
@@ -42,7 +43,8 @@ void prepare(PointsPhase& run) {  // English, 20 increments of 6 in, anchor widt
 TEST(PointActions, ListingColumnsAndEcho) {
   PointsPhase run;
   prepare(run);
-  ASSERT_FALSE(run.run(RDANCH, kDeck).has_value());
+  const PhaseRun r = run.run(kDeck, RDANCH);
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   const std::vector<std::string> want = {
       "       10  10  0  2.500E+09 1.000E+02 0.000E+00 0.000E+00 0.000E+00 5.000E+01",
       "       10  10  0  2.500E+09 2.000E+02 0.000E+00 3.000E+03 0.000E+00-2.000E+01",
@@ -99,7 +101,7 @@ TEST(PointActions, ListingColumnsAndEcho) {
       "",
       "      * CONSIDER WALES AS SIMPLY SUPPORTED",
   };
-  EXPECT_EQ(run.report(), want);
+  EXPECT_EQ(r.report, want);
 
   const Engine& e = run.e();
   const double cos90 = -3.6199900765173936e-06;  // cos(90 degrees) with pi as 3.1416
@@ -136,27 +138,29 @@ TEST(PointActions, ListingColumnsAndEcho) {
 TEST(PointActions, SiUnitLines) {
   PointsPhase run;
   prepare(run);
-  run.e().RUNCTL.IUNIT = 2;
+  testing::set_unit_system(run.e(), 2);
   run.e().RUNCTL.HINC = 0.5;
-  SETUNITS(run.e().UNITTXT, -1);
-  ASSERT_FALSE(run.run(RDANCH, kDeck).has_value());
+  const PhaseRun r = run.run(kDeck, RDANCH);
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   const char* const lines[] = {
       "             M         KN     KN- M        KN",
       "             M      KN/ M        M- KN",
       "             M      M**2   KN/ M**2         M      DEG          M       KN",
       "             M      M**2   KN/ M**2         M      DEG          M",
   };
-  for (const char* line : lines) EXPECT_TRUE(contains_lines(run.report(), {line})) << line;
+  for (const char* line : lines) EXPECT_TRUE(contains_lines(r.report, {line})) << line;
 }
 
 TEST(PointActions, LoadsAloneSetTheSupportDepths) {
   PointsPhase run;
   run.e().EPLAYER.ZANCH1 = -7.0;
-  ASSERT_FALSE(run.run(RDANCH, "0\n0\n").has_value());
+  const PhaseRun r = run.run("0\n0\n", RDANCH);
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   EXPECT_EQ(run.e().EPLAYER.ZANCH1, -7.0);  // neither loads nor supports: unchanged
-  EXPECT_TRUE(run.report().empty());
+  EXPECT_TRUE(r.report.empty());
 
-  ASSERT_FALSE(run.run(RDANCH, "2\n1.0, 1.0, 0.0, 0.0\n4.0, 1.0, 0.0, 0.0\n0\n").has_value());
+  ASSERT_EQ(run.run("2\n1.0, 1.0, 0.0, 0.0\n4.0, 1.0, 0.0, 0.0\n0\n", RDANCH).outcome.kind,
+            OutcomeKind::Normal);
   EXPECT_EQ(run.e().EPLAYER.ZANCH1, 12.0);
   EXPECT_EQ(run.e().EPLAYER.ZANCHN, 48.0);
   EXPECT_EQ(run.e().ANCH.NCMOM, 0);
@@ -207,7 +211,8 @@ TEST(PointActions, AnchorStiffnessAndPrestress) {
     e.CTRL.ANCHW = c.anchw;
     e.CTRL.NTIE = c.tie ? 1 : 0;
     e.CTRL.NSTRUT = c.tie ? 0 : 1;
-    ASSERT_FALSE(run.run(RDANCH, std::string("0\n0\n") + c.record + "\n").has_value());
+    ASSERT_EQ(run.run(std::string("0\n0\n") + c.record + "\n", RDANCH).outcome.kind,
+              OutcomeKind::Normal);
     EXPECT_EQ(e.ANCH.ANCSTA(1), c.station);
     EXPECT_NEAR(e.ANCH.ANCKA(1), c.ka, std::abs(c.ka) * 1e-14);
     EXPECT_NEAR(e.ANCH.ANCQA(1), c.qa, std::abs(c.qa) * 1e-14);
@@ -245,10 +250,9 @@ TEST(PointActions, RefusalsEndTheRun) {
     run.e().CTRL.NTIE = c.ntie;
     run.e().CTRL.NSTRUT = c.nstrut;
     run.e().CTRL.KWALE = c.kwale;
-    const auto outcome = run.run(RDANCH, c.input);
-    ASSERT_TRUE(outcome.has_value());
-    EXPECT_EQ(outcome->kind, OutcomeKind::EarlyEnd);
-    EXPECT_EQ(run.report(), c.tail);
+    const PhaseRun r = run.run(c.input, RDANCH);
+    EXPECT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd);
+    EXPECT_EQ(r.report, c.tail);
   }
 }
 

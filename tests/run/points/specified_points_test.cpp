@@ -12,6 +12,7 @@
 namespace tobrin {
 namespace {
 
+using testing::PhaseRun;
 using testing::PointsPhase;
 
 const std::string kStars = "      " + std::string(50, '*');
@@ -46,14 +47,14 @@ TEST(PointStation, NearestIncrementHalvesAwayFromZero) {
 TEST(SpecifiedPoints, MarkSlotsAndEcho) {
   PointsPhase run;  // 20 increments of 6 in, English
   run.e().CTRL.NDEFL = 6;
-  const auto outcome = run.run(RDDEFL,
-                               "2, 0.0, 9.9, 0.001\n"      // slope only at station 0
-                               "1, 2.5, 0.5, 7.0\n"        // deflection only at station 5
-                               "3, 5.0, 0.25, -0.002\n"    // both at station 10
-                               "0, 7.5, -0.5, 7.0\n"       // CASE 0: deflection only, station 15
-                               "-2, 10.0, 1.0, 0.0\n"      // negative CASE: deflection only, station 20
-                               "2, 10.0, 0.0, 0.003\n");   // same station as the last: accepted
-  ASSERT_FALSE(outcome.has_value());
+  const PhaseRun r = run.run("2, 0.0, 9.9, 0.001\n"      // slope only at station 0
+                             "1, 2.5, 0.5, 7.0\n"        // deflection only at station 5
+                             "3, 5.0, 0.25, -0.002\n"    // both at station 10
+                             "0, 7.5, -0.5, 7.0\n"       // CASE 0: deflection only, station 15
+                             "-2, 10.0, 1.0, 0.0\n"      // negative CASE: deflection only, station 20
+                             "2, 10.0, 0.0, 0.003\n",    // same station as the last: accepted
+                             RDDEFL);
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   const SpecPointRecord& sp = run.e().SPEC;
 
   struct Slot {
@@ -95,19 +96,20 @@ TEST(SpecifiedPoints, MarkSlotsAndEcho) {
       "      1.000E+01     -2         1.000E+00         NONE",
       "      1.000E+01      2           NONE         3.000E-03",
   };
-  EXPECT_EQ(run.report(), want);
+  EXPECT_EQ(r.report, want);
 }
 
 TEST(SpecifiedPoints, CountZeroClearsTheEarlierProblem) {
   PointsPhase run;
   run.e().CTRL.NDEFL = 1;
-  ASSERT_FALSE(run.run(RDDEFL, "2, 5.0, 0.0, 0.01\n").has_value());
+  ASSERT_EQ(run.run("2, 5.0, 0.0, 0.01\n", RDDEFL).outcome.kind, OutcomeKind::Normal);
   ASSERT_EQ(run.e().SPEC.SLOPFLG(10), 1);
   run.e().SPEC.SPMREAC(10) = 123.0;  // as the result tables leave it
   run.e().SPEC.DEFLFLG(3) = 1;
 
   run.e().CTRL.NDEFL = 0;
-  ASSERT_FALSE(run.run(RDDEFL, "").has_value());
+  const PhaseRun r = run.run("", RDDEFL);
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   const SpecPointRecord& sp = run.e().SPEC;
   for (int s = kStationLo; s <= kStationHi; ++s) {
     ASSERT_EQ(sp.KSPEC(s), kSpecFree) << s;
@@ -115,7 +117,7 @@ TEST(SpecifiedPoints, CountZeroClearsTheEarlierProblem) {
     ASSERT_EQ(sp.DEFLFLG(s), 0) << s;
     ASSERT_EQ(sp.SPMREAC(s), 0.0) << s;
   }
-  EXPECT_EQ(run.report(), (std::vector<std::string>{"", std::string(20, ' ')}));
+  EXPECT_EQ(r.report, (std::vector<std::string>{"", std::string(20, ' ')}));
 }
 
 TEST(SpecifiedPoints, TwentyPointsFitTheTable) {
@@ -123,9 +125,10 @@ TEST(SpecifiedPoints, TwentyPointsFitTheTable) {
   run.e().CTRL.NDEFL = 20;
   std::string records;
   for (int i = 0; i < 20; ++i) records += "1, 1.0, 0.1, 0.0\n";
-  ASSERT_FALSE(run.run(RDDEFL, records).has_value());
+  const PhaseRun r = run.run(records, RDDEFL);
+  ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   EXPECT_EQ(run.e().SPEC.DEFLSTA(20), 2);
-  EXPECT_EQ(run.report().size(), 8u + 20u);
+  EXPECT_EQ(r.report.size(), 8u + 20u);
 }
 
 // Each refusal ends the run as at its normal end, its message last in the output file.
@@ -153,10 +156,9 @@ TEST(SpecifiedPoints, RefusalsEndTheRun) {
     SCOPED_TRACE(c.what);
     PointsPhase run;
     run.e().CTRL.NDEFL = c.count;
-    const auto outcome = run.run(RDDEFL, c.records);
-    ASSERT_TRUE(outcome.has_value());
-    EXPECT_EQ(outcome->kind, OutcomeKind::EarlyEnd);
-    const std::vector<std::string>& report = run.report();
+    const PhaseRun r = run.run(c.records, RDDEFL);
+    EXPECT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd);
+    const std::vector<std::string>& report = r.report;
     if (c.tail.empty()) {
       EXPECT_TRUE(report.empty());
       continue;

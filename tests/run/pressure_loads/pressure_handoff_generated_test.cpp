@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "pressure/phase_bench.hpp"
+#include "io/units.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
 #include "run/pressure_loads/pressure_handoff.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin {
 namespace {
@@ -36,14 +37,25 @@ std::string table_file(const std::vector<FileRow>& rows) {
   return s;
 }
 
+// The problem of a generated table, on a wall of 20 increments.
+struct Generated {
+  int epopt, iunit;  // earth-pressure option, unit system
+  double hinc;       // increment length
+  double xexc;       // excavation depth
+  double wpres;      // the width for earth pressure the last table applied
+};
+
 // A generated problem as the generator leaves it: the table allocated, the file written.
-void prepare(testing::PhaseBench& bench, int epopt, int iunit, const std::vector<FileRow>& rows) {
+void prepare(testing::PhaseBench& bench, const Generated& p, const std::vector<FileRow>& rows) {
   Engine& e = bench.e();
   int status = 0;
   ALLOCW(e, generated_table_length(static_cast<int>(rows.size())), status);
-  e.EPLAYER.EPOPT = epopt;
-  e.RUNCTL.IUNIT = iunit;
-  SETUNITS(e.UNITTXT, iunit == 2 ? -1 : iunit == 1 ? 1 : 0);
+  e.EPLAYER.EPOPT = p.epopt;
+  testing::set_unit_system(e, p.iunit);
+  e.RUNCTL.HINC = p.hinc;
+  e.CTRL.NINC = 20;
+  e.PYSOIL.XEXC = p.xexc;
+  e.RUNCTL.WPRES = p.wpres;
   e.SCRNAME.EPFILE.assign("table.ept");
   bench.write("table.ept", table_file(rows));
 }
@@ -61,15 +73,12 @@ std::vector<FileRow> uniform_rows(int n, double step) {
 TEST(GeneratedHandoff, RowsDownToTheExcavationTakeTheEarthPressureWidth) {
   testing::PhaseBench bench;
   Engine& e = bench.e();
-  prepare(bench, 2, 2, {{0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-                        {5, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-                        {5.5, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
-  e.RUNCTL.HINC = 0.5;
-  e.CTRL.NINC = 20;
-  e.PYSOIL.XEXC = 5;
+  prepare(bench, {.epopt = 2, .iunit = 2, .hinc = 0.5, .xexc = 5, .wpres = 3},
+          {{0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+           {5, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+           {5.5, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
   e.SOILWALL.WA = 3;
   e.SOILWALL.WP = 2;
-  e.RUNCTL.WPRES = 3;
   testing::PhaseRun r = hand_off(bench);
   ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   const EpColsRecord& t = e.EPCOLS;
@@ -114,14 +123,11 @@ TEST(GeneratedHandoff, RowAtTheSurfaceAsItsDecimalDepth) {
     SCOPED_TRACE(c.depth);
     testing::PhaseBench bench;
     Engine& e = bench.e();
-    prepare(bench, 2, 2, {{0, 9, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0},
-                          {c.depth, 9, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}});
-    e.RUNCTL.HINC = 0.15;
-    e.CTRL.NINC = 20;
-    e.PYSOIL.XEXC = 18 * 0.15;
+    prepare(bench, {.epopt = 2, .iunit = 2, .hinc = 0.15, .xexc = 18 * 0.15, .wpres = 3},
+            {{0, 9, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0},
+             {c.depth, 9, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}});
     e.SOILWALL.WA = 3;
     e.SOILWALL.WP = 2;
-    e.RUNCTL.WPRES = 3;
     ASSERT_EQ(hand_off(bench).outcome.kind, OutcomeKind::Normal);
     EXPECT_EQ(e.EPCOLS.PACTW(2), c.width);
   }
@@ -144,12 +150,8 @@ TEST(GeneratedHandoff, LongTablesAreEchoedAndPlottedInSteps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + " rows, unit system " + std::to_string(c.iunit));
     testing::PhaseBench bench;
-    Engine& e = bench.e();
-    prepare(bench, 2, c.iunit, uniform_rows(c.rows, 12));
-    e.RUNCTL.HINC = 12;
-    e.CTRL.NINC = 20;
-    e.PYSOIL.XEXC = 1.0e9;
-    e.RUNCTL.WPRES = 1;
+    prepare(bench, {.epopt = 2, .iunit = c.iunit, .hinc = 12, .xexc = 1.0e9, .wpres = 1},
+            uniform_rows(c.rows, 12));
     testing::PhaseRun r = hand_off(bench);
     ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
     std::vector<int> want = c.echoed;
@@ -177,11 +179,7 @@ TEST(GeneratedHandoff, ZeroActivePressureBecomesTinyOnlyInPlottedRows) {
   std::vector<FileRow> rows = uniform_rows(120, 0.05);
   rows[1].active = 0;  // row 2: not plotted
   rows[4].active = 0;  // row 5: plotted
-  prepare(bench, 2, 2, rows);
-  e.RUNCTL.HINC = 0.5;
-  e.CTRL.NINC = 20;
-  e.PYSOIL.XEXC = 100;
-  e.RUNCTL.WPRES = 1;
+  prepare(bench, {.epopt = 2, .iunit = 2, .hinc = 0.5, .xexc = 100, .wpres = 1}, rows);
   ASSERT_EQ(hand_off(bench).outcome.kind, OutcomeKind::Normal);
   EXPECT_EQ(e.EPCOLS.PACTW(2), 0.0);
   EXPECT_EQ(e.EPCOLS.PACTW(5), 1.0000000116860974e-07);
@@ -236,11 +234,8 @@ TEST(GeneratedHandoff, HeadingNamesTheOptionAndItsDiagram) {
     SCOPED_TRACE(c.epopt);
     testing::PhaseBench bench;
     Engine& e = bench.e();
-    prepare(bench, c.epopt, 1, {{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0}});
-    e.RUNCTL.HINC = 12;
-    e.CTRL.NINC = 20;
-    e.RUNCTL.WPRES = 12;
-    e.PYSOIL.XEXC = 60;
+    prepare(bench, {.epopt = c.epopt, .iunit = 1, .hinc = 12, .xexc = 60, .wpres = 12},
+            {{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0}});
     e.CTLPAR.KDIAG = c.kdiag;
     e.CTLPAR.KTPSOFT = c.ktpsoft;
     e.CTLPAR.KMAX = 0.4;
@@ -252,20 +247,24 @@ TEST(GeneratedHandoff, HeadingNamesTheOptionAndItsDiagram) {
   }
 }
 
+// A problem of the soil-movement option in SI units, as the generator leaves it: increments of
+// 1 m, the excavation at 5 m, and a table of 13 rows a metre apart (active 0.5, surcharge 0.25,
+// passive 10, at rest 2, wall 1). The widths and the reference width of a continuous wall are the
+// test's.
+void soil_movement_problem(testing::PhaseBench& bench) {
+  std::vector<FileRow> rows;
+  for (int i = 0; i <= 12; ++i) rows.push_back({double(i), 0, 0.5, 0.25, 10, 2, 0, 0, 0, 0, 0, 1, 0});
+  prepare(bench, {.epopt = 4, .iunit = 2, .hinc = 1, .xexc = 5, .wpres = 1}, rows);
+  bench.e().CTLPAR.KWWALL = 1;
+}
+
 TEST(GeneratedHandoff, SoilMovementGivesCurvesAboveTheExcavationAndLoadsBelow) {
   testing::PhaseBench bench;
   Engine& e = bench.e();
-  std::vector<FileRow> rows;
-  for (int i = 0; i <= 12; ++i) rows.push_back({double(i), 0, 0.5, 0.25, 10, 2, 0, 0, 0, 0, 0, 1, 0});
-  prepare(bench, 4, 2, rows);
-  e.RUNCTL.HINC = 1;
-  e.CTRL.NINC = 20;
+  soil_movement_problem(bench);
   e.CTRL.ANCHW = 10667;
-  e.PYSOIL.XEXC = 5;
   SoilWallRecord& w = e.SOILWALL;
   w.WA = w.WP = 1;
-  e.RUNCTL.WPRES = 1;
-  e.CTLPAR.KWWALL = 1;
   e.CTLPAR.WWALL = 80;
   e.RUNCTL.NLCOPY = 4;
   const double kpy[] = {3, 4.5, 3, 0};  // E = K * z: 3, 8, 9 and 0 at stations 1 to 4
@@ -315,17 +314,10 @@ TEST(GeneratedHandoff, SoilMovementWithoutItsWidthIsRefused) {
     SCOPED_TRACE(c.want);
     testing::PhaseBench bench;
     Engine& e = bench.e();
-    std::vector<FileRow> rows;
-    for (int i = 0; i <= 12; ++i) rows.push_back({double(i), 0, 0.5, 0.25, 10, 2, 0, 0, 0, 0, 0, 1, 0});
-    prepare(bench, 4, 2, rows);
-    e.RUNCTL.HINC = 1;
-    e.CTRL.NINC = 20;
+    soil_movement_problem(bench);
     e.CTRL.ANCHW = c.anchw;
-    e.PYSOIL.XEXC = 5;
     e.SOILWALL.WA = c.wawp_width;
     e.SOILWALL.WP = 1;
-    e.RUNCTL.WPRES = 1;
-    e.CTLPAR.KWWALL = 1;
     e.CTLPAR.WWALL = c.wwall;
     testing::PhaseRun r = hand_off(bench);
     EXPECT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd);

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "pressure/phase_bench.hpp"
 #include "run/phases.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin {
 namespace {

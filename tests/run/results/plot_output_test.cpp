@@ -2,47 +2,46 @@
 // backs, struts and wales, and its short form after a failed one.
 #include <gtest/gtest.h>
 
-#include "io/units.hpp"
 #include "run/phases.hpp"
-#include "support/run_fixture.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin {
 namespace {
 
-using testing::lines_of;
-using testing::TempDir;
-
 // A problem of two stations (n = 1) in SI units, stage option 0, with wall sections of its own.
-void two_station_problem(Engine& e) {
-  e.CTRL.NWSEC = 1;
-  e.CTRL.KSTAGE = 0;
-  e.CTRL.KERR = 0;
-  e.RUNCTL.IUNIT = 2;
-  e.EPLAYER.NSTAPL = 2;
-  for (int i = 1; i <= 2; ++i) {
-    e.PLOTSTA.PDEPTH(i) = 0.5 * (i - 1);
-    e.PLOTSTA.PDEFL(i) = 0.01 * i;
-    e.PLOTSTA.PMOM(i) = -2.0 * i;
-    e.PLOTSTA.PSHEAR(i) = 3.0;
-    e.PLOTSTA.PNETF(i) = 0.0;
-    e.PLOTSTA.PEI(i) = 1.0E5;
-    e.PLOTSTA.PSOILR(i) = -4.5;
+class PlotResults : public ::testing::Test {
+ protected:
+  PlotResults() {
+    e.CTRL.NWSEC = 1;
+    e.CTRL.KSTAGE = 0;
+    e.CTRL.KERR = 0;
+    e.RUNCTL.IUNIT = 2;
+    e.EPLAYER.NSTAPL = 2;
+    for (int i = 1; i <= 2; ++i) {
+      e.PLOTSTA.PDEPTH(i) = 0.5 * (i - 1);
+      e.PLOTSTA.PDEFL(i) = 0.01 * i;
+      e.PLOTSTA.PMOM(i) = -2.0 * i;
+      e.PLOTSTA.PSHEAR(i) = 3.0;
+      e.PLOTSTA.PNETF(i) = 0.0;
+      e.PLOTSTA.PEI(i) = 1.0E5;
+      e.PLOTSTA.PSOILR(i) = -4.5;
+    }
   }
-}
 
-std::vector<std::string> plot_block(Engine& e) {
-  TempDir dir;
-  e.io->out3.open_write(dir.path() / "p.plt");
-  PLOTRES(e);
-  e.io->out3.close();
-  return lines_of(dir.read("p.plt"));
-}
+  // The lines of the results block in the plot output file.
+  std::vector<std::string> plot_block() {
+    const testing::PhaseRun r = bench.run(PLOTRES);
+    EXPECT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
+    return r.plot;
+  }
 
-TEST(PlotResults, FullFormWithoutAnchors) {
-  auto e = testing::new_engine();
-  two_station_problem(*e);
-  e->CTRL.NTIE = 0;
-  e->CTRL.NSTRUT = 0;
+  testing::PhaseBench bench;
+  Engine& e = bench.e();
+};
+
+TEST_F(PlotResults, FullFormWithoutAnchors) {
+  e.CTRL.NTIE = 0;
+  e.CTRL.NSTRUT = 0;
   const std::vector<std::string> want = {
       "           0           0           2           2",
       "    0.0000E+00    1.0000E-02   -2.0000E+00    3.0000E+00    0.0000E+00    1.0000E+05   -4.5000E+00",
@@ -50,7 +49,7 @@ TEST(PlotResults, FullFormWithoutAnchors) {
       "           0",  // no tie backs: the strut count follows at once
       "           0",
   };
-  EXPECT_EQ(plot_block(*e), want);
+  EXPECT_EQ(plot_block(), want);
 }
 
 // One tie back and one strut with their wales.
@@ -76,11 +75,9 @@ void tie_back_and_strut(Engine& e) {
   }
 }
 
-TEST(PlotResults, TieBacksStrutsAndWales) {
-  auto e = testing::new_engine();
-  two_station_problem(*e);
-  tie_back_and_strut(*e);
-  std::vector<std::string> got = plot_block(*e);
+TEST_F(PlotResults, TieBacksStrutsAndWales) {
+  tie_back_and_strut(e);
+  std::vector<std::string> got = plot_block();
   ASSERT_EQ(got.size(), 11u);
   const std::vector<std::string> tail = {
       "           1",
@@ -99,26 +96,22 @@ TEST(PlotResults, TieBacksStrutsAndWales) {
 
 // A problem without wall sections solves its wall without the anchors an earlier problem read:
 // the block has the form of no tie backs and no struts.
-TEST(PlotResults, NoAnchorsWithoutWallSections) {
-  auto e = testing::new_engine();
-  two_station_problem(*e);
-  tie_back_and_strut(*e);
-  e->CTRL.NWSEC = 0;
-  const std::vector<std::string> got = plot_block(*e);
+TEST_F(PlotResults, NoAnchorsWithoutWallSections) {
+  tie_back_and_strut(e);
+  e.CTRL.NWSEC = 0;
+  const std::vector<std::string> got = plot_block();
   ASSERT_EQ(got.size(), 5u);
   EXPECT_EQ(got[3], "           0");
   EXPECT_EQ(got[4], "           0");
 }
 
-TEST(PlotResults, FailedSolutionWritesTheShortForm) {
-  auto e = testing::new_engine();
-  two_station_problem(*e);
-  e->CTRL.KERR = 1;
-  e->CTRL.KSTAGE = 3;
-  e->CTRL.NTIE = 1;
+TEST_F(PlotResults, FailedSolutionWritesTheShortForm) {
+  e.CTRL.KERR = 1;
+  e.CTRL.KSTAGE = 3;
+  e.CTRL.NTIE = 1;
   const std::vector<std::string> want = {"           3           1           1           2"};
-  EXPECT_EQ(plot_block(*e), want);
-  EXPECT_EQ(e->EPLAYER.NSTAPL, 1);
+  EXPECT_EQ(plot_block(), want);
+  EXPECT_EQ(e.EPLAYER.NSTAPL, 1);
 }
 
 }  // namespace

@@ -146,8 +146,7 @@ TEST(ResultsTables, RestraintTable) {
 // One tie back (station 2, 60 degrees, prestressed) and one strut (station 3, level) on a wall of
 // 4 increments of 12 inches.
 void anchors(Engine& e, int iunit, double anchw) {
-  e.RUNCTL.IUNIT = iunit;
-  SETUNITS(e.UNITTXT, iunit == 1 ? 1 : iunit == 2 ? -1 : 0);
+  set_unit_system(e, iunit);
   e.CTRL.ANCHW = anchw;
   e.CTRL.NTIE = 1;
   e.CTRL.NSTRUT = 1;

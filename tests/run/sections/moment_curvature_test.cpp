@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "io/reader.hpp"
-#include "pressure/phase_bench.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
 #include "run/sections/sections.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin {
 namespace {

@@ -7,47 +7,19 @@
 #include <vector>
 
 #include "run/phases.hpp"
+#include "run/sections/section_grid.hpp"
 #include "run/sections/sections.hpp"
 #include "support/run_fixture.hpp"
 
 namespace tobrin {
 namespace {
 
-struct Row {
-  double top, bottom;
-  int section;
-};
+using testing::WallRow;
 
-// Ten one-metre increments (SI); cross section 1 has EI 100, 2 has 300, 3 tapers from 100 to 500,
-// 4 is nonlinear on the curve (0, 0), (1E-4, 500), (5E-4, 1000).
-std::unique_ptr<Engine> wall(const std::vector<Row>& rows, int unit = 2, double hinc = 1.0) {
+// The grid of four cross sections on the wall sections `rows`, on an engine of its own.
+std::unique_ptr<Engine> wall(const std::vector<WallRow>& rows, int unit = 2, double hinc = 1.0) {
   auto e = testing::new_engine();
-  e->RUNCTL.IUNIT = unit;
-  e->RUNCTL.HINC = hinc;
-  e->CTRL.NINC = 10;
-  SecTabRecord& t = e->SECTAB;
-  t.XSIT(1) = t.XSIB(1) = 1;
-  t.XSET(1) = t.XSEB(1) = 100;
-  t.XSIT(2) = t.XSIB(2) = 3;
-  t.XSET(2) = t.XSEB(2) = 100;
-  t.XSIT(3) = 1;
-  t.XSIB(3) = 5;
-  t.XSET(3) = t.XSEB(3) = 100;
-  t.XSNL(4) = 1;
-  McTabRecord& mc = e->MCTAB;
-  mc.NLEV(4) = 1;
-  mc.NMPT(4, 1) = 3;
-  mc.APHI(4, 1, 2) = 1.0E-4;
-  mc.AMOM(4, 1, 2) = 500;
-  mc.APHI(4, 1, 3) = 5.0E-4;
-  mc.AMOM(4, 1, 3) = 1000;
-  e->WALL.NWROWS = static_cast<int>(rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
-    e->WALL.WTOP(r) = rows[i].top;
-    e->WALL.WBOT(r) = rows[i].bottom;
-    e->WALL.WSEC(r) = rows[i].section;
-  }
+  testing::section_grid(*e, rows, unit, hinc);
   return e;
 }
 
@@ -59,7 +31,7 @@ std::vector<double> stiffness(const Engine& e) {
 
 struct RuleCase {
   std::string_view name;
-  std::vector<Row> rows;
+  std::vector<WallRow> rows;
   std::vector<double> want;  // stations 0 to 10
 };
 

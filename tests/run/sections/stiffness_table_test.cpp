@@ -7,60 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "pressure/phase_bench.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "run/sections/section_grid.hpp"
 #include "run/sections/sections.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin {
 namespace {
 
 using testing::PhaseBench;
 using testing::PhaseRun;
-
-struct Row {
-  double top, bottom;
-  int section;
-};
-
-// SI grid of ten one-metre increments; cross section 1 has EI 100, 2 has 300, 3 tapers from 100
-// to 500, 4 is nonlinear with an initial stiffness of 5E6.
-void grid(Engine& e, const std::vector<Row>& rows, int unit = 2, double hinc = 1.0) {
-  e.RUNCTL.IUNIT = unit;
-  e.RUNCTL.HINC = hinc;
-  e.CTRL.NINC = 10;
-  SETUNITS(e.UNITTXT, unit == 2 ? -1 : 1);
-  SecTabRecord& t = e.SECTAB;
-  t.XSIT(1) = t.XSIB(1) = 1;
-  t.XSET(1) = t.XSEB(1) = 100;
-  t.XSIT(2) = t.XSIB(2) = 3;
-  t.XSET(2) = t.XSEB(2) = 100;
-  t.XSIT(3) = 1;
-  t.XSET(3) = 100;
-  t.XSIB(3) = 5;
-  t.XSEB(3) = 100;
-  t.XSNL(4) = 1;
-  McTabRecord& mc = e.MCTAB;
-  mc.NLEV(4) = 1;
-  mc.NMPT(4, 1) = 3;
-  mc.APHI(4, 1, 2) = 1.0E-4;
-  mc.AMOM(4, 1, 2) = 500;
-  mc.APHI(4, 1, 3) = 5.0E-4;
-  mc.AMOM(4, 1, 3) = 1000;
-  e.CTRL.NWSEC = static_cast<int>(rows.size());
-  e.WALL.NWROWS = e.CTRL.NWSEC;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
-    e.WALL.WTOP(r) = rows[i].top;
-    e.WALL.WBOT(r) = rows[i].bottom;
-    e.WALL.WSEC(r) = rows[i].section;
-  }
-}
+using testing::section_grid;
+using testing::WallRow;
 
 TEST(StiffnessTable, HeadingAndRows) {
   PhaseBench bench;
   Engine& e = bench.e();
-  grid(e, {{0, 40, 1}}, 1, 12.0);
+  section_grid(e, {{0, 40, 1}}, 1, 12.0);
   e.CTRL.NINC = 40;
   e.SECTAB.XSIT(1) = e.SECTAB.XSIB(1) = 500;
   e.SECTAB.XSET(1) = e.SECTAB.XSEB(1) = 29000000;
@@ -90,7 +54,7 @@ TEST(StiffnessTable, HeadingAndRows) {
 
 struct SpreadCase {
   std::string_view name;
-  std::vector<Row> rows;
+  std::vector<WallRow> rows;
   std::map<int, double> want;  // station: EI; every other station zero
 };
 
@@ -113,7 +77,7 @@ TEST(StiffnessTable, SpreadsRangesHalfAtTheEnds) {
     SCOPED_TRACE(c.name);
     PhaseBench bench;
     Engine& e = bench.e();
-    grid(e, c.rows);
+    section_grid(e, c.rows);
     PhaseRun r = bench.run("", RDSTIFF);
     EXPECT_EQ(r.outcome.kind, OutcomeKind::Normal);
     for (int s = kStationLo; s <= kStationHi; ++s) {
@@ -126,7 +90,7 @@ TEST(StiffnessTable, SpreadsRangesHalfAtTheEnds) {
 TEST(StiffnessTable, EnglishDepthsInFeet) {
   PhaseBench bench;
   Engine& e = bench.e();
-  grid(e, {{0, 10, 1}}, 1, 6.0);
+  section_grid(e, {{0, 10, 1}}, 1, 6.0);
   e.CTRL.NINC = 20;
   PhaseRun r = bench.run("", RDSTIFF);
   EXPECT_EQ(r.outcome.kind, OutcomeKind::Normal);
@@ -137,7 +101,7 @@ TEST(StiffnessTable, EnglishDepthsInFeet) {
 
 struct RefusedCase {
   std::string_view name;
-  std::vector<Row> rows;
+  std::vector<WallRow> rows;
   std::string message;
 };
 
@@ -150,14 +114,14 @@ TEST(StiffnessTable, RefusedRanges) {
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);
     PhaseBench bench;
-    grid(bench.e(), c.rows);
+    section_grid(bench.e(), c.rows);
     PhaseRun r = bench.run("", RDSTIFF);
     EXPECT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd);
     ASSERT_FALSE(r.report.empty());
     EXPECT_EQ(r.report.back(), c.message);
   }
   PhaseBench bench;
-  grid(bench.e(), {{-3, 13, 1}});
+  section_grid(bench.e(), {{-3, 13, 1}});
   EXPECT_EQ(bench.run("", RDSTIFF).outcome.kind, OutcomeKind::Normal);  // the slots -3 to n+3
 }
 
@@ -189,7 +153,7 @@ TEST(StiffnessTable, EndCheck) {
     SCOPED_TRACE(c.name);
     PhaseBench bench;
     Engine& e = bench.e();
-    grid(e, {});
+    section_grid(e, {});
     (e.STA.*c.column)(10 + c.beyond) = 1.0;
     PhaseRun r = bench.run("", ENDCHK);
     EXPECT_EQ(r.outcome.kind, c.passes ? OutcomeKind::Normal : OutcomeKind::EarlyEnd);
@@ -200,7 +164,7 @@ TEST(StiffnessTable, EndCheck) {
   // The test is on the sum of the ten values.
   PhaseBench bench;
   Engine& e = bench.e();
-  grid(e, {});
+  section_grid(e, {});
   e.STA.STAQ(11) = 2.0;
   e.STA.STAP(12) = -2.0;
   EXPECT_EQ(bench.run("", ENDCHK).outcome.kind, OutcomeKind::Normal);

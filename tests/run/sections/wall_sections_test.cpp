@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "pressure/phase_bench.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
+#include "support/phase_bench.hpp"
 
 namespace tobrin {
 namespace {

@@ -143,12 +143,8 @@ TEST(SolveSprings, TableNotPreparedIsAnInternalError) {
   prepare_curves(w.e());
   w.curve(10, true, kStiff(1));
   start_rows(w.e());
-  try {
-    add_soil_springs(w.e());
-    FAIL() << "the stale table was evaluated";
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.outcome().kind, OutcomeKind::InternalError);
-  }
+  EXPECT_EQ(w.run(add_soil_springs).outcome.kind, OutcomeKind::InternalError)
+      << "the stale table was evaluated";
 }
 
 // Curves of a range out of station order end the run; the log keeps its monitoring heading and
@@ -158,13 +154,9 @@ TEST(SolveSprings, RangeOutOfOrderEndsTheRun) {
   w.curve(5, true, kStiff(1));
   w.curve(5, true, kStiff(1));
   w.curve(3, true, kStiff(1));
-  try {
-    SOLVE(w.e());
-    FAIL() << "the run went on";
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.outcome().kind, OutcomeKind::EarlyEnd);
-  }
-  EXPECT_TRUE(contains_lines(w.report(), {"", "", "     ERROR STOP -- STATIONS NOT IN ORDER"}));
+  const PhaseRun r = w.run(SOLVE);
+  EXPECT_EQ(r.outcome.kind, OutcomeKind::EarlyEnd) << "the run went on";
+  EXPECT_TRUE(contains_lines(r.report, {"", "", "     ERROR STOP -- STATIONS NOT IN ORDER"}));
   const std::vector<std::string> log = w.log();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back(), "    ----    ---------   -----------    ------      ------      ------      ------");
