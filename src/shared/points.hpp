@@ -7,17 +7,12 @@
 // count of the problem that last read them; entries beyond the count are stale.
 #pragma once
 
-#include <cstdint>
-
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
 #include "shared/text.hpp"
+#include "shared/types.hpp"
 
 namespace tobrin {
-
-using I32 = std::int32_t;
-using StationArray = FArray<double, kStationLo, kStationHi>;
-using StationFlags = FArray<I32, kStationLo, kStationHi>;
 
 // Condition codes of the station slots (`KSPEC`): the kind of equation row the solution writes.
 inline constexpr I32 kSpecFree = 1;        // ordinary row

@@ -8,14 +8,11 @@
 // (inches English, metres SI); unit weights are force / length^3, strengths force / length^2.
 #pragma once
 
-#include <cstdint>
-
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
+#include "shared/types.hpp"
 
 namespace tobrin {
-
-using I32 = std::int32_t;
 
 // Points of the depth-over-width grid of the sand and silt coefficients.
 inline constexpr int kAbGridPoints = 10;

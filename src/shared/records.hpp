@@ -7,13 +7,13 @@
 // unless a field says otherwise.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
 #include "shared/text.hpp"
+#include "shared/types.hpp"
 #include "shared/curves.hpp"
 #include "shared/points.hpp"
 #include "shared/pywork.hpp"
@@ -22,8 +22,6 @@
 #include "shared/solution.hpp"
 
 namespace tobrin {
-
-using I32 = std::int32_t;
 
 // Values of the unit system code IUNIT. Any other code is generic: no length is converted.
 inline constexpr I32 kUnitsEnglish = 1;  // pounds and inches; station-record depths in feet

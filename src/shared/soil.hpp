@@ -1,7 +1,6 @@
 // Wall, water, surcharge and soil layer input, the unit-weight profiles, the earth-pressure layers and the pressure table.
 #pragma once
 
-#include <cstdint>
 #include <new>
 #include <stdexcept>
 #include <memory>
@@ -10,12 +9,9 @@
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
 #include "shared/text.hpp"
+#include "shared/types.hpp"
 
 namespace tobrin {
-
-using I32 = std::int32_t;
-using StationArray = FArray<double, kStationLo, kStationHi>;
-using StationFlags = FArray<I32, kStationLo, kStationHi>;
 
 // Wall, water, surcharge-pressure and soil layer input, as read (no unit is converted: lengths
 // and depths in inches with unit system 1, metres with unit system 2). A problem that does not
