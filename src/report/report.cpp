@@ -136,7 +136,7 @@ void error_end_message(TextUnit& unit, std::string_view message) {
   line_of(unit, 5, {message});
 }
 
-std::string_view first_non_finite(std::initializer_list<ShownValue> values) {
+std::string_view first_non_finite(std::span<const ShownValue> values) {
   for (const ShownValue& v : values) {
     if (!shown_as_number(v.value)) return v.name;
   }

@@ -17,7 +17,8 @@ void run_wall_phases(Engine& e) {
   RDANCH(e);
   RDPYMOD(e);
   EPSPEC(e);
-  if (e.EPLAYER.EPOPT >= kTriangular || e.CTRL.KPYGEN == kGenerateCurves) RDSOIL(e);
+  const bool generated_pressure = generates_pressure(pressure_option(e.EPLAYER.EPOPT));
+  if (generated_pressure || py_option(e.CTRL.KPYGEN) == PyOption::Generated) RDSOIL(e);
   EPHAND(e);
   ENDCHK(e);
 }

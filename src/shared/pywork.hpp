@@ -40,7 +40,7 @@ struct PySoilRecord {
   FArray<double, 1, kMaxPyPointRows> KSTR{"KSTR"};      // subgrade modulus KPY (the layer's top value at both points), force / length^3
   FArray<double, 1, kMaxPyPointRows> RQDSTR{"RQDSTR"};  // sixth layer value: rock quality designation, per cent
   I32 NSTR = 0;                                         // number of points, 2 x NLP
-  FArray<I32, 1, kMaxPyLayers> ISOILP{"ISOILP"};        // soil code of each p-y layer (1..8, other: soft clay)
+  FArray<I32, 1, kMaxPyLayers> ISOILP{"ISOILP"};        // soil code of each p-y layer (SoilCode: 1..8, other: soft clay)
   I32 NODE1 = 0;     // first node of the layer under generation
   I32 NODE2 = 0;     // last node of the layer under generation
 };
