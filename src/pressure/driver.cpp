@@ -12,8 +12,7 @@
 
 #include "io/units.hpp"
 #include "pressure/pressure.hpp"
-#include "run/phases.hpp"
-#include "run/points/point_stations.hpp"
+#include "report/report.hpp"
 #include "shared/constants.hpp"
 #include "shared/records.hpp"
 

@@ -152,6 +152,12 @@ void end_with_error(TextUnit& unit, std::string_view message) {
   early_end();
 }
 
+void refuse_too_much_data(TextUnit& unit) {
+  error_end_message(unit, kTooMuchData);
+  unit.empty_lines(2);
+  early_end();
+}
+
 void require_shown_point(TextUnit& unit, double y, double p) {
   if (shown_as_number(y) && shown_as_number(p)) return;
   end_with_error(unit, kPointNotFinite);

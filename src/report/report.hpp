@@ -48,6 +48,12 @@ void error_end_message(TextUnit& unit, std::string_view message);
 // The message, then the early end of the run.
 [[noreturn]] void end_with_error(TextUnit& unit, std::string_view message);
 
+// The refusal of input that needs more room than a table has.
+inline constexpr std::string_view kTooMuchData = "TOO MUCH DATA FOR AVAILABLE STORAGE";
+// The refusal of a count beyond its table: the message between empty lines, then the end of the
+// run as at its normal end.
+[[noreturn]] void refuse_too_much_data(TextUnit& unit);
+
 // The largest magnitude of a value that the report and the files show as a number. The printed
 // forms round their last digit, and a value within that rounding of the largest real would be
 // written as a number beyond it, which the run could not read back from its scratch files; such a

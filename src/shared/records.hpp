@@ -155,7 +155,8 @@ struct Channels;  // io/units.hpp
 
 // Every static record of the analysis. Large: build it on the heap (as tests do, its channels made
 // with it), or as the library's one instance, laid out by the compiler with its channels made at
-// the first run (Engine(ChannelsLater), run/entry.cpp).
+// the first run (Engine(ChannelsLater), run/entry.cpp). The channels are made and destroyed in
+// io/units.cpp, where they are known: the records know nothing of files.
 struct Engine {
   RunCtlRecord RUNCTL;
   UnitWords UNITTXT;
@@ -192,5 +193,11 @@ struct Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 };
+
+// The pressure table work arrays (EPCOLS, work_arrays.cpp): all 25 columns allocated with `rows`
+// rows of 0, status 0, or the status of the first column that could not be; and every allocated
+// column released, status 0.
+void ALLOCW(Engine& e, int rows, int& status);
+void FREEW(Engine& e, int& status);
 
 }  // namespace tobrin

@@ -12,7 +12,6 @@
 
 #include "io/units.hpp"
 #include "report/report.hpp"
-#include "run/points/point_stations.hpp"
 #include "shared/constants.hpp"
 #include "shared/decimal.hpp"
 #include "shared/outcome.hpp"

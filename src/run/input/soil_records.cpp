@@ -33,7 +33,7 @@ static_assert(kMaxSoilLayers + 3 <= kMaxProfileRows, "every profile fits its tab
 static_assert(kMaxSoilLayers < kMaxEpLayers, "the layer columns hold every input layer");
 
 [[noreturn]] void refuse_storage(Engine& e) {
-  end_with_error(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
+  end_with_error(e.io->out6, kTooMuchData);
 }
 
 void read_wall_and_water(Engine& e) {

@@ -18,7 +18,7 @@ namespace tobrin {
 namespace {
 
 [[noreturn]] void refuse_storage(Engine& e) {
-  end_with_error(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
+  end_with_error(e.io->out6, kTooMuchData);
 }
 
 void echo_heading(Engine& e) {

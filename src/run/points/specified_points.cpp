@@ -15,12 +15,6 @@
 
 namespace tobrin {
 
-void refuse_too_much_data(TextUnit& out) {
-  error_end_message(out, kTooMuchData);
-  out.empty_lines(2);
-  early_end();
-}
-
 void refuse_station(TextUnit& out) {
   end_with_error(out, kStationOutOfRange);
 }

@@ -45,7 +45,7 @@ constexpr double kTinyPressure = sp(1e-7f);
 constexpr int kRowsEchoedInFull = 50;
 
 [[noreturn]] void refuse_storage(Engine& e) {
-  end_with_error(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
+  end_with_error(e.io->out6, kTooMuchData);
 }
 
 }  // namespace
