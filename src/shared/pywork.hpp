@@ -87,7 +87,7 @@ struct CrvWorkRecord {
   FArray<double, 1, kMaxPyLayers> PUINT{"PUINT"};
   FArray<double, 1, kMaxPyLayers> EQDEP{"EQDEP"};  // equivalent depth of the top of each layer in its own soil, length
   I32 ICODE = 0;      // soil code of the layer under generation
-  I32 KOSCIL = 0;     // 1: a soft clay or a stiff clay without free water was generated
+  I32 KOSCIL = 0;     // 1 once a layer whose soil damps the solution (damps_solution) was generated
 };
 
 // The generator's own work values.
