@@ -57,14 +57,21 @@ void print_layers(Engine& e) {
   }
 }
 
+// The heading of a point table: its title, its number of points and the line of its columns,
+// which begins with the depth X.
+void point_table_heading(Engine& e, FormatString title, I32 points, std::string_view columns) {
+  TextUnit& out = e.io->out6;
+  write_fmt(out, title);
+  write_fmt(out, "(27X,I2,' POINTS',/)", {points});
+  out.line(std::string(16, ' ') + "X," + word(e, Quantity::Depth) + std::string(columns));
+}
+
 void print_unit_weights(Engine& e) {
   TextUnit& out = e.io->out6;
   const PySoilRecord& s = e.PYSOIL;
   const double h = e.SOILWALL.FREEHT;
-  write_fmt(out, "(//,9X,'DISTRIBUTION OF EFFECTIVE UNIT WEIGHT WITH DEPTH')");
-  write_fmt(out, "(27X,I2,' POINTS',/)", {s.NGAM});
-  out.line(std::string(16, ' ') + "X," + word(e, Quantity::Depth) + "   WEIGHT," +
-           word(e, Quantity::UnitWeight));
+  point_table_heading(e, "(//,9X,'DISTRIBUTION OF EFFECTIVE UNIT WEIGHT WITH DEPTH')", s.NGAM,
+                      "   WEIGHT," + word(e, Quantity::UnitWeight));
   for (I32 j = 1; j <= s.NGAM; ++j) {
     require_finite_values(e, layer_of_row(s, j), {{"X", report_depth(e, s.XGAM(j) + h)},
                                                   {"WEIGHT", s.GAMV(j)}});
@@ -76,11 +83,9 @@ void print_strengths(Engine& e) {
   TextUnit& out = e.io->out6;
   const PySoilRecord& s = e.PYSOIL;
   const double h = e.SOILWALL.FREEHT;
-  write_fmt(out, "(//,9X,'DISTRIBUTION OF STRENGTH PARAMETERS WITH DEPTH')");
-  write_fmt(out, "(27X,I2,' POINTS',/)", {s.NSTR});
-  out.line(std::string(16, ' ') + "X," + word(e, Quantity::Depth) + "     C," +
-           word(e, Quantity::Stress) + "      PHI,DEGREE       E50      KPY," +
-           word(e, Quantity::UnitWeight));
+  point_table_heading(e, "(//,9X,'DISTRIBUTION OF STRENGTH PARAMETERS WITH DEPTH')", s.NSTR,
+                      "     C," + word(e, Quantity::Stress) + "      PHI,DEGREE       E50      KPY," +
+                          word(e, Quantity::UnitWeight));
   for (I32 j = 1; j <= s.NSTR; ++j) {
     require_finite_values(e, layer_of_row(s, j),
                           {{"X", report_depth(e, s.XSTR(j) + h)}, {"C", s.CSTR(j)},

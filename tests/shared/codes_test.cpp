@@ -9,11 +9,9 @@
 namespace tobrin {
 namespace {
 
-constexpr I32 kLowest = -3;
-constexpr I32 kHighest = 12;
-
-TEST(Codes, SoilCodePredicatesFollowTheIntegers) {
-  for (I32 k = kLowest; k <= kHighest; ++k) {
+// Every test of a code, against the integer rule it stands for, over the codes and past them.
+TEST(Codes, TestsOfTheCodesFollowTheIntegers) {
+  for (I32 k = -3; k <= 12; ++k) {
     SCOPED_TRACE(k);
     const SoilCode c = soil_code(k);
     EXPECT_EQ(c == SoilCode::SoftClay, k == 1);
@@ -30,6 +28,21 @@ TEST(Codes, SoilCodePredicatesFollowTheIntegers) {
     if (k >= 1 && k <= 8) {
       EXPECT_EQ(code_number(c), k);
     }
+    const PressureOption p = pressure_option(k);
+    EXPECT_EQ(p == PressureOption::None, k == 0);
+    EXPECT_EQ(p == PressureOption::BelowRange, k < 0);
+    EXPECT_EQ(p == PressureOption::Specified, k == 1);
+    EXPECT_EQ(p == PressureOption::SoilMovement, k == 4);
+    EXPECT_EQ(generates_pressure(p), k >= 2);
+    EXPECT_EQ(has_apparent_diagram(p), k == 3 || k == 5 || k == 6);
+    const PyOption y = py_option(k);
+    EXPECT_EQ(y == PyOption::UserCurves, k == 0);
+    EXPECT_EQ(y == PyOption::UserCurvesNoEmptySection, k == 1 || k < 0);
+    EXPECT_EQ(y == PyOption::Generated, k == 2);
+    EXPECT_EQ(y == PyOption::NoCurves, k >= 3);
+    const UnitSystem u = unit_system(k);
+    EXPECT_EQ(u == UnitSystem::English, k == 1);
+    EXPECT_EQ(u == UnitSystem::Si, k == 2);
   }
 }
 
@@ -48,25 +61,6 @@ TEST(Codes, StationConditionClampsToARowThatFixesADeflection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(station_condition(c.code), c.want);
-  }
-}
-
-TEST(Codes, OptionsFollowTheIntegers) {
-  for (I32 k = kLowest; k <= kHighest; ++k) {
-    SCOPED_TRACE(k);
-    const PressureOption p = pressure_option(k);
-    EXPECT_EQ(p == PressureOption::None, k == 0);
-    EXPECT_EQ(p == PressureOption::Specified, k == 1);
-    EXPECT_EQ(p == PressureOption::SoilMovement, k == 4);
-    EXPECT_EQ(generates_pressure(p), k >= 2);
-    EXPECT_EQ(has_apparent_diagram(p), k == 3 || k == 5 || k == 6);
-    const PyOption y = py_option(k);
-    EXPECT_EQ(y == PyOption::UserCurves, k == 0);
-    EXPECT_EQ(y == PyOption::Generated, k == 2);
-    EXPECT_EQ(y == PyOption::NoCurves, k >= 3);
-    const UnitSystem u = unit_system(k);
-    EXPECT_EQ(u == UnitSystem::English, k == 1);
-    EXPECT_EQ(u == UnitSystem::Si, k == 2);
   }
 }
 
