@@ -37,13 +37,16 @@ namespace tobrin {
 namespace {
 
 // Empirical constants as single-precision values.
-constexpr double kSpreadOne = sp(1.3f * 3);  // 1.3 times the load over two thirds of 2 HEXC, in single precision
+// 1.3 times the load over two thirds of HEXC, written as 3 x 1.3 over 2 HEXC: the product is in
+// single precision.
+constexpr double kSpreadOne = sp(1.3f * 3);
 constexpr double kSpreadMany = sp(1.3f);     // 1.3 times the load
 constexpr double kRootEight = sp(2.828427f);
 constexpr double kBearing = sp(5.14f);
 constexpr double kLeastSoftClay = sp(0.22f);
 constexpr double kRectangle = sp(0.65f);     // Terzaghi-Peck sand rectangle, 0.65 Ka gamma H
-constexpr double kQuarterPi = sp(45.0f / 57.2958f);  // 45 degrees by the single-precision degrees per radian
+// 45 degrees in radians by the single-precision degrees per radian, rounded to single precision.
+constexpr double kQuarterPi = sp(45.0f / 57.2958f);
 constexpr double kLeastFriction = sp(1e-10f);
 constexpr double kStabilitySoft = 6.0;               // stability number of a soft to medium clay
 

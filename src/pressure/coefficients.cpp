@@ -104,7 +104,8 @@ void coefficients(Engine& e, int i) {
   } else {
     ep.KA(i) = t * t;
     ep.SQKA(i) = t;
-    if (beta > 0 && soil_code(ep.ISOILEP(i)) == SoilCode::Sand && ep.ZTOP(i) < ep.FREEH) slope_warning(e);
+    const bool sand = soil_code(ep.ISOILEP(i)) == SoilCode::Sand;
+    if (beta > 0 && sand && ep.ZTOP(i) < ep.FREEH) slope_warning(e);
   }
   ep.SQKP(i) = std::tan((45.0 + 0.5 * phi) / kDegreesPerRadian);
   ep.KP(i) = ep.SQKP(i) * ep.SQKP(i);

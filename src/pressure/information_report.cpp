@@ -74,7 +74,8 @@ void wall_information(Engine& e, const WallValues& v) {
   CtlParRecord& c = e.CTLPAR;
   const Units u = units_of(e.UNITTXT);
   // Depths are kept in inches with unit system 1 and reported in feet.
-  const std::string& depth = unit_system(e.RUNCTL.IUNIT) == UnitSystem::English ? u.depth : u.length;
+  const bool feet = unit_system(e.RUNCTL.IUNIT) == UnitSystem::English;
+  const std::string& depth = feet ? u.depth : u.length;
   box_heading(out, "WALL INFORMATION");
   value_line(out, "FREE HEIGHT OF WALL", kWallLabel, report_depth(e, v.free_height), depth);
   value_line(out, "WIDTH FOR EARTH PRESSURE, WA", kWallLabel, w.WA, u.length);

@@ -140,7 +140,8 @@ void layered_row(Engine& e, const LayerTerms& terms, int i, double dz, double z,
   t.PSURC(i) = s;
   t.PPASS(i) += s;
   t.PREST(i) += s;
-  const bool fhwa_sand = pressure_option(ep.EPOPT) == PressureOption::FhwaTrapezoid && e.CTLPAR.KDIAG < 1;
+  const bool fhwa = pressure_option(ep.EPOPT) == PressureOption::FhwaTrapezoid;
+  const bool fhwa_sand = fhwa && e.CTLPAR.KDIAG < 1;
   double tot = fhwa_sand ? v : v + s;
 
   const bool excavation_water = z > ep.DWE && !terms.no_water;

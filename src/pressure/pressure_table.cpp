@@ -176,7 +176,8 @@ FileParts layered_parts(const EpColsRecord& t, int i) {
 
 void write_table_row(Engine& e, int i, const FileParts& p) {
   const EpColsRecord& t = e.EPCOLS;
-  // The record's values in the order of kTableFileColumns; the five parts differ by the kind of row.
+  // The record's values in the order of kTableFileColumns; the five parts differ by the kind of
+  // row.
   const std::array<double, kTableFileValues> values{
       t.EPZ(i),  t.PTOTAL(i), t.PACTW(i), t.PSURX(i), t.PPASS(i),  t.PREST(i), p.soil,
       p.water,   p.uniform,   t.PSURC(i), p.apparent, t.PWALL(i), p.cohesion};

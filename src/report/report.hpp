@@ -122,7 +122,7 @@ enum class Quantity {
   ForcePerDepthSquared,  // LBS/FT**2: a strip load
   Moment,                // LBS-IN
   DepthMoment,           // LBS-FT: the moment of a wale
-  Torque,                // IN-LBS: a couple, a rotational restraint or spring of the stiffness table
+  Torque,                // IN-LBS: a couple, a rotational restraint or spring
   BendingStiffness,      // LBS-IN**2
   Curvature,             // RAD/IN
   SectionLength,         // IN (MM in SI): the lengths of the cross-section echo
@@ -133,8 +133,8 @@ enum class Quantity {
 // How a word stands on its line.
 enum class WordForm {
   Bare,        // as in a column heading: LBS/IN**2
-  AfterValue,  // after a value: its first piece with the blank that parts it from the value, " LBS/IN**2"
-  Spaced,      // its pieces after the first with that blank: "LBS- IN", as some result headings print them
+  AfterValue,  // after a value: the first piece with the blank that parts it from the value
+  Spaced,      // the pieces after the first with that blank: "LBS- IN", in some result headings
 };
 
 // The word of a quantity in the unit system the words were last set for.

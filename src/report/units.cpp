@@ -83,7 +83,8 @@ std::string_view piece_word(const UnitWords& u, Piece p, bool after_value) {
   switch (p) {
     case Piece::Length: return after_value ? u.ULEN.view() : u.ULEN2.view();
     case Piece::Force: return after_value ? u.UFORCE.view() : u.UFORCE2.view();
-    case Piece::Depth: return after_value ? u.UDEPTH.view().substr(0, 3) : u.UDEPTH2.view().substr(0, 2);
+    case Piece::Depth:
+      return after_value ? u.UDEPTH.view().substr(0, 3) : u.UDEPTH2.view().substr(0, 2);
     case Piece::SectionLength: return u.ULEN3.view();
     case Piece::SectionForce: return u.UFORCE3.view();
     case Piece::Slash: return u.USLASH.view();

@@ -135,9 +135,9 @@ constexpr bool has_apparent_diagram(PressureOption o) {
 // problem without user curves.
 enum class PyOption : I32 {
   UserCurves = 0,                // the user curves; with none, an empty p-y section is plotted
-  UserCurvesNoEmptySection = 1,  // the user curves; with none, no p-y section (any option below 0 too)
+  UserCurvesNoEmptySection = 1,  // the user curves; with none, no p-y section (so is below 0)
   Generated = 2,                 // generated from the soil layers, after the user curves
-  NoCurves = 3,                  // no curve read or generated (any option above 3 too)
+  NoCurves = 3,                  // no curve read or generated (so is any option above 3)
 };
 
 constexpr PyOption py_option(I32 option) {
@@ -150,7 +150,7 @@ constexpr PyOption py_option(I32 option) {
 
 enum class UnitSystem : I32 {
   Generic = 0,  // any code but 1 and 2: no length is converted, the unit words are F and L
-  English = 1,  // pounds and inches; the depths of the station records given, and every depth reported, in feet
+  English = 1,  // pounds and inches; station-record depths given and every depth reported in feet
   Si = 2,       // kilonewtons and metres
 };
 
@@ -160,7 +160,8 @@ constexpr UnitSystem unit_system(I32 code) {
   return UnitSystem::Generic;
 }
 
-// The integer of a named code, as the records and the scratch files carry it.
+// The integer of a named code, as the records and the scratch files carry it (the values beyond
+// a range stand for many integers and are never written).
 constexpr I32 code_number(SoilCode c) { return static_cast<I32>(c); }
 constexpr I32 code_number(StationCondition c) { return static_cast<I32>(c); }
 

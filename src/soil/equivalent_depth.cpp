@@ -66,7 +66,7 @@ LawKind kind_of(SoilCode code) {
     case SoilCode::ModifiedStiffClay: return LawKind::StiffClay;
     case SoilCode::Sand: return LawKind::Sand;
     case SoilCode::Silt: return LawKind::Silt;
-    default: return LawKind::SoftClay;  // soft clay and any code outside 1 to 8; the rocks ask for none
+    default: return LawKind::SoftClay;  // and any code outside 1 to 8; the rocks ask for none
   }
 }
 

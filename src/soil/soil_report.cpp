@@ -83,9 +83,10 @@ void print_strengths(Engine& e) {
   TextUnit& out = e.io->out6;
   const PySoilRecord& s = e.PYSOIL;
   const double h = e.SOILWALL.FREEHT;
+  const std::string columns = "     C," + word(e, Quantity::Stress) +
+                              "      PHI,DEGREE       E50      KPY," + word(e, Quantity::UnitWeight);
   point_table_heading(e, "(//,9X,'DISTRIBUTION OF STRENGTH PARAMETERS WITH DEPTH')", s.NSTR,
-                      "     C," + word(e, Quantity::Stress) + "      PHI,DEGREE       E50      KPY," +
-                          word(e, Quantity::UnitWeight));
+                      columns);
   for (I32 j = 1; j <= s.NSTR; ++j) {
     require_finite_values(e, layer_of_row(s, j),
                           {{"X", report_depth(e, s.XSTR(j) + h)}, {"C", s.CSTR(j)},

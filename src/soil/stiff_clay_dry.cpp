@@ -162,8 +162,9 @@ class StiffClayDry : public clay::LayerModel {
     n.C = STRCURVE(e, ds);
     w.CZ = n.C;
     if (modified_) n.k_in = KCURVE(e, ds);
-    if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(unit_system(e.RUNCTL.IUNIT), n.C);
-    if (modified_) n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(unit_system(e.RUNCTL.IUNIT), n.C);
+    const UnitSystem units = unit_system(e.RUNCTL.IUNIT);
+    if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(units, n.C);
+    if (modified_) n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(units, n.C);
     w.CAVG = node == e.PYSOIL.NODE1 ? n.C : n.ca;
     return n;
   }

@@ -192,8 +192,9 @@ class StiffClayWater : public clay::LayerModel {
     w.GAVG = GAMAVGE(e, ds);
     n.E50 = E50CURVE(e, ds);
     n.k_in = KCURVE(e, ds);
-    if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(unit_system(e.RUNCTL.IUNIT), n.C);
-    n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(unit_system(e.RUNCTL.IUNIT), n.C);
+    const UnitSystem units = unit_system(e.RUNCTL.IUNIT);
+    if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(units, n.C);
+    n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(units, n.C);
     return n;
   }
 

@@ -8,8 +8,6 @@
 namespace tobrin {
 
 struct Engine;
-class TextUnit;
-struct UnitWords;
 
 // Report heading, read-back of the pressure table file, echo, plot section, station loads and,
 // with the soil-movement option, the pressure-movement curves.
