@@ -110,7 +110,9 @@ void write_table(Engine& e, const Curve& c, bool modified) {
   const clay::TableWords w = clay::table_words(e);
   const bool with_by = shows_deflection_width(c.model);
   const FValue depth = report_depth(e, c.z0);
-  std::vector<FValue> items{w.depth, w.length};
+  std::vector<FValue> items;
+  items.reserve(17);  // the most a layout takes
+  items.insert(items.end(), {w.depth, w.length});
   if (with_by) items.push_back(w.length);
   items.insert(items.end(), {w.stress, w.stress, w.unit_weight});
   if (modified) items.push_back(w.unit_weight);
