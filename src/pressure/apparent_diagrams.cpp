@@ -37,14 +37,17 @@ namespace tobrin {
 namespace {
 
 // Empirical constants as single-precision values.
-constexpr double kSpreadOne = 3.8999998569488525;   // 1.3 times the load over two thirds of HEXC
-constexpr double kSpreadMany = 1.2999999523162842;  // 1.3 times the load
-constexpr double kRootEight = 2.8284270763397217;
-constexpr double kBearing = 5.139999866485596;
-constexpr double kLeastSoftClay = 0.2199999988079071;
-constexpr double kRectangle = 0.6499999761581421;   // Terzaghi-Peck sand rectangle, 0.65 Ka gamma H
-constexpr double kQuarterPi = 0.7853978872299194;
-constexpr double kLeastFriction = 1.000000013351432e-10;
+// 1.3 times the load over two thirds of HEXC, written as 3 x 1.3 over 2 HEXC: the product is in
+// single precision.
+constexpr double kSpreadOne = sp(1.3f * 3);
+constexpr double kSpreadMany = sp(1.3f);     // 1.3 times the load
+constexpr double kRootEight = sp(2.828427f);
+constexpr double kBearing = sp(5.14f);
+constexpr double kLeastSoftClay = sp(0.22f);
+constexpr double kRectangle = sp(0.65f);     // Terzaghi-Peck sand rectangle, 0.65 Ka gamma H
+// 45 degrees in radians by the single-precision degrees per radian, rounded to single precision.
+constexpr double kQuarterPi = sp(45.0f / 57.2958f);
+constexpr double kLeastFriction = sp(1e-10f);
 constexpr double kStabilitySoft = 6.0;               // stability number of a soft to medium clay
 
 // Heights of the rising, constant and falling zones of a diagram.
@@ -182,8 +185,8 @@ double active_at_excavation(const EpLayerRecord& ep) {
 void uniform_clay(Engine& e, const LayerSums& s, int last) {
   EpColsRecord& t = e.EPCOLS;
   const EpLayerRecord& ep = e.EPLAYER;
-  const Diagram d = e.SOILWALL.ISOIL(1) == 1 ? soft_clay_geometry(e.CTLPAR.HEXC)
-                                             : support_geometry(e, ep.ZANCH1);
+  const bool soft_clay = soil_code(e.SOILWALL.ISOIL(1)) == SoilCode::SoftClay;
+  const Diagram d = soft_clay ? soft_clay_geometry(e.CTLPAR.HEXC) : support_geometry(e, ep.ZANCH1);
   const double p1 = load_ordinate(e, s.F1);
   const double p2 = active_at_excavation(ep);
   const double top_share = ep.SIGVP(1) * ep.KA(1) * ep.MODF(1);
@@ -284,11 +287,11 @@ void terzaghi_peck(Engine& e, const LayerSums& s, int last) {
 // Whether the diagram of the problem has apparent rows and takes their shape or ordinate from the
 // supports. The clay diagram after FHWA is shaped by the class the soil codes preset.
 bool diagram_needs_supports(const Engine& e, const LayerSums& s) {
-  switch (e.EPLAYER.EPOPT) {
-    case kFhwaTrapezoid:
+  switch (pressure_option(e.EPLAYER.EPOPT)) {
+    case PressureOption::FhwaTrapezoid:
       return s.iexc >= 1 && e.CTLPAR.KDIAG != 1;
-    case kUniformClay:
-      return s.iexc >= 2 && e.SOILWALL.ISOIL(1) != 1;
+    case PressureOption::UniformClay:
+      return s.iexc >= 2 && soil_code(e.SOILWALL.ISOIL(1)) != SoilCode::SoftClay;
     default:
       return false;
   }
@@ -300,18 +303,18 @@ void apparent_diagram(Engine& e, const LayerSums& sums, int last) {
   if (e.EPLAYER.NANCH < 1 && diagram_needs_supports(e, sums)) {
     end_with_error(e.io->out6, kNoSupportForDiagram);
   }
-  switch (e.EPLAYER.EPOPT) {
-    case kFhwaTrapezoid:
+  switch (pressure_option(e.EPLAYER.EPOPT)) {
+    case PressureOption::FhwaTrapezoid:
       if (e.CTLPAR.KDIAG <= 0) {
         fhwa_sand(e, sums, last);
       } else {
         fhwa_clay(e, sums, last);
       }
       break;
-    case kUniformClay:
+    case PressureOption::UniformClay:
       uniform_clay(e, sums, last);
       break;
-    case kTerzaghiPeck:
+    case PressureOption::TerzaghiPeck:
       terzaghi_peck(e, sums, last);
       break;
     default:

@@ -29,8 +29,6 @@ namespace tobrin {
 
 namespace {
 
-constexpr int kSand = 5;
-
 bool is_wet(const EpLayerRecord& ep, int i) {
   return std::fabs(ep.ZTOP(i) - ep.DWB) < ep.EPTOL || ep.ZTOP(i) > ep.DWB;
 }
@@ -40,8 +38,8 @@ void overburden_heading(Engine& e) {
   const UnitWords& u = e.UNITTXT;
   box_heading(out, "EFFECTIVE OVERBURDEN STRESS");
   out.line(std::string(6, ' ') + "          DEPTH                     STRESS       ");
-  out.line(std::string(16, ' ') + std::string(u.UDEPTH2.view().substr(0, 3)) + std::string(22, ' ') +
-           u.UFORCE.str() + u.USLASH.str() + u.ULEN2.str() + u.UPOW.str() + u.UTWO.str());
+  out.line(std::string(16, ' ') + unit_word(u, Quantity::Depth) + std::string(23, ' ') +
+           unit_word(u, Quantity::Stress, WordForm::AfterValue));
 }
 
 // Total vertical stress at every layer top, with the slope surcharge from the layer top at the
@@ -106,7 +104,8 @@ void coefficients(Engine& e, int i) {
   } else {
     ep.KA(i) = t * t;
     ep.SQKA(i) = t;
-    if (beta > 0 && ep.ISOILEP(i) == kSand && ep.ZTOP(i) < ep.FREEH) slope_warning(e);
+    const bool sand = soil_code(ep.ISOILEP(i)) == SoilCode::Sand;
+    if (beta > 0 && sand && ep.ZTOP(i) < ep.FREEH) slope_warning(e);
   }
   ep.SQKP(i) = std::tan((45.0 + 0.5 * phi) / kDegreesPerRadian);
   ep.KP(i) = ep.SQKP(i) * ep.SQKP(i);
@@ -118,7 +117,7 @@ void coefficients(Engine& e, int i) {
   if (ep.KOPT(i) > kNoCoefficient) {
     ep.KA(i) = ep.KOPT(i);
     ep.SQKA(i) = ep.ZTOP(i) + ep.THICK(i) > ep.FREEH ? 1 : 0;
-  } else if (ep.EPOPT == kUniformClay) {
+  } else if (pressure_option(ep.EPOPT) == PressureOption::UniformClay) {
     ep.KA(i) = ep.KOPT(i);
   }
 }

@@ -12,23 +12,13 @@
 
 #include "io/units.hpp"
 #include "pressure/pressure.hpp"
-#include "run/phases.hpp"
-#include "run/points/point_stations.hpp"
+#include "report/report.hpp"
 #include "shared/constants.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
 
 namespace {
-
-// Single-precision values of the constants.
-constexpr double kDepthTolerance = 9.999999747378752e-06;
-
-// Soil codes of rock and weak rock, which take no optional earth-pressure coefficient, and the
-// first code of the granular soils (sand, silt, rocks), which are drained.
-constexpr int kRock = 7;
-constexpr int kWeakRock = 8;
-constexpr int kFirstDrained = 5;
 
 // The properties an earth-pressure layer takes from its input layer.
 struct LayerValues {
@@ -70,10 +60,10 @@ void copy_layers(Engine& e) {
     ep.GAM(i) = w.TOPV(i, kLayerGamma);
     ep.PHI(i) = w.TOPV(i, kLayerPhi);
     ep.KOPT(i) = w.TOPV(i, kLayerSixth);
-    const int code = w.ISOIL(i);
-    if (code == kRock || code == kWeakRock) ep.KOPT(i) = 0;
-    ep.DRAINED(i) = code >= kFirstDrained || ep.KOPT(i) > kNoCoefficient;
-    ep.ISOILEP(i) = code;
+    const SoilCode code = soil_code(w.ISOIL(i));
+    if (is_rock(code)) ep.KOPT(i) = 0;
+    ep.DRAINED(i) = is_drained(code) || ep.KOPT(i) > kNoCoefficient;
+    ep.ISOILEP(i) = w.ISOIL(i);
   }
   const int end = input_layers(e) + 1;
   ep.THICK(end) = -1;

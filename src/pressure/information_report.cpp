@@ -47,15 +47,11 @@ struct Units {
 };
 
 Units units_of(const UnitWords& u) {
-  const std::string depth2 = std::string(u.UDEPTH2.view().substr(0, 2));
-  const std::string per = u.UFORCE.str() + u.USLASH.str();
-  return {u.ULEN.str(),
-          std::string(u.UDEPTH.view().substr(0, 3)),
-          per + u.ULEN2.str() + u.UPOW.str() + u.UTWO.str(),
-          per + u.ULEN2.str() + u.UPOW.str() + u.UTHREE.str(),
-          u.UFORCE.str(),
-          per + depth2,
-          per + depth2 + u.UPOW.str() + u.UTWO.str()};
+  auto after_value = [&u](Quantity q) { return unit_word(u, q, WordForm::AfterValue); };
+  return {after_value(Quantity::Length),        after_value(Quantity::Depth),
+          after_value(Quantity::Stress),        after_value(Quantity::UnitWeight),
+          after_value(Quantity::Force),         after_value(Quantity::ForcePerDepth),
+          after_value(Quantity::ForcePerDepthSquared)};
 }
 
 // One echo line: the label in its field, "= ", the value in 1PE10.3 and its unit words.
@@ -78,7 +74,8 @@ void wall_information(Engine& e, const WallValues& v) {
   CtlParRecord& c = e.CTLPAR;
   const Units u = units_of(e.UNITTXT);
   // Depths are kept in inches with unit system 1 and reported in feet.
-  const std::string& depth = e.RUNCTL.IUNIT == kUnitsEnglish ? u.depth : u.length;
+  const bool feet = unit_system(e.RUNCTL.IUNIT) == UnitSystem::English;
+  const std::string& depth = feet ? u.depth : u.length;
   box_heading(out, "WALL INFORMATION");
   value_line(out, "FREE HEIGHT OF WALL", kWallLabel, report_depth(e, v.free_height), depth);
   value_line(out, "WIDTH FOR EARTH PRESSURE, WA", kWallLabel, w.WA, u.length);
@@ -189,12 +186,12 @@ void surcharge_information(Engine& e) {
 // weight, drained flag, top depth; each ends under the end of its column's heading word (the
 // widths of the fields they are written in).
 struct LayerUnits {
-  int system;
+  UnitSystem system;
   std::string_view words[6];
 };
 constexpr LayerUnits kLayerUnits[] = {
-    {1, {"FT", "PSI", "DEG", "PCI", "T OR F", "FT"}},
-    {2, {" M", "kPa", "DEG", "kN/M^3", "T OR F", " M"}},
+    {UnitSystem::English, {"FT", "PSI", "DEG", "PCI", "T OR F", "FT"}},
+    {UnitSystem::Si, {" M", "kPa", "DEG", "kN/M^3", "T OR F", " M"}},
 };
 
 [[noreturn]] void stop_with_message(Engine& e, int code, std::string_view message) {
@@ -206,7 +203,7 @@ void soil_information(Engine& e) {
   TextUnit& out = e.io->out6;
   const EpLayerRecord& ep = e.EPLAYER;
   box_heading(out, "SOIL INFORMATION");
-  const int system = e.RUNCTL.IUNIT;
+  const UnitSystem system = unit_system(e.RUNCTL.IUNIT);
   for (const LayerUnits& t : kLayerUnits) {
     if (t.system != system) continue;
     out.empty_lines(1);

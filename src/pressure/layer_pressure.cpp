@@ -29,11 +29,11 @@ namespace tobrin {
 
 namespace {
 
-constexpr double kLeastLoad = 9.999999747378752e-05;  // a surcharge of this or less is ignored
+constexpr double kLeastLoad = sp(1e-4f);  // a surcharge of this or less is ignored
 // The far line-load and strip-load coefficients of the layer forces (the loads on the wall take
 // 4 / pi and 2 / pi instead; see shared/constants.hpp).
-constexpr double kLineFar = 1.2730000019073486;
-constexpr double kStrip = 0.6366000175476074;
+constexpr double kLineFar = sp(1.273f);
+constexpr double kStrip = sp(0.6366f);
 constexpr int kSlices = 10;
 
 double sq(double x) { return x * x; }
@@ -113,13 +113,15 @@ double surcharge_force(const Engine& e, int i) {
   return sum;
 }
 
-// The unit words of the two boxes.
+// The unit words of the two boxes: the resultants per unit length of wall, and their depths in
+// fields of three columns.
 struct Words {
   std::string per_length, depth;
 };
 
 Words words_of(const UnitWords& u) {
-  return {u.UFORCE.str() + u.USLASH.str() + u.ULEN2.str(), std::string(u.UDEPTH2.view().substr(0, 3))};
+  return {unit_word(u, Quantity::ForcePerLength, WordForm::AfterValue),
+          unit_word(u, Quantity::Depth) + " "};
 }
 
 void earth_heading(Engine& e) {

@@ -24,15 +24,16 @@
 
 #include "pressure/pressure.hpp"
 #include "pressure/table_rows.hpp"
+#include "shared/constants.hpp"
 
 namespace tobrin {
 
 namespace {
 
 // Below this the surface surcharge of a layer is taken as absent.
-constexpr double kLeastSurcharge = 9.999999974752427e-07;
+constexpr double kLeastSurcharge = sp(1e-6f);
 // A cohesion reduction that would leave less than this of the active pressure takes all of it.
-constexpr double kLeastActive = 9.999999747378752e-05;
+constexpr double kLeastActive = sp(1e-4f);
 
 // The ordinates at the top of a layer and the gradients down it.
 struct LayerTerms {
@@ -139,7 +140,9 @@ void layered_row(Engine& e, const LayerTerms& terms, int i, double dz, double z,
   t.PSURC(i) = s;
   t.PPASS(i) += s;
   t.PREST(i) += s;
-  double tot = ep.EPOPT == kFhwaTrapezoid && e.CTLPAR.KDIAG < 1 ? v : v + s;
+  const bool fhwa = pressure_option(ep.EPOPT) == PressureOption::FhwaTrapezoid;
+  const bool fhwa_sand = fhwa && e.CTLPAR.KDIAG < 1;
+  double tot = fhwa_sand ? v : v + s;
 
   const bool excavation_water = z > ep.DWE && !terms.no_water;
   const double pe = excavation_water ? (z - ep.DWE) * ep.GAMW : 0.0;

@@ -1,10 +1,13 @@
 // What the wall run may call of the earth-pressure generator, and the steps of the generator.
 #pragma once
 
+#include <array>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "report/report.hpp"
+#include "shared/soil.hpp"
 
 namespace tobrin {
 
@@ -15,9 +18,15 @@ struct Engine;
 // that is no finite number: the run ends with "ERROR STOP -- NAME NOT A FINITE NUMBER" (and the
 // layer), or, when the layer's friction angle or strength lies outside its physical range, with
 // the refusal of that input; then the early end.
-void require_finite_in_layer(Engine& e, int L, std::initializer_list<ShownValue> values);
+void require_finite_in_layer(Engine& e, int L, std::span<const ShownValue> values);
+inline void require_finite_in_layer(Engine& e, int L, std::initializer_list<ShownValue> values) {
+  require_finite_in_layer(e, L, std::span<const ShownValue>(values.begin(), values.size()));
+}
 // A row of the pressure table at depth z: the layer is the earth-pressure layer that holds z.
-void require_finite_at_depth(Engine& e, double z, std::initializer_list<ShownValue> values);
+void require_finite_at_depth(Engine& e, double z, std::span<const ShownValue> values);
+inline void require_finite_at_depth(Engine& e, double z, std::initializer_list<ShownValue> values) {
+  require_finite_at_depth(e, z, std::span<const ShownValue>(values.begin(), values.size()));
+}
 // A value of no single layer.
 void require_finite(Engine& e, std::initializer_list<ShownValue> values);
 
@@ -65,6 +74,33 @@ struct TableShape {
   bool rows_above_excavation = false;
 };
 bool pressure_table_shape(const Engine& e, TableShape& shape);
+
+// The record of one row in the pressure table file: thirteen values, each a blank and an E12.5
+// field, in this order, under the names a value that is no number is refused by. The generator
+// writes the records (EPTABLE) and the wall run reads them back into the table's columns
+// (`read_into`), to load the wall with them.
+struct TableFileColumn {
+  std::string_view name;
+  PressureColumn EpColsRecord::*read_into;
+};
+inline constexpr int kTableFileValues = 13;
+inline constexpr std::array<TableFileColumn, kTableFileValues> kTableFileColumns{{
+    {"DEPTH", &EpColsRecord::EPDEP},                    // depth of the row below the wall top
+    {"TOTAL PRESSURE", &EpColsRecord::EPPLEN},          // read back as the load, replaced
+    {"ACTIVE PRESSURE", &EpColsRecord::PACTW},
+    {"SURCHARGE PRESSURE", &EpColsRecord::PSURX},       // with the excess of the uniform part
+    {"PASSIVE PRESSURE", &EpColsRecord::PPASS},
+    {"AT-REST PRESSURE", &EpColsRecord::PREST},
+    {"SOIL PRESSURE", &EpColsRecord::PACTE},
+    {"WATER PRESSURE", &EpColsRecord::PWNET},
+    {"UNIFORM PRESSURE", &EpColsRecord::PUNIFC},
+    {"SURCHARGE PRESSURE", &EpColsRecord::PSURC},       // of the listed surcharges alone
+    {"APPARENT PRESSURE", &EpColsRecord::PAPPAR},
+    {"PRESSURE ON THE WALL", &EpColsRecord::PWALL},
+    {"COHESION REDUCTION", &EpColsRecord::PCOHR},
+}};
+// The record's values from this index on (the ones after the depth and the total) are pressures.
+inline constexpr int kFirstFilePressure = 2;
 
 // The generator's last step: the pressure table of the earth-pressure layers (layered rows, with
 // the apparent diagram of options 3, 5 and 6) in EPCOLS, already allocated, and the pressure

@@ -15,6 +15,7 @@
 // pressures are 0: the wall run replaces the total and uses the other two only below the top of
 // the soil.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -23,17 +24,14 @@
 #include "io/units.hpp"
 #include "pressure/pressure.hpp"
 #include "pressure/table_rows.hpp"
+#include "shared/constants.hpp"
 #include "shared/outcome.hpp"
 
 namespace tobrin {
 
 namespace {
 
-constexpr double kStepSI = 0.05000000074505806;  // 0.05 m in single precision
-
-bool is_apparent(I32 option) {
-  return option == kFhwaTrapezoid || option == kUniformClay || option == kTerzaghiPeck;
-}
+constexpr double kStepSI = sp(0.05f);  // 0.05 m
 
 void open_table_file(Engine& e) {
   Channels& io = *e.io;
@@ -47,8 +45,9 @@ void open_table_file(Engine& e) {
 
 // Records in the file: the FHWA and Terzaghi-Peck diagrams repeat the row at the excavation level;
 // the uniform-clay diagram repeats it too but leaves out row 1.
-int file_records(I32 option, const TableShape& s) {
-  if ((option == kFhwaTrapezoid || option == kTerzaghiPeck) && s.rows_above_excavation) {
+int file_records(PressureOption option, const TableShape& s) {
+  if ((option == PressureOption::FhwaTrapezoid || option == PressureOption::TerzaghiPeck) &&
+      s.rows_above_excavation) {
     return s.rows + 1;
   }
   return s.rows;
@@ -95,7 +94,8 @@ void water_rows(Engine& e, const TableGrid& g, int M, bool write) {
     if (k < M) {
       t.PWALL(i) = t.PWNET(i);
     } else {
-      t.PUNIFC(i) = ep.EPOPT == kUniformClay ? 0.0 : uniform_at_top(ep);
+      const bool uniform_clay = pressure_option(ep.EPOPT) == PressureOption::UniformClay;
+      t.PUNIFC(i) = uniform_clay ? 0.0 : uniform_at_top(ep);
       t.PSURC(i) = SURCHG(e, top);
       t.PSURX(i) = t.PSURC(i);
       t.PWALL(i) = t.PUNIFC(i) + t.PSURC(i) + t.PACTE(i) + t.PWNET(i);
@@ -117,10 +117,11 @@ void first_row(Engine& e, bool write) {
   t.PSURC(1) = SURCHG(e, ep.ZTOP(1));
   t.PSURX(1) = t.PSURC(1);
   t.PWALL(1) = t.PSURC(1) + t.PUNIFC(1) + t.PACTE(1) + t.PWNET(1);
-  if (ep.EPOPT == kUniformClay) {
+  const PressureOption option = pressure_option(ep.EPOPT);
+  if (option == PressureOption::UniformClay) {
     t.PUNIFC(1) = 0;
     t.PWALL(1) = 0;
-  } else if (ep.EPOPT == kFhwaTrapezoid) {
+  } else if (option == PressureOption::FhwaTrapezoid) {
     t.PWALL(1) = 0;
   }
   if (write) write_table_row(e, 1, top_parts(t, 1));
@@ -129,7 +130,7 @@ void first_row(Engine& e, bool write) {
 }  // namespace
 
 TableGrid table_grid(const Engine& e) {
-  if (e.RUNCTL.IUNIT == 1) return {1.0, 1.0};
+  if (unit_system(e.RUNCTL.IUNIT) == UnitSystem::English) return {1.0, 1.0};
   return {20.0, kStepSI};
 }
 
@@ -175,23 +176,26 @@ FileParts layered_parts(const EpColsRecord& t, int i) {
 
 void write_table_row(Engine& e, int i, const FileParts& p) {
   const EpColsRecord& t = e.EPCOLS;
-  require_finite_at_depth(
-      e, t.EPZ(i),
-      {{"DEPTH", t.EPZ(i)}, {"TOTAL PRESSURE", t.PTOTAL(i)}, {"ACTIVE PRESSURE", t.PACTW(i)},
-       {"SURCHARGE PRESSURE", t.PSURX(i)}, {"PASSIVE PRESSURE", t.PPASS(i)},
-       {"AT-REST PRESSURE", t.PREST(i)}, {"SOIL PRESSURE", p.soil}, {"WATER PRESSURE", p.water},
-       {"UNIFORM PRESSURE", p.uniform}, {"SURCHARGE PRESSURE", t.PSURC(i)},
-       {"APPARENT PRESSURE", p.apparent}, {"PRESSURE ON THE WALL", t.PWALL(i)},
-       {"COHESION REDUCTION", p.cohesion}});
-  write_fmt(e.io->out2, "(13(1X,E12.5))",
-            {t.EPZ(i), t.PTOTAL(i), t.PACTW(i), t.PSURX(i), t.PPASS(i), t.PREST(i), p.soil, p.water,
-             p.uniform, t.PSURC(i), p.apparent, t.PWALL(i), p.cohesion});
+  // The record's values in the order of kTableFileColumns; the five parts differ by the kind of
+  // row.
+  const std::array<double, kTableFileValues> values{
+      t.EPZ(i),  t.PTOTAL(i), t.PACTW(i), t.PSURX(i), t.PPASS(i),  t.PREST(i), p.soil,
+      p.water,   p.uniform,   t.PSURC(i), p.apparent, t.PWALL(i), p.cohesion};
+  std::array<ShownValue, kTableFileValues> shown{};
+  std::array<FValue, kTableFileValues> fields{};
+  for (int k = 0; k < kTableFileValues; ++k) {
+    shown[k] = {kTableFileColumns[k].name, values[k]};
+    fields[k] = values[k];
+  }
+  require_finite_at_depth(e, t.EPZ(i), shown);
+  static_assert(kTableFileValues == 13, "the record's format has a field for every value");
+  write_fmt(e.io->out2, "(13(1X,E12.5))", fields);
 }
 
 void EPTABLE(Engine& e) {
-  const I32 option = e.EPLAYER.EPOPT;
+  const PressureOption option = pressure_option(e.EPLAYER.EPOPT);
   // Every option without an apparent diagram (2, 4 and any higher code) is the layered table.
-  const bool layered_file = !is_apparent(option);
+  const bool layered_file = !has_apparent_diagram(option);
   const TableGrid g = table_grid(e);
   TableShape shape;
   if (!pressure_table_shape(e, shape) || shape.rows > e.EPCOLS.EPZ.rows()) {

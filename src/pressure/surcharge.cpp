@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kSlices = 200.0;
 // Below this free height the charts have no height to scale by; the surcharges then add nothing.
-constexpr double kLeastHeight = 9.999999974752427e-07;
+constexpr double kLeastHeight = sp(1e-6f);
 
 // The deepest slice depth J * dz (J = 1..200) above both ze and zl; 0 when there is none.
 double slice_depth(double dz, double ze, double zl) {
@@ -57,7 +57,7 @@ double pressure_of(const ListedSurcharge& l, double H, double zs) {
 ListedSurcharge listed_surcharge(const Engine& e, int k) {
   const SurDatRecord& s = e.SURDAT;
   ListedSurcharge l{s.ISUR(k), s.SURXD(k), s.SURZD(k), s.SURQ(k) * s.SURF(k), s.SURB(k)};
-  if (e.RUNCTL.IUNIT == kUnitsEnglish) {
+  if (unit_system(e.RUNCTL.IUNIT) == UnitSystem::English) {
     l.x *= kInchesPerFoot;
     l.v *= kInchesPerFoot;
     l.b *= kInchesPerFoot;

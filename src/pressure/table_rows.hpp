@@ -3,13 +3,14 @@
 // the pressure table include this header; the rest of the engine calls EPTABLE.
 #pragma once
 
+#include "shared/constants.hpp"
 #include "shared/decimal.hpp"
 #include "shared/records.hpp"
 
 namespace tobrin {
 
-// Pressures below this are taken as no pressure at all.
-inline constexpr double kLeastPressure = 9.999999747378752e-06;
+// Pressures below this single-precision 1e-5 are taken as no pressure at all.
+inline constexpr double kLeastPressure = sp(1e-5f);
 
 // The depth grid: f rows per length unit within a layer, and the exact step above the soil. One
 // row per inch with unit system 1; twenty rows per metre (a step of 0.05 m, the single-precision

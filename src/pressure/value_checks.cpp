@@ -35,7 +35,7 @@ int layer_at(const EpLayerRecord& ep, double z) {
 
 }  // namespace
 
-void require_finite_in_layer(Engine& e, int L, std::initializer_list<ShownValue> values) {
+void require_finite_in_layer(Engine& e, int L, std::span<const ShownValue> values) {
   const std::string_view bad = first_non_finite(values);
   if (bad.empty()) return;
   const EpLayerRecord& ep = e.EPLAYER;
@@ -44,7 +44,7 @@ void require_finite_in_layer(Engine& e, int L, std::initializer_list<ShownValue>
   refuse(e, input.empty() ? non_finite_message(bad, in_layer(L)) : input);
 }
 
-void require_finite_at_depth(Engine& e, double z, std::initializer_list<ShownValue> values) {
+void require_finite_at_depth(Engine& e, double z, std::span<const ShownValue> values) {
   if (first_non_finite(values).empty()) return;
   require_finite_in_layer(e, layer_at(e.EPLAYER, z), values);
 }

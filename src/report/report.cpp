@@ -136,7 +136,7 @@ void error_end_message(TextUnit& unit, std::string_view message) {
   line_of(unit, 5, {message});
 }
 
-std::string_view first_non_finite(std::initializer_list<ShownValue> values) {
+std::string_view first_non_finite(std::span<const ShownValue> values) {
   for (const ShownValue& v : values) {
     if (!shown_as_number(v.value)) return v.name;
   }
@@ -149,6 +149,12 @@ std::string non_finite_message(std::string_view name, std::string_view where) {
 
 void end_with_error(TextUnit& unit, std::string_view message) {
   error_end_message(unit, message);
+  early_end();
+}
+
+void refuse_too_much_data(TextUnit& unit) {
+  error_end_message(unit, kTooMuchData);
+  unit.empty_lines(2);
   early_end();
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,12 @@ void error_end_message(TextUnit& unit, std::string_view message);
 // The message, then the early end of the run.
 [[noreturn]] void end_with_error(TextUnit& unit, std::string_view message);
 
+// The refusal of input that needs more room than a table has.
+inline constexpr std::string_view kTooMuchData = "TOO MUCH DATA FOR AVAILABLE STORAGE";
+// The refusal of a count beyond its table: the message between empty lines, then the end of the
+// run as at its normal end.
+[[noreturn]] void refuse_too_much_data(TextUnit& unit);
+
 // The largest magnitude of a value that the report and the files show as a number. The printed
 // forms round their last digit, and a value within that rounding of the largest real would be
 // written as a number beyond it, which the run could not read back from its scratch files; such a
@@ -69,7 +76,10 @@ struct ShownValue {
 };
 // The name of the first of `values` that is no finite number (or one beyond kLargestShown); empty
 // when every one is shown as a number.
-std::string_view first_non_finite(std::initializer_list<ShownValue> values);
+std::string_view first_non_finite(std::span<const ShownValue> values);
+inline std::string_view first_non_finite(std::initializer_list<ShownValue> values) {
+  return first_non_finite(std::span<const ShownValue>(values.begin(), values.size()));
+}
 // "ERROR STOP -- NAME NOT A FINITE NUMBER", then `where` (such as in_layer(2)).
 std::string non_finite_message(std::string_view name, std::string_view where = {});
 // " IN LAYER" and the layer number (I5), the layer as the report section of the value numbers it.
@@ -94,5 +104,40 @@ void WEOL(TextUnit& unit);  // one blank, then ends the line
 
 // The unit words for a selector: -1 (or any negative) SI, any positive English, 0 generic.
 void SETUNITS(UnitWords& words, int selector);
+
+// ---- Unit words of the report lines ------------------------------------------------------------
+// What a value measures, for the unit word printed after it or in its column heading. The words
+// below are the English ones; the SI and generic ones follow from the pieces that SETUNITS set
+// (" KN/ M**3", "  F/ L**3"), and so does a word printed after the curve set-up has set the
+// English pieces for a generic unit system.
+enum class Quantity {
+  Length,                // IN
+  Force,                 // LBS
+  Depth,                 // FT: a depth or a length along the wall, in feet with English units
+  Area,                  // IN**2
+  ForcePerLength,        // LBS/IN: soil resistance, pressure per unit length of wall, a spring
+  Stress,                // LBS/IN**2: pressure, strength, modulus
+  UnitWeight,            // LBS/IN**3: unit weight, subgrade modulus
+  ForcePerDepth,         // LBS/FT: a line load, the equivalent distributed load of a wale
+  ForcePerDepthSquared,  // LBS/FT**2: a strip load
+  Moment,                // LBS-IN
+  DepthMoment,           // LBS-FT: the moment of a wale
+  Torque,                // IN-LBS: a couple, a rotational restraint or spring
+  BendingStiffness,      // LBS-IN**2
+  Curvature,             // RAD/IN
+  SectionLength,         // IN (MM in SI): the lengths of the cross-section echo
+  SectionStress,         // LBS/IN**2 with the force piece of the cross-section echo
+  SectionInertia,        // IN**4 (MM**4 in SI)
+};
+
+// How a word stands on its line.
+enum class WordForm {
+  Bare,        // as in a column heading: LBS/IN**2
+  AfterValue,  // after a value: the first piece with the blank that parts it from the value
+  Spaced,      // the pieces after the first with that blank: "LBS- IN", in some result headings
+};
+
+// The word of a quantity in the unit system the words were last set for.
+std::string unit_word(const UnitWords& words, Quantity quantity, WordForm form = WordForm::Bare);
 
 }  // namespace tobrin

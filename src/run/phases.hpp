@@ -48,10 +48,6 @@ void PLOTRES(Engine& e);                     // results block of the plot output
 // report none, and no hinge of the hinge model stands at their stations.
 inline bool point_actions_acted(const Engine& e) { return e.CTRL.NWSEC > 0; }
 
-// Pressure table work arrays.
-void ALLOCW(Engine& e, int rows, int& status);
-void FREEW(Engine& e, int& status);
-
 // The reader of the input data file.
 Reader input(Engine& e);
 

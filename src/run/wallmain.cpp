@@ -17,7 +17,8 @@ void run_wall_phases(Engine& e) {
   RDANCH(e);
   RDPYMOD(e);
   EPSPEC(e);
-  if (e.EPLAYER.EPOPT >= kTriangular || e.CTRL.KPYGEN == kGenerateCurves) RDSOIL(e);
+  const bool generated_pressure = generates_pressure(pressure_option(e.EPLAYER.EPOPT));
+  if (generated_pressure || py_option(e.CTRL.KPYGEN) == PyOption::Generated) RDSOIL(e);
   EPHAND(e);
   ENDCHK(e);
 }
@@ -57,6 +58,9 @@ void WALLMAIN(Engine& e, const Clock& clock) {
       }
       if (e.CTRL.KCONT == 9) e.CTRL.KSTAGE = 2;
       PLOTRES(e);
+      // A failed release would end the run here, but a release cannot fail: each column hands its
+      // storage back, which reports no error (shared/work_arrays.cpp), so FREEW's status is
+      // always 0 and there is nothing to act on. The status stays in the call for its interface.
       int status = 0;
       FREEW(e, status);
     }

@@ -7,6 +7,8 @@
 
 #include <numbers>
 
+#include "shared/codes.hpp"
+
 namespace tobrin {
 
 // The single-precision value nearest to a decimal, widened to double precision: sp(1.1f) is
@@ -38,10 +40,29 @@ inline constexpr double kInchesPerFoot = 12.0;
 inline constexpr double kGammaWaterEnglish = 0.035999998450279236;
 inline constexpr double kGammaWaterSi = 9.8100004196167;
 static_assert(kGammaWaterEnglish == sp(0.036f) && kGammaWaterSi == sp(9.81f));
-// The unit weight of water of a unit system: SI (unit system code 2), or English for any other.
-constexpr double water_unit_weight(int iunit) {
-  return iunit == 2 ? kGammaWaterSi : kGammaWaterEnglish;
+// The unit weight of water of a unit system code: SI, or English for any other code.
+constexpr double water_unit_weight(I32 iunit) {
+  return unit_system(iunit) == UnitSystem::Si ? kGammaWaterSi : kGammaWaterEnglish;
 }
+
+// Depths closer than this single-precision 1e-5 are one depth: the split of the input layers at
+// the free height and the water table, and the look-ups at the top of a p-y layer.
+inline constexpr double kDepthTolerance = 9.999999747378752e-06;
+static_assert(kDepthTolerance == sp(1e-5f));
+
+// The strength classes of the clay and silt defaults (strain factor, subgrade modulus): limits of
+// 500, 1000, 2000 and 4000 lb/ft^2 in the strength unit of the input, lb/in^2 (English) and kPa
+// (SI), in single precision. Soft clay uses all four; stiff clay and silt the last three.
+inline constexpr double kStrengthClassEnglish[] = {sp(500.0f / 144), sp(1000.0f / 144),
+                                                   sp(2000.0f / 144), sp(4000.0f / 144)};
+inline constexpr double kStrengthClassSi[] = {sp(23.94013f), sp(47.88026f), sp(95.76052f),
+                                              sp(191.52104f)};
+// The subgrade modulus of a stiff clay without an input modulus (and the cohesive part of a
+// silt's) for the strengths below 1000, 2000 and 4000 lb/ft^2 and above: 250, 500, 1000 and
+// 2000 lb/in^3, and the single-precision values of the same moduli in kN/m^3.
+inline constexpr double kClassModulusEnglish[] = {250, 500, 1000, 2000};
+inline constexpr double kClassModulusSi[] = {sp(67861.78125f), sp(135723.5625f), sp(271447.125f),
+                                             sp(542894.25f)};
 
 // A wall-width ratio WA/WP from this single-precision 1.1 on makes the wall a row of single
 // piles (without the transition option); below it the wall is continuous.

@@ -8,17 +8,12 @@
 // layers, at the force of its end points.
 #pragma once
 
-#include <cstdint>
-
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
 #include "shared/text.hpp"
+#include "shared/types.hpp"
 
 namespace tobrin {
-
-using I32 = std::int32_t;
-using StationArray = FArray<double, kStationLo, kStationHi>;
-using StationFlags = FArray<I32, kStationLo, kStationHi>;
 
 struct CurveTableRecord {
   I32 NCRV = 0;  // number of curves in the table, 0..400

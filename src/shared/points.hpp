@@ -7,24 +7,12 @@
 // count of the problem that last read them; entries beyond the count are stale.
 #pragma once
 
-#include <cstdint>
-
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
 #include "shared/text.hpp"
+#include "shared/types.hpp"
 
 namespace tobrin {
-
-using I32 = std::int32_t;
-using StationArray = FArray<double, kStationLo, kStationHi>;
-using StationFlags = FArray<I32, kStationLo, kStationHi>;
-
-// Condition codes of the station slots (`KSPEC`): the kind of equation row the solution writes.
-inline constexpr I32 kSpecFree = 1;        // ordinary row
-inline constexpr I32 kSpecDefl = 2;        // specified deflection at the station
-inline constexpr I32 kSpecSlopeAbove = 3;  // the row above a station with a specified slope
-inline constexpr I32 kSpecBoth = 4;        // deflection of a point with both deflection and slope
-inline constexpr I32 kSpecSlopeBelow = 5;  // the row below a station with a specified slope
 
 struct SpecPointRecord {
   // Per point 1..NDEFL, in input order (which is the order of their stations).
@@ -36,7 +24,7 @@ struct SpecPointRecord {
   // (SPMREAC of that station) on a row of its own after the force row.
   FArray<I32, 1, kMaxSpecPoints> SLOPSTA{"SLOPSTA"};
   // Per station slot -3..412, set anew for every problem.
-  StationFlags KSPEC{"KSPEC"};      // condition code kSpecFree..kSpecSlopeBelow; 1 on every free slot
+  StationFlags KSPEC{"KSPEC"};      // condition code (StationCondition) 1..5; 1 on every free slot
   StationFlags SLOPFLG{"SLOPFLG"};  // 1 at the station of a slope-only point, else 0
   StationFlags DEFLFLG{"DEFLFLG"};  // 1 at the station of a deflection-only point, else 0 (kept, not consulted)
   StationArray SPMREAC{"SPMREAC"};  // moment reaction at a specified-slope station: force * length; 0 elsewhere

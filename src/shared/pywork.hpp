@@ -8,14 +8,11 @@
 // (inches English, metres SI); unit weights are force / length^3, strengths force / length^2.
 #pragma once
 
-#include <cstdint>
-
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
+#include "shared/types.hpp"
 
 namespace tobrin {
-
-using I32 = std::int32_t;
 
 // Points of the depth-over-width grid of the sand and silt coefficients.
 inline constexpr int kAbGridPoints = 10;
@@ -43,7 +40,7 @@ struct PySoilRecord {
   FArray<double, 1, kMaxPyPointRows> KSTR{"KSTR"};      // subgrade modulus KPY (the layer's top value at both points), force / length^3
   FArray<double, 1, kMaxPyPointRows> RQDSTR{"RQDSTR"};  // sixth layer value: rock quality designation, per cent
   I32 NSTR = 0;                                         // number of points, 2 x NLP
-  FArray<I32, 1, kMaxPyLayers> ISOILP{"ISOILP"};        // soil code of each p-y layer (1..8, other: soft clay)
+  FArray<I32, 1, kMaxPyLayers> ISOILP{"ISOILP"};        // soil code of each p-y layer (SoilCode: 1..8, other: soft clay)
   I32 NODE1 = 0;     // first node of the layer under generation
   I32 NODE2 = 0;     // last node of the layer under generation
 };
@@ -90,7 +87,7 @@ struct CrvWorkRecord {
   FArray<double, 1, kMaxPyLayers> PUINT{"PUINT"};
   FArray<double, 1, kMaxPyLayers> EQDEP{"EQDEP"};  // equivalent depth of the top of each layer in its own soil, length
   I32 ICODE = 0;      // soil code of the layer under generation
-  I32 KOSCIL = 0;     // 1: a soft clay or a stiff clay without free water was generated
+  I32 KOSCIL = 0;     // 1 once a layer whose soil damps the solution (damps_solution) was generated
 };
 
 // The generator's own work values.

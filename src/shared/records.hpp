@@ -7,13 +7,14 @@
 // unless a field says otherwise.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
 #include "shared/text.hpp"
+#include "shared/types.hpp"
+#include "shared/codes.hpp"
 #include "shared/curves.hpp"
 #include "shared/points.hpp"
 #include "shared/pywork.hpp"
@@ -23,16 +24,10 @@
 
 namespace tobrin {
 
-using I32 = std::int32_t;
-
-// Values of the unit system code IUNIT. Any other code is generic: no length is converted.
-inline constexpr I32 kUnitsEnglish = 1;  // pounds and inches; station-record depths in feet
-inline constexpr I32 kUnitsSi = 2;       // kilonewtons and metres
-
 struct RunCtlRecord {
   double WPRES = 0;   // width by which table pressures become station loads: WA, then WP below excavation
   double HINC = 0;    // increment length, > 0 for a sound grid
-  I32 IUNIT = 0;      // unit system code: kUnitsEnglish, kUnitsSi, other generic
+  I32 IUNIT = 0;      // unit system code (UnitSystem: 1 English, 2 SI, other generic)
   I32 NLCOPY = 0;     // copy of the input layer count for the soil-movement curves
 };
 
@@ -102,10 +97,6 @@ struct CtlParRecord {
   I32 IQAPP = 0;      // program-control item 22: 1 the uniform pressures are redistributed with the diagram, 0 added as they are
 };
 
-// Values of the p-y curve option KPYGEN (program-control item 7).
-inline constexpr I32 kGenerateCurves = 2;  // the curves are generated from the soil layers (below: user curves only)
-inline constexpr I32 kNoCurves = 3;        // from this value up no curve at all is read or generated
-
 // The problem's control values kept by the main routine (program- and solution-control records)
 // and its run state.
 struct ControlRecord {
@@ -114,7 +105,7 @@ struct ControlRecord {
   I32 NDEFL = 0;      // item 2: specified deflection and slope points, 0..20 (negative ends the run)
   I32 NWSEC = 0;      // item 3: wall sections, 0..20; 0 reads none of the records from the cross sections to the soil layers
   I32 NXSEC = 0;      // item 4: cross sections, 0..100
-  I32 KPYGEN = 0;     // item 7: p-y curve option; kGenerateCurves generates, below it user curves only, kNoCurves and up none
+  I32 KPYGEN = 0;     // item 7: p-y curve option (PyOption): 2 generates, below it user curves only, 3 and up none
   I32 ISTAGE = 0;     // item 9: stage option; 2 or more numbers the problems as stages, and a continuation code equal to it ends the run
   I32 NTIE = 0;       // item 11: tie backs, 0..20 together with the struts
   I32 KHINGE = 0;     // item 12: 1 gives zero moment at every tie back but the top one (AASHTO hinge model)
@@ -164,7 +155,8 @@ struct Channels;  // io/units.hpp
 
 // Every static record of the analysis. Large: build it on the heap (as tests do, its channels made
 // with it), or as the library's one instance, laid out by the compiler with its channels made at
-// the first run (Engine(ChannelsLater), run/entry.cpp).
+// the first run (Engine(ChannelsLater), run/entry.cpp). The channels are made and destroyed in
+// io/units.cpp, where they are known: the records know nothing of files.
 struct Engine {
   RunCtlRecord RUNCTL;
   UnitWords UNITTXT;
@@ -201,5 +193,11 @@ struct Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 };
+
+// The pressure table work arrays (EPCOLS, work_arrays.cpp): all 25 columns allocated with `rows`
+// rows of 0, status 0, or the status of the first column that could not be; and every allocated
+// column released, status 0.
+void ALLOCW(Engine& e, int rows, int& status);
+void FREEW(Engine& e, int& status);
 
 }  // namespace tobrin

@@ -6,17 +6,12 @@
 // they are read, kept and echoed. Tables are indexed by cross section first.
 #pragma once
 
-#include <cstdint>
-
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
 #include "shared/text.hpp"
+#include "shared/types.hpp"
 
 namespace tobrin {
-
-using I32 = std::int32_t;
-using StationArray = FArray<double, kStationLo, kStationHi>;
-using StationFlags = FArray<I32, kStationLo, kStationHi>;
 
 // The section stiffness table holds the moment of inertia and modulus of this many elastic cross
 // sections (cross sections 1 to 20); an elastic cross section numbered above it is refused.

@@ -1,7 +1,6 @@
 // Wall, water, surcharge and soil layer input, the unit-weight profiles, the earth-pressure layers and the pressure table.
 #pragma once
 
-#include <cstdint>
 #include <new>
 #include <stdexcept>
 #include <memory>
@@ -10,12 +9,9 @@
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
 #include "shared/text.hpp"
+#include "shared/types.hpp"
 
 namespace tobrin {
-
-using I32 = std::int32_t;
-using StationArray = FArray<double, kStationLo, kStationHi>;
-using StationFlags = FArray<I32, kStationLo, kStationHi>;
 
 // Wall, water, surcharge-pressure and soil layer input, as read (no unit is converted: lengths
 // and depths in inches with unit system 1, metres with unit system 2). A problem that does not
@@ -29,7 +25,7 @@ struct SoilWallRecord {
   // surcharge: horizontal distance, point load, line load, strip load, strip width.
   FArray<double, 1, 7> SURREC{"SURREC"};
   I32 NL = 0;                                          // number of input soil layers, 0..20
-  FArray<I32, 1, kMaxSoilLayers> ISOIL{"ISOIL"};       // soil code of each layer (1..8, other: soft clay)
+  FArray<I32, 1, kMaxSoilLayers> ISOIL{"ISOIL"};       // soil code of each layer (SoilCode: 1..8, other: soft clay)
   FArray<double, 1, kMaxEpLayers> THKL{"THKL"};        // layer thickness: X bottom - X top
   double SLOPEB = 0;                                   // SLOPE OF THE BACKFILL, degrees
   // Six values at the top of each layer: unit weight (force / length^3), strength C
@@ -129,22 +125,13 @@ struct EpLayerRecord {
   // top, and the number of concentrated loads, springs, tie backs and struts together.
   double ZANCH1 = 0, ZANCHN = 0;
   I32 NANCH = 0;
-  I32 EPOPT = 0;      // earth-pressure option (program-control item 6), values below
+  I32 EPOPT = 0;      // earth-pressure option (program-control item 6): PressureOption, 0..6
   FArray<double, 1, kMaxEpLayers> KOPT{"KOPT"};  // optional active coefficient; none when <= 1E-7
   I32 NCLOAD = 0;     // number of concentrated loads of the problem
   double QSLOPE = 0;  // equivalent surface pressure of the backfill slope, force / length^2
   FArray<double, 1, kMaxEpLayers> QS{"QS"};      // surface surcharge stress acting on the layer
   FArray<double, 1, kMaxEpLayers> K0{"K0"};      // at-rest coefficient
 };
-
-// Values of the earth-pressure option EPOPT. 0 is no earth pressure; 2 and up are generated from
-// the soil layers, each with its own diagram above the excavation.
-inline constexpr I32 kSpecifiedPressure = 1;  // the user's table of pressure against depth
-inline constexpr I32 kTriangular = 2;         // the layered active, water and surcharge pressures
-inline constexpr I32 kFhwaTrapezoid = 3;      // apparent trapezoid after FHWA (anchored walls)
-inline constexpr I32 kSoilMovement = 4;       // pressure-movement curves above the excavation
-inline constexpr I32 kUniformClay = 5;        // uniform clay diagram
-inline constexpr I32 kTerzaghiPeck = 6;       // apparent trapezoid after Terzaghi and Peck
 
 // One column of the pressure table: either allocated with its row count, every entry 0 when
 // allocated, or not allocated. Rows are numbered from 1; reading a column that is not allocated,

@@ -4,18 +4,14 @@
 // imaginary stations beyond them at each end staying zero.
 #pragma once
 
-#include <cstdint>
 #include <span>
 
 #include "shared/farray.hpp"
 #include "shared/limits.hpp"
 #include "shared/text.hpp"
+#include "shared/types.hpp"
 
 namespace tobrin {
-
-using I32 = std::int32_t;
-using StationArray = FArray<double, kStationLo, kStationHi>;
-using StationFlags = FArray<I32, kStationLo, kStationHi>;
 
 // How the last solution ended; decides the status messages and whether the result tables follow.
 enum class SolveOutcome : I32 {

@@ -18,21 +18,16 @@ namespace tobrin::clay {
 
 namespace {
 
-constexpr double kShiftFloor = 1.000000013351432e-10;  // a net active pressure not above it is none
-constexpr double kModulusFloor = 9.9999998245167e-15;  // an input modulus below it is none
+constexpr double kShiftFloor = sp(1e-10f);  // a net active pressure not above it is none
+constexpr double kModulusFloor = sp(1e-14f);  // an input modulus below it is none
 
-// Strength thresholds of the stiff-clay defaults: 1000, 2000 and 4000 lb/ft^2 in the strength
-// unit of the input (lb/in^2 English, kPa SI), as single-precision values.
-constexpr double kStiffEnglish[] = {6.94444465637207, 13.88888931274414, 27.77777862548828};
-constexpr double kStiffSi[] = {47.8802604675293, 95.7605209350586, 191.5210418701172};
-
-// The class of a stiff clay by strength: 0 to 3 from soft to hard; -1 for a unit system without
-// defaults by strength.
-int stiff_class(I32 iunit, double C) {
-  const double* limits = iunit == 1 ? kStiffEnglish : iunit == 2 ? kStiffSi : nullptr;
-  if (limits == nullptr) return -1;
+// The class of a stiff clay by strength: 0 to 3 from soft to hard (below 1000, 2000 and
+// 4000 lb/ft^2, and above); -1 for a unit system without defaults by strength.
+int stiff_class(UnitSystem units, double C) {
+  if (units == UnitSystem::Generic) return -1;
+  const double* limits = units == UnitSystem::English ? kStrengthClassEnglish : kStrengthClassSi;
   for (int j = 0; j < 3; ++j)
-    if (C < limits[j]) return j;
+    if (C < limits[j + 1]) return j;
   return 3;
 }
 
@@ -41,11 +36,9 @@ int stiff_class(I32 iunit, double C) {
 struct ChartPoint {
   double x, v;
 };
-constexpr ChartPoint kAs[] = {{0, 0.22300000488758087}, {1, 0.46000000834465027},
-                              {2, 0.550000011920929},   {3, 0.5899999737739563},
-                              {4, 0.6000000238418579},  {5, 0.6000000238418579}};
-constexpr ChartPoint kAc[] = {{0, 0.20000000298023224}, {1, 0.28999999165534973},
-                              {2, 0.30000001192092896}, {3, 0.30000001192092896}};
+constexpr ChartPoint kAs[] = {{0, sp(0.223f)}, {1, sp(0.46f)}, {2, sp(0.55f)},
+                              {3, sp(0.59f)},  {4, sp(0.6f)},  {5, sp(0.6f)}};
+constexpr ChartPoint kAc[] = {{0, sp(0.2f)}, {1, sp(0.29f)}, {2, sp(0.3f)}, {3, sp(0.3f)}};
 
 // Linear interpolation on the segment whose upper breakpoint is the first beyond x (the last
 // segment when none is): negative ratios extend the first segment, large ones stay on the last.
@@ -110,24 +103,28 @@ double net_active_shift(const Engine& e, double db, double C, double b) {
   return shift > kShiftFloor ? shift : 0.0;
 }
 
-double stiff_clay_e50_default(I32 iunit, double C) {
-  constexpr double kE50[] = {0.010999999940395355, 0.007000000216066837, 0.004999999888241291,
-                             0.004000000189989805};
-  const int j = stiff_class(iunit, C);
+TableWords table_words(const Engine& e) {
+  const UnitWords& u = e.UNITTXT;
+  return {unit_word(u, Quantity::Depth), unit_word(u, Quantity::Length),
+          unit_word(u, Quantity::Stress), unit_word(u, Quantity::UnitWeight),
+          unit_word(u, Quantity::ForcePerLength)};
+}
+
+double stiff_clay_e50_default(UnitSystem units, double C) {
+  constexpr double kE50[] = {sp(0.011f), sp(0.007f), sp(0.005f), sp(0.004f)};
+  const int j = stiff_class(units, C);
   return j < 0 ? kE50[3] : kE50[j];
 }
 
-double stiff_clay_k_default(I32 iunit, double C) {
-  constexpr double kEnglish[] = {250, 500, 1000, 2000};                            // lb/in^3
-  constexpr double kSi[] = {67861.78125, 135723.5625, 271447.125, 542894.25};      // kN/m^3
-  const int j = stiff_class(iunit, C);
-  if (j < 0) return 2000;
-  return iunit == 2 ? kSi[j] : kEnglish[j];
+double stiff_clay_k_default(UnitSystem units, double C) {
+  const int j = stiff_class(units, C);
+  if (j < 0) return kClassModulusEnglish[3];
+  return units == UnitSystem::Si ? kClassModulusSi[j] : kClassModulusEnglish[j];
 }
 
 double free_water_residual_ratio(bool cyclic, double as, double ac) {
-  if (cyclic) return kFreeWaterCyclicA * ac - 0.4180000126361847 * as;
-  return 1.225000023841858 * std::sqrt(as) - kFreeWaterStaticB - 0.75 * as;
+  if (cyclic) return kFreeWaterCyclicA * ac - sp(0.418f) * as;
+  return sp(1.225f) * std::sqrt(as) - kFreeWaterStaticB - 0.75 * as;
 }
 
 double cycles_for_laws(double ncycle) { return ncycle < 1 ? 1.0 : ncycle; }

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "shared/constants.hpp"
 #include "shared/limits.hpp"
 #include "soil/models.hpp"
 
@@ -22,12 +24,12 @@ inline constexpr int kExcavationSide = 1;
 inline constexpr int kBackfillSide = 2;
 
 // Constants that a clay model and the equivalent depth of its layer share, single-precision values.
-inline constexpr double kSoftClayCyclic = 0.7200000286102295;  // soft clay: cyclic plateau over pu
-inline constexpr double kFreeWaterWedge = 2.8299999237060547;  // stiff clay with free water: 2.83 ca z
+inline constexpr double kSoftClayCyclic = sp(0.72f);  // soft clay: cyclic plateau over pu
+inline constexpr double kFreeWaterWedge = sp(2.83f);  // stiff clay with free water: 2.83 ca z
 // Of the laws of stiff clay with free water and of its residual ratio: the 0.411 of the static
 // law and ratio, the 0.936 of the cyclic ones.
-inline constexpr double kFreeWaterStaticB = 0.41100001335144043;
-inline constexpr double kFreeWaterCyclicA = 0.9359999895095825;
+inline constexpr double kFreeWaterStaticB = sp(0.411f);
+inline constexpr double kFreeWaterCyclicA = sp(0.936f);
 
 using ::tobrin::NodeDepths;
 
@@ -53,9 +55,16 @@ double continuous_wall_resistance(Engine& e, int side, double ds, double C, doub
 // holds it all.
 double net_active_shift(const Engine& e, double db, double C, double b);
 
+// The unit words of a clay model's table of a node: the depth and the widths, the strengths,
+// the unit weight and the subgrade modulus, and the force per length of the curve's P.
+struct TableWords {
+  std::string depth, length, stress, unit_weight, per_length;
+};
+TableWords table_words(const Engine& e);
+
 // Strain factor and subgrade modulus of a stiff clay whose input gives none, by its strength.
-double stiff_clay_e50_default(I32 iunit, double C);
-double stiff_clay_k_default(I32 iunit, double C);
+double stiff_clay_e50_default(UnitSystem units, double C);
+double stiff_clay_k_default(UnitSystem units, double C);
 
 // The width over which depth is made dimensionless in the charts: the width of the wall-width
 // model in force (WWALL for a continuous wall with its width flag set, blended with WWALL under

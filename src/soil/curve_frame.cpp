@@ -21,17 +21,19 @@ namespace {
 
 constexpr I32 kGeneratedPoints = 2 * kSidePoints;  // both sides in every generated curve
 
-// Calls the model of a soil code; true when the solution has to damp after it.
-bool generate_layer(Engine& e, I32 ISIDE, I32 L, I32 code) {
+// Calls the model of a soil code.
+void generate_layer(Engine& e, I32 ISIDE, I32 L, SoilCode code) {
   switch (code) {
-    case 2: STCLAYW(e, ISIDE, L); return false;
-    case 3: STCLAY(e, ISIDE, L); return true;
-    case 4: STCLAYK(e, ISIDE, L); return true;
-    case 5: SANDCRV(e, ISIDE, L); return false;
-    case 6: SILTCRV(e, ISIDE, L); return false;
-    case 7: STRGROCK(e, ISIDE, L); return false;
-    case 8: WEAKROCK(e, ISIDE, L); return false;
-    default: SOFTCLAY(e, ISIDE, L); return true;  // code 1 and any unknown code
+    case SoilCode::StiffClayFreeWater: STCLAYW(e, ISIDE, L); return;
+    case SoilCode::StiffClayNoFreeWater: STCLAY(e, ISIDE, L); return;
+    case SoilCode::ModifiedStiffClay: STCLAYK(e, ISIDE, L); return;
+    case SoilCode::Sand: SANDCRV(e, ISIDE, L); return;
+    case SoilCode::Silt: SILTCRV(e, ISIDE, L); return;
+    case SoilCode::Rock: STRGROCK(e, ISIDE, L); return;
+    case SoilCode::WeakRock: WEAKROCK(e, ISIDE, L); return;
+    case SoilCode::SoftClay:
+    case SoilCode::BelowRange:
+    case SoilCode::AboveRange: SOFTCLAY(e, ISIDE, L); return;  // and any code outside 1 to 8
   }
 }
 
@@ -49,7 +51,9 @@ void CURVGEN(Engine& e, I32 ISIDE) {
     e.CRVWORK.PUINT(L) = 0;
     if (s.NFIRST(L) == 0 || s.NLAST(L) == last_above) continue;  // no nodes of its own
     e.CRVWORK.ICODE = s.ISOILP(L);
-    if (generate_layer(e, ISIDE, L, s.ISOILP(L))) e.CRVWORK.KOSCIL = 1;
+    const SoilCode code = soil_code(s.ISOILP(L));
+    generate_layer(e, ISIDE, L, code);
+    if (damps_solution(code)) e.CRVWORK.KOSCIL = 1;
   }
 }
 

@@ -59,21 +59,21 @@ constexpr int kDoublings = 200;
 
 enum class LawKind { SoftClay, StiffClay, FreeWater, Sand, Silt };
 
-LawKind kind_of(I32 code) {
+LawKind kind_of(SoilCode code) {
   switch (code) {
-    case 2: return LawKind::FreeWater;
-    case 3:
-    case 4: return LawKind::StiffClay;
-    case 5: return LawKind::Sand;
-    case 6: return LawKind::Silt;
-    default: return LawKind::SoftClay;  // code 1 and any code outside 1 to 8
+    case SoilCode::StiffClayFreeWater: return LawKind::FreeWater;
+    case SoilCode::StiffClayNoFreeWater:
+    case SoilCode::ModifiedStiffClay: return LawKind::StiffClay;
+    case SoilCode::Sand: return LawKind::Sand;
+    case SoilCode::Silt: return LawKind::Silt;
+    default: return LawKind::SoftClay;  // and any code outside 1 to 8; the rocks ask for none
   }
 }
 
 // The resistance law of one node's soil.
 class Law {
  public:
-  Law(const Engine& e, I32 code, const LayerSoil& s)
+  Law(const Engine& e, SoilCode code, const LayerSoil& s)
       : e_(e), kind_(kind_of(code)), s_(s), cyclic_(e.PYCTRL.KSTAT != 1),
         bw_(clay::chart_width(e)),
         f_(friction_terms_at(s.phi, s.beta, std::pow(std::tan(s.beta - s.phi), 2))) {
@@ -252,7 +252,7 @@ LayerSoil layer_soil(const CrvWorkRecord& w) {
 void add_node_resistance(Engine& e, I32 L, I32 node, double x, double z, LayerIntegral& carry) {
   const PySoilRecord& ps = e.PYSOIL;
   CrvWorkRecord& w = e.CRVWORK;
-  const I32 code = ps.ISOILP(L);
+  const SoilCode code = soil_code(ps.ISOILP(L));
   const LayerSoil soil = layer_soil(w);
   const Law law(e, code, soil);
   if (node == ps.NODE1) {
@@ -267,8 +267,8 @@ void add_node_resistance(Engine& e, I32 L, I32 node, double x, double z, LayerIn
 
 void EQVDEPTH(Engine& e, I32 L) {
   CrvWorkRecord& w = e.CRVWORK;
-  const I32 code = e.PYSOIL.ISOILP(L);
-  if (code == 7 || code == 8) return;  // the rock models have no equivalent depth
+  const SoilCode code = soil_code(e.PYSOIL.ISOILP(L));
+  if (is_rock(code)) return;
   double F = 0;
   for (I32 j = 1; j < L; ++j) F += w.PUINT(j);
   const double depth = F > 0 ? Law(e, code, layer_soil(w)).depth_of(F) : 0.0;

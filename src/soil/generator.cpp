@@ -54,7 +54,7 @@ void start_generation(Engine& e) {
   c.PIC = kPiFiveDecimals;
   c.EPS14 = 1e-14;
   c.DTOL = 1e-6;
-  SETUNITS(e.UNITTXT, c.IUNITL == 2 ? -1 : 1);
+  SETUNITS(e.UNITTXT, unit_system(c.IUNITL) == UnitSystem::Si ? -1 : 1);
   if (c.KSTAT == 0 && c.NCYCLE < 1e-6) c.NCYCLE = kDefaultCycles;
   c.WLENC(1) = e.RUNCTL.HINC * c.NINC;
   e.PYSOIL.XEXC = e.SOILWALL.FREEHT;

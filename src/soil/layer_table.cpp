@@ -12,7 +12,6 @@
 
 #include "io/units.hpp"
 #include "report/report.hpp"
-#include "run/points/point_stations.hpp"
 #include "shared/constants.hpp"
 #include "shared/decimal.hpp"
 #include "shared/outcome.hpp"
@@ -28,7 +27,7 @@ constexpr I32 kMaxSetupLayers = (kMaxPyPointRows - 2) / 2;
 static_assert(kMaxSetupLayers <= kMaxPyLayers, "every p-y layer has a place in the layer arrays");
 static_assert(5 * kMaxSetupLayers <= kMaxCurveNodes, "every curve node has a place in the node table");
 
-constexpr double kCutTol = 9.99999993922529e-09;  // single-precision 1e-8
+constexpr double kCutTol = sp(1e-8f);
 
 struct SetupConstants {
   double gamma_water;  // unit weight of water
@@ -37,8 +36,8 @@ struct SetupConstants {
 };
 
 SetupConstants constants_of(const Engine& e) {
-  const bool si = e.RUNCTL.IUNIT == 2;
-  return {water_unit_weight(e.RUNCTL.IUNIT), si ? 0.010000000149011612 : 0.10000000149011612,
+  const bool si = unit_system(e.RUNCTL.IUNIT) == UnitSystem::Si;
+  return {water_unit_weight(e.RUNCTL.IUNIT), si ? sp(0.1f) / 10 : sp(0.1f),
           e.PYCTRL.WLENC(1) + 2 * e.RUNCTL.HINC - e.SOILWALL.FREEHT};
 }
 

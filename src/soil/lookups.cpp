@@ -13,6 +13,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/outcome.hpp"
 #include "shared/records.hpp"
 #include "soil/models.hpp"
@@ -22,7 +23,6 @@ namespace tobrin {
 namespace {
 
 constexpr double kZeroPoint = 1e-20;               // a point value below it counts as zero
-constexpr double kLayerTopTol = 9.999999747378752e-06;  // single-precision 1e-5
 constexpr int kUnitWeightStop = 4;
 constexpr int kStrengthStop = 1;
 
@@ -210,7 +210,7 @@ double CAVGLAY(Engine& e, double x, I32 L) {
   if (x < s.XLT(1)) return 0.0;
   const double t = s.XSTR(2 * L - 1);
   const double c0 = s.CSTR(2 * L - 1);
-  if (x - t < kLayerTopTol) return STRCURVE(e, x);
+  if (x - t < kDepthTolerance) return STRCURVE(e, x);
   const bool beyond_table = x > s.XSTR(s.NSTR);
   if (x >= s.XSTR(2 * L) && !beyond_table) return 0.0;
   if (beyond_table) {

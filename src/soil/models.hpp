@@ -34,19 +34,17 @@
 // a model does not touch it.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
 
 #include "report/report.hpp"
-
 #include "shared/constants.hpp"
+#include "shared/types.hpp"
 
 namespace tobrin {
 
 struct Engine;
-using I32 = std::int32_t;
 
 // The soil models, one p-y layer L per call (codes 1 soft clay, 2 stiff clay with free water,
 // 3 stiff clay without free water, 4 modified stiff clay without free water, 5 sand, 6 silt,

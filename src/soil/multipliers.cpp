@@ -18,6 +18,7 @@
 // step and takes the factors below it, and two rows that differ by noise make a step.
 #include <cmath>
 
+#include "shared/constants.hpp"
 #include "shared/decimal.hpp"
 #include "shared/records.hpp"
 #include "soil/models.hpp"
@@ -27,8 +28,8 @@ namespace tobrin {
 namespace {
 
 constexpr double kRowFactorEnd = 3.75;                 // from this ratio on the piles act alone
-constexpr double kRowFactorScale = 0.6399999856948853;  // 0.64 x r^0.34
-constexpr double kRowFactorPower = 0.3400000035762787;
+constexpr double kRowFactorScale = sp(0.64f);  // 0.64 x r^0.34
+constexpr double kRowFactorPower = sp(0.34f);
 
 using FactorColumn = FArray<double, 1, kMaxPyFactors>;
 

@@ -29,15 +29,17 @@ double full_resistance_deflection(double b, double su, double y1, double p1) {
 
 void print_rock_table(Engine& e, int side, double X, double b, double su) {
   TextUnit& out = e.io->out6;
-  const std::string len = length_word(e);
+  const UnitWords& u = e.UNITTXT;
+  const std::string len = unit_word(u, Quantity::Length);
   out.empty_lines(2);
   out.line(std::string(17, ' ') + (side == 1 ? "DEPTH-EXCAVATION SIDE" : "DEPTH-BACKFILL SIDE  ") +
            std::string(5, ' ') + "DIAM" + std::string(8, ' ') + "C" + std::string(7, ' '));
   out.line(std::string(30, ' ') + len + std::string(12, ' ') + len + std::string(5, ' ') +
-           force_per_power(e, '2') + " ");
+           unit_word(u, Quantity::Stress) + " ");
   write_fmt(out, "(24X,F10.2,5X,F10.3,1PE10.1)", {X, b, su});
   out.line(std::string(38, ' ') + "Y" + std::string(19, ' ') + "P");
-  out.line(std::string(38, ' ') + len + std::string(15, ' ') + force_per_length(e));
+  out.line(std::string(38, ' ') + len + std::string(15, ' ') +
+           unit_word(u, Quantity::ForcePerLength));
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void STRGROCK(Engine& e, I32 ISIDE, I32 L) {
       const double x = side == 1 ? node : xb;
       const double X = x - ps.XLT(1);
       if (side == 1) write_curve_header(e, ps.XEXC + X);
-      cw.ICODE = 7;
+      cw.ICODE = code_number(SoilCode::Rock);
       const double b = CRVWIDTH(e, ISIDE, 0.0);
       if (side == 1) {
         su = STRCURVE(e, x) / 2;

@@ -32,10 +32,11 @@ struct SandCarry {
 // Subgrade modulus of a sand without an input modulus, by friction angle, above and below water.
 double default_modulus(const Engine& e, double phi, double gamma) {
   const double d = phi * 180 / kPiFourDecimals;
-  const int unit = e.RUNCTL.IUNIT;
-  if (unit != 1 && unit != 2) return 0;
-  const double scale = unit == 2 ? sp(271.44714f) : 1.0;
-  const double threshold = unit == 2 ? sp(12.225f) : sp(0.045f);
+  const UnitSystem unit = unit_system(e.RUNCTL.IUNIT);
+  if (unit == UnitSystem::Generic) return 0;
+  const bool si = unit == UnitSystem::Si;
+  const double scale = si ? sp(271.44714f) : 1.0;
+  const double threshold = si ? sp(12.225f) : sp(0.045f);
   const double low = sp(27.6423f);
   double k;
   if (gamma <= threshold) {
@@ -95,22 +96,26 @@ void print_sand_table(Engine& e, const SandSide& s) {
   TextUnit& out = e.io->out6;
   const bool continuous = shows_deflection_width(s.wm.model);
   const double depth = report_depth(e, s.X);
-  const std::string len = length_word(e), weight = force_per_power(e, '3');
+  const UnitWords& u = e.UNITTXT;
+  const std::string len = unit_word(u, Quantity::Length);
+  const std::string weight = unit_word(u, Quantity::UnitWeight);
+  const std::string depth_word = unit_word(u, Quantity::Depth);
+  const std::string per_length = unit_word(u, Quantity::ForcePerLength);
   out.empty_lines(1);
   if (continuous) {
     out.line(std::string(11, ' ') + "DEPTH BELOW GS  DIAM  RDIAM   PHI  GAMMA AVG    KPY        A" +
              "     B     PC ");
-    out.line(std::string(17, ' ') + depth_word(e) + std::string(9, ' ') + len +
+    out.line(std::string(17, ' ') + depth_word + std::string(9, ' ') + len +
              std::string(5, ' ') + len + std::string(9, ' ') + weight + " " + weight +
-             std::string(15, ' ') + force_per_length(e));
+             std::string(15, ' ') + per_length);
     write_fmt(out, "(10X,F10.2,4X,3F7.2,1X,1PE9.2,1X,E9.2,2X,0PF5.2,1X,F5.2,1PE9.2)",
               {depth, s.b, s.bw, s.phi * 180 / kPiFourDecimals, s.gamma, s.kpy, s.A, s.B, s.pc});
   } else {
     out.line(std::string(11, ' ') + "DEPTH BELOW GS  DIAM   PHI  GAMMA AVG    KPY        A" +
              "     B     PCT      PCD");
-    out.line(std::string(17, ' ') + depth_word(e) + std::string(9, ' ') + len +
+    out.line(std::string(17, ' ') + depth_word + std::string(9, ' ') + len +
              std::string(9, ' ') + weight + " " + weight + std::string(15, ' ') +
-             force_per_length(e) + std::string(3, ' ') + force_per_length(e));
+             per_length + std::string(3, ' ') + per_length);
     write_fmt(out, "(10X,F10.2,4X,2F7.2,1X,1PE9.2,1X,E9.2,2X,0PF5.2,1X,F5.2,1P2E9.2)",
               {depth, s.b, s.phi * 180 / kPiFourDecimals, s.gamma, s.kpy, s.A, s.B, s.pct, s.pcd});
   }
@@ -169,7 +174,7 @@ SandSide sand_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SandCarry
   ps.XREFD = ps.XLT(1);
   s.X = d.z0;
   cw.X = s.X;
-  cw.ICODE = 5;
+  cw.ICODE = code_number(SoilCode::Sand);
   if (L > 1 && k == ps.NODE1 && side == 1) EQVDEPTH(e, L);
   s.z = L == 1 ? s.X : x - ps.XLT(L) + cw.EQDEP(L);
   if (ps.XREFD < sp(-1e-10f)) s.z = x - ps.XREFD;

@@ -173,26 +173,14 @@ double passive_with_friction(double phi, double delta, double cosdelta, double t
   return cphi * cphi / (cosdelta * (1 - root) * (1 - root));
 }
 
-std::string length_word(const Engine& e) { return e.UNITTXT.ULEN2.str(); }
-
-std::string depth_word(const Engine& e) { return e.UNITTXT.UDEPTH2.str().substr(0, 2); }
-
-std::string force_per_length(const Engine& e) {
-  const UnitWords& u = e.UNITTXT;
-  return u.UFORCE2.str() + u.USLASH.str() + u.ULEN2.str();
-}
-
-std::string force_per_power(const Engine& e, char power) {
-  return force_per_length(e) + e.UNITTXT.UPOW.str() + std::string(1, power);
-}
-
 // The heading of the point columns: an empty line, "Y" and "P" 19 blanks apart, their units.
 void write_point_heading(Engine& e, PointColumns c) {
   TextUnit& out = e.io->out6;
   out.empty_lines(1);
   out.line(std::string(c.indent, ' ') + "Y" + std::string(19, ' ') + "P");
-  out.line(std::string(c.indent, ' ') + length_word(e) + std::string(c.unit_gap, ' ') +
-           force_per_length(e));
+  const UnitWords& u = e.UNITTXT;
+  out.line(std::string(c.indent, ' ') + unit_word(u, Quantity::Length) +
+           std::string(c.unit_gap, ' ') + unit_word(u, Quantity::ForcePerLength));
 }
 
 void write_final_points(Engine& e, I32 ISIDE, I32 L, I32 k, const SidePoints& pts, double shift,

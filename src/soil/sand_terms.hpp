@@ -117,10 +117,4 @@ double reference_wall_width(const Engine& e);
 // gives it) against ground rising at theta_c.
 double passive_with_friction(double phi, double delta, double cosdelta, double theta_c);
 
-// Text pieces of the unit words as the model tables print them.
-std::string length_word(const Engine& e);      // "IN" or " M"
-std::string depth_word(const Engine& e);       // "FT" or " M"
-std::string force_per_length(const Engine& e); // "LBS/IN" or " KN/ M"
-std::string force_per_power(const Engine& e, char power);  // "LBS/IN**3" and the like
-
 }  // namespace tobrin

@@ -24,7 +24,7 @@ namespace tobrin {
 namespace {
 
 constexpr double kWallFriction = sp(0.17453332f);  // 10 degrees
-constexpr double kCosWallFriction = 0.9848076840296858;
+constexpr double kCosWallFriction = 0.9848076840296858;  // cos(kWallFriction), in double precision
 
 // Values of side 1 that side 2 of the node reuses, and the node above in the layer's integral.
 struct SiltCarry {
@@ -37,25 +37,22 @@ struct SiltCarry {
 // Subgrade modulus of a silt without an input modulus: a cohesive part by c and a frictional
 // part by friction angle, above and below water.
 double default_modulus(const Engine& e, double phi, double c, double gamma) {
-  const int unit = e.RUNCTL.IUNIT;
-  double cohesive;
-  if (unit == 1) {
-    cohesive = c < sp(6.9444447f) ? 250 : c < sp(13.888889f) ? 500 : c < sp(27.777779f) ? 1000 : 2000;
-  } else if (unit == 2) {
-    cohesive = c < sp(47.88026f)    ? sp(67861.78125f)
-               : c < sp(95.76052f)  ? sp(135723.5625f)
-               : c < sp(191.52104f) ? sp(271447.125f)
-                                    : sp(542894.25f);
-  } else {
-    return 2000;
-  }
+  const UnitSystem unit = unit_system(e.RUNCTL.IUNIT);
+  if (unit == UnitSystem::Generic) return kClassModulusEnglish[3];
+  // The cohesive part by the strength classes above 1000, 2000 and 4000 lb/ft^2.
+  const bool english = unit == UnitSystem::English;
+  const double* limits = english ? kStrengthClassEnglish : kStrengthClassSi;
+  const double* moduli = english ? kClassModulusEnglish : kClassModulusSi;
+  int j = 0;
+  while (j < 3 && !(c < limits[j + 1])) ++j;
+  const double cohesive = moduli[j];
   const double d = phi * 180 / kPiFourDecimals;
   const int band = d <= 30 ? 0 : d <= 36 ? 1 : 2;
   constexpr float kEnglish[2][3] = {{25, 90, 225}, {20, 60, 125}};
   constexpr float kSi[2][3] = {{6786.18f, 24430.24f, 61075.6f}, {5428.94f, 16286.83f, 33930.9f}};
-  const double threshold = unit == 1 ? sp(0.04507112f) : sp(12.225f);
+  const double threshold = english ? sp(0.04507112f) : sp(12.225f);
   const int wet = gamma > threshold ? 0 : 1;
-  return cohesive + (unit == 1 ? kEnglish[wet][band] : kSi[wet][band]);
+  return cohesive + (english ? kEnglish[wet][band] : kSi[wet][band]);
 }
 
 // One side of a node: A and B are taken at the depth z; pu is A ps' and pm the peak B ps' + Puc.
@@ -133,15 +130,17 @@ SidePoints silt_points(const SiltSide& s) {
 void print_silt_table(Engine& e, const SiltSide& s) {
   TextUnit& out = e.io->out6;
   const double depth = report_depth(e, s.X);
-  const std::string len = length_word(e), weight = force_per_power(e, '3');
+  const UnitWords& u = e.UNITTXT;
+  const std::string len = unit_word(u, Quantity::Length);
+  const std::string weight = unit_word(u, Quantity::UnitWeight);
+  const std::string per_length = unit_word(u, Quantity::ForcePerLength);
   const std::string rdiam = s.continuous_table ? "  RDIAM" : "";
   out.empty_lines(1);
   out.line("   DEPTH B GS   DIAM" + rdiam + "      PHI  GAMMA AVG    KPY            A         B     Puc" +
            "       Pu\xED");
-  out.line(std::string(7, ' ') + depth_word(e) + std::string(8, ' ') + len +
+  out.line(std::string(7, ' ') + unit_word(u, Quantity::Depth) + std::string(8, ' ') + len +
            (s.continuous_table ? std::string(5, ' ') + len : std::string()) + std::string(12, ' ') +
-           weight + "  " + weight + std::string(23, ' ') + force_per_length(e) + "    " +
-           force_per_length(e));
+           weight + "  " + weight + std::string(23, ' ') + per_length + "    " + per_length);
   const double phi = s.phi * 180 / kPiDouble;
   if (s.continuous_table) {
     write_fmt(out, "(2F10.2,F7.2,F10.1,1PE10.3,1X,E10.3,0P2F10.2,1P2E10.3)",
@@ -228,7 +227,7 @@ SiltSide silt_resistance(Engine& e, I32 ISIDE, I32 L, int k, int side, SiltCarry
   CrvWorkRecord& cw = e.CRVWORK;
   store_node_terms(cw, f, s.b, s.gamma, ka);
   cw.CZ = c;
-  cw.ICODE = 6;
+  cw.ICODE = code_number(SoilCode::Silt);
   PySoilRecord& ps = e.PYSOIL;
   ps.XREFD = ps.XLT(1);
   s.X = d.z0;

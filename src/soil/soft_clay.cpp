@@ -15,6 +15,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/records.hpp"
 #include "soil/clay_common.hpp"
 #include "soil/models.hpp"
@@ -30,21 +31,16 @@ constexpr float kGrid[kSidePoints] = {0.0f,  0.00025f, 0.0025f, 0.0075f, 0.02f, 
                                       0.50f, 0.65f,    0.80f,   1.0f,    1.2f};
 
 constexpr double kCyclicResidual = 15;  // y / y50 where a shallow cyclic curve reaches its residual
-constexpr double kCubeRoot = 0.3333333432674408;      // exponent of the rising branch
-constexpr double kFloorExponent = 0.6666666865348816; // secant modulus at the smallest deflection
+constexpr double kCubeRoot = sp(1.0f / 3);       // exponent of the rising branch
+constexpr double kFloorExponent = sp(2.0f / 3);  // secant modulus at the smallest deflection
 
 // Strain factor of a soft clay whose input gives none: strength thresholds of 500, 1000, 2000 and
 // 4000 lb/ft^2 in the strength unit of the input, as single-precision values.
-double soft_clay_e50_default(I32 iunit, double C) {
-  constexpr double kEnglish[] = {3.472222328186035, 6.94444465637207, 13.88888931274414,
-                                 27.77777862548828};
-  constexpr double kSi[] = {23.94013023376465, 47.8802604675293, 95.7605209350586,
-                            191.5210418701172};
-  constexpr double kE50[] = {0.019999999552965164, 0.009999999776482582, 0.004999999888241291,
-                             0.004999999888241291};
-  constexpr double kHard = 0.004000000189989805;
-  const double* limits = iunit == 1 ? kEnglish : iunit == 2 ? kSi : nullptr;
-  if (limits == nullptr) return kHard;
+double soft_clay_e50_default(UnitSystem units, double C) {
+  constexpr double kE50[] = {sp(0.02f), sp(0.01f), sp(0.005f), sp(0.005f)};
+  constexpr double kHard = sp(0.004f);
+  if (units == UnitSystem::Generic) return kHard;
+  const double* limits = units == UnitSystem::English ? kStrengthClassEnglish : kStrengthClassSi;
   for (int j = 0; j < 4; ++j)
     if (C < limits[j]) return kE50[j];
   return kHard;
@@ -110,28 +106,22 @@ double resistance(const Engine& e, const Curve& c, double y) {
 
 void write_table(Engine& e, const Curve& c) {
   TextUnit& out = e.io->out6;
-  const UnitWords& u = e.UNITTXT;
+  const clay::TableWords w = clay::table_words(e);
   const double depth = report_depth(e, c.z0);
   const bool with_by = shows_deflection_width(c.model);
   if (with_by) {
     write_fmt(out, "(/,9X,'DEPTH BELOW GS',7X,'DIAM',2X,'RDIAM',8X,'C',7X,'GAMMA AVG',6X,'E50')");
-    write_fmt(out, "(15X,A2,13X,A2,5X,A2,5X,A3,A1,A2,A2,A1,2X,A3,A1,A2,A2,A1)",
-              {u.UDEPTH2.view(), u.ULEN2.view(), u.ULEN2.view(), u.UFORCE2.view(),
-               u.USLASH.view(), u.ULEN2.view(), u.UPOW.view(), u.UTWO.view(), u.UFORCE2.view(),
-               u.USLASH.view(), u.ULEN2.view(), u.UPOW.view(), u.UTHREE.view()});
+    write_fmt(out, "(15X,A2,13X,A2,5X,A2,5X,A9,2X,A9)",
+              {w.depth, w.length, w.length, w.stress, w.unit_weight});
     write_fmt(out, "(8X,F10.2,6X,F10.3,F7.2,1X,1PE11.4,1X,1PE11.4,1X,1PE12.4)",
               {depth, c.b, c.by, c.C, c.gam, c.E50});
   } else {
     write_fmt(out, "(/,9X,'DEPTH BELOW GS',7X,'DIAM',8X,'C',7X,'GAMMA AVG',6X,'E50')");
-    write_fmt(out, "(15X,A2,13X,A2,5X,A3,A1,A2,A2,A1,2X,A3,A1,A2,A2,A1)",
-              {u.UDEPTH2.view(), u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(),
-               u.ULEN2.view(), u.UPOW.view(), u.UTWO.view(), u.UFORCE2.view(), u.USLASH.view(),
-               u.ULEN2.view(), u.UPOW.view(), u.UTHREE.view()});
+    write_fmt(out, "(15X,A2,13X,A2,5X,A9,2X,A9)", {w.depth, w.length, w.stress, w.unit_weight});
     write_fmt(out, "(8X,F10.2,6X,F10.3,1X,1PE11.4,1X,1PE11.4,1X,1PE12.4)",
               {depth, c.b, c.C, c.gam, c.E50});
   }
-  write_fmt(out, "(/,37X,'Y,',A2,13X,'P,',A3,A1,A2)",
-            {u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view()});
+  write_fmt(out, "(/,37X,'Y,',A2,13X,'P,',A6)", {w.length, w.per_length});
 }
 
 // The values of the table line, refused before anything of the side is printed.
@@ -177,7 +167,7 @@ class SoftClay : public clay::LayerModel {
     w.CZ = n.C;
     w.GAVG = GAMAVGE(e, ds);
     n.E50 = E50CURVE(e, ds);
-    if (!(n.E50 > 0)) n.E50 = soft_clay_e50_default(e.RUNCTL.IUNIT, n.C);
+    if (!(n.E50 > 0)) n.E50 = soft_clay_e50_default(unit_system(e.RUNCTL.IUNIT), n.C);
     return n;
   }
 

@@ -17,20 +17,21 @@ namespace tobrin {
 
 namespace {
 
-constexpr int kCyclicModels = 7;  // codes below rock have a cyclic model
-
-std::string_view soil_line(I32 code) {
+// The soil line of a layer; a code outside 1 to 8, generated as soft clay, gets none.
+std::string_view soil_line(SoilCode code) {
   switch (code) {
-    case 1: return "THE SOIL IS A SOFT CLAY";
-    case 2: return "THE SOIL IS A STIFF CLAY WITH FREE WATER      ";
-    case 3: return "THE SOIL IS A STIFF CLAY WITHOUT FREE WATER   ";
-    case 4: return "THE SOIL IS A MOD. STIFF CLAY WITHOUT FREE WATER ";
-    case 5: return "THE SOIL IS A SAND";
-    case 6: return "THE SOIL IS A SILT";
-    case 7: return "THE LAYER IS ROCK";
-    case 8: return "THE LAYER IS WEAK ROCK";
-    default: return {};
+    case SoilCode::SoftClay: return "THE SOIL IS A SOFT CLAY";
+    case SoilCode::StiffClayFreeWater: return "THE SOIL IS A STIFF CLAY WITH FREE WATER      ";
+    case SoilCode::StiffClayNoFreeWater: return "THE SOIL IS A STIFF CLAY WITHOUT FREE WATER   ";
+    case SoilCode::ModifiedStiffClay: return "THE SOIL IS A MOD. STIFF CLAY WITHOUT FREE WATER ";
+    case SoilCode::Sand: return "THE SOIL IS A SAND";
+    case SoilCode::Silt: return "THE SOIL IS A SILT";
+    case SoilCode::Rock: return "THE LAYER IS ROCK";
+    case SoilCode::WeakRock: return "THE LAYER IS WEAK ROCK";
+    case SoilCode::BelowRange:
+    case SoilCode::AboveRange: return {};
   }
+  return {};
 }
 
 
@@ -38,14 +39,8 @@ std::string_view soil_line(I32 code) {
 // last layer counted with it).
 I32 layer_of_row(const PySoilRecord& s, I32 j) { return std::max(1, std::min((j + 1) / 2, s.NLP)); }
 
-std::string_view depth_word(const Engine& e) { return e.UNITTXT.UDEPTH.view().substr(0, 3); }
-std::string_view depth_word2(const Engine& e) { return e.UNITTXT.UDEPTH2.view().substr(0, 2); }
-
-// Force per length to a power: LBS/IN**3 in English units.
-std::string per_power(const Engine& e, const Text<1>& power) {
-  const UnitWords& u = e.UNITTXT;
-  return std::string(u.UFORCE2.view()) + std::string(u.USLASH.view()) + std::string(u.ULEN2.view()) +
-         std::string(u.UPOW.view()) + std::string(power.view());
+std::string word(const Engine& e, Quantity q, WordForm form = WordForm::Bare) {
+  return unit_word(e.UNITTXT, q, form);
 }
 
 void print_layers(Engine& e) {
@@ -53,22 +48,30 @@ void print_layers(Engine& e) {
   const PySoilRecord& s = e.PYSOIL;
   for (I32 n = 1; n <= s.NLP; ++n) {
     write_fmt(out, "(/,9X,'LAYER',I3)", {n});
-    std::string_view text = soil_line(s.ISOILP(n));
+    const SoilCode code = soil_code(s.ISOILP(n));
+    std::string_view text = soil_line(code);
     if (!text.empty()) out.line(std::string(9, ' ') + std::string(text));
-    if (s.ISOILP(n) < kCyclicModels && e.PYCTRL.KSTAT == 0) {
+    if (reports_cyclic_model(code) && e.PYCTRL.KSTAT == 0) {
       out.line(std::string(9, ' ') + "              CYCLIC MODEL");
     }
   }
+}
+
+// The heading of a point table: its title, its number of points and the line of its columns,
+// which begins with the depth X.
+void point_table_heading(Engine& e, FormatString title, I32 points, std::string_view columns) {
+  TextUnit& out = e.io->out6;
+  write_fmt(out, title);
+  write_fmt(out, "(27X,I2,' POINTS',/)", {points});
+  out.line(std::string(16, ' ') + "X," + word(e, Quantity::Depth) + std::string(columns));
 }
 
 void print_unit_weights(Engine& e) {
   TextUnit& out = e.io->out6;
   const PySoilRecord& s = e.PYSOIL;
   const double h = e.SOILWALL.FREEHT;
-  write_fmt(out, "(//,9X,'DISTRIBUTION OF EFFECTIVE UNIT WEIGHT WITH DEPTH')");
-  write_fmt(out, "(27X,I2,' POINTS',/)", {s.NGAM});
-  out.line(std::string(16, ' ') + "X," + std::string(depth_word2(e)) + "   WEIGHT," +
-           per_power(e, e.UNITTXT.UTHREE));
+  point_table_heading(e, "(//,9X,'DISTRIBUTION OF EFFECTIVE UNIT WEIGHT WITH DEPTH')", s.NGAM,
+                      "   WEIGHT," + word(e, Quantity::UnitWeight));
   for (I32 j = 1; j <= s.NGAM; ++j) {
     require_finite_values(e, layer_of_row(s, j), {{"X", report_depth(e, s.XGAM(j) + h)},
                                                   {"WEIGHT", s.GAMV(j)}});
@@ -80,11 +83,10 @@ void print_strengths(Engine& e) {
   TextUnit& out = e.io->out6;
   const PySoilRecord& s = e.PYSOIL;
   const double h = e.SOILWALL.FREEHT;
-  write_fmt(out, "(//,9X,'DISTRIBUTION OF STRENGTH PARAMETERS WITH DEPTH')");
-  write_fmt(out, "(27X,I2,' POINTS',/)", {s.NSTR});
-  out.line(std::string(16, ' ') + "X," + std::string(depth_word2(e)) + "     C," +
-           per_power(e, e.UNITTXT.UTWO) + "      PHI,DEGREE       E50      KPY," +
-           per_power(e, e.UNITTXT.UTHREE));
+  const std::string columns = "     C," + word(e, Quantity::Stress) +
+                              "      PHI,DEGREE       E50      KPY," + word(e, Quantity::UnitWeight);
+  point_table_heading(e, "(//,9X,'DISTRIBUTION OF STRENGTH PARAMETERS WITH DEPTH')", s.NSTR,
+                      columns);
   for (I32 j = 1; j <= s.NSTR; ++j) {
     require_finite_values(e, layer_of_row(s, j),
                           {{"X", report_depth(e, s.XSTR(j) + h)}, {"C", s.CSTR(j)},
@@ -102,8 +104,9 @@ void print_soil_data(Engine& e) {
   const PySoilRecord& s = e.PYSOIL;
   box_heading(out, "SOIL LAYERS AND STRENGTH DATA");
   require_finite_values(e, 1, {{"X AT THE SURFACE", s.XLT(1) + e.SOILWALL.FREEHT}});
+  const std::string depth = word(e, Quantity::Depth, WordForm::AfterValue);
   write_fmt(out, "(/,9X,'X AT THE SURFACE OF EXCAVATION SIDE     = ',F10.2,A)",
-            {report_depth(e, s.XLT(1) + e.SOILWALL.FREEHT), depth_word(e)});
+            {report_depth(e, s.XLT(1) + e.SOILWALL.FREEHT), depth});
   write_fmt(out, "(/,9X,I1,' LAYER(S) OF SOIL')", {s.NLP});
   print_layers(e);
   print_unit_weights(e);
@@ -120,7 +123,7 @@ void print_factors_and_curve_heading(Engine& e) {
                                                    : "      COMBINED WITH INTERNALLY ESTIMATED P-Y FACTORS"));
     out.line(" ");
     out.line(std::string(7, ' ') + "      DEPTH     P-FACTOR     Y-FACTOR        ");
-    out.line(std::string(15, ' ') + std::string(depth_word2(e)));
+    out.line(std::string(15, ' ') + word(e, Quantity::Depth));
     out.empty_lines(1);
     for (I32 j = 1; j <= c.NPYF; ++j) {
       write_fmt(out, "(12X,F7.2,4X,F6.2,6X,F6.2)", {report_depth(e, c.PYFDEP(j)), c.PYFP(j), c.PYFY(j)});

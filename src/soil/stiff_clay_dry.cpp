@@ -15,6 +15,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/records.hpp"
 #include "soil/clay_common.hpp"
 #include "soil/models.hpp"
@@ -28,8 +29,8 @@ constexpr float kGrid[] = {0.00001f, 0.00005f, 0.0001f, 0.0005f, 0.001f, 0.005f,
                            0.025f,   0.05f,    0.075f,  0.1f,    0.25f,  0.5f,   1.0f};
 static_assert(sizeof(kGrid) / sizeof(kGrid[0]) == 14);
 
-constexpr double kCycleSpread = 9.600000381469727;  // growth of the last deflections per decade of cycles
-constexpr double kCycleStretch = 0.6000000238418579;  // growth of y50 per decade of cycles
+constexpr double kCycleSpread = sp(9.6f);  // growth of the last deflections per decade of cycles
+constexpr double kCycleStretch = sp(0.6f);  // growth of y50 per decade of cycles
 
 // Everything one side of a node needs for its curve: the side's soil (element width b, C, ca,
 // gam, E50, depths z0 and z, the net active shift) and what the model derives from it.
@@ -90,37 +91,36 @@ void point_grid(const Curve& c, double (&y)[kSidePoints + 1]) {
 // models), with the subgrade modulus KPY (the modified model).
 constexpr FormatString kTableWidthModulus =
     "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',9X,"
-    "'KPY',/,15X,A2,13X,A2,5X,A2,5X,3(A3,A1,A2,A2,A1,2X),12X,2X,A3,A1,2A2,A1,/,9X,F10.2,5X,"
-    "F10.3,F7.2,1P,3(1X,E10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+    "'KPY',/,15X,A2,13X,A2,5X,A2,5X,3(A9,2X),12X,2X,A9,/,9X,F10.2,5X,"
+    "F10.3,F7.2,1P,3(1X,E10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A6)";
 constexpr FormatString kTableWidth =
     "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',/,"
-    "15X,A2,13X,A2,5X,A2,5X,3(A3,A1,A2,A2,A1,2X),/,9X,F10.2,5X,F10.3,F7.2,1P,3(1X,E10.2),"
-    "1PE12.4,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+    "15X,A2,13X,A2,5X,A2,5X,3(A9,2X),/,9X,F10.2,5X,F10.3,F7.2,1P,3(1X,E10.2),"
+    "1PE12.4,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A6)";
 constexpr FormatString kTableModulus =
     "(/,9X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',4X,'GAMMA AVG',5X,'E50',9X,'KPY',/,"
-    "16X,A2,12X,A2,5X,3(A3,A1,A2,A2,A1,1X),12X,2X,A3,A1,2A2,A1,/,10X,F10.2,5X,F10.3,"
-    "1P3E10.2,1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+    "16X,A2,12X,A2,5X,3(A9,1X),12X,2X,A9,/,10X,F10.2,5X,F10.3,"
+    "1P3E10.2,1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A6)";
 constexpr FormatString kTable =
     "(/,9X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',4X,'GAMMA AVG',5X,'E50',/,16X,A2,12X,"
-    "A2,5X,3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,5X,F10.3,1P3E10.2,1PE12.4,/,/,38X,'Y',19X,'P',/,"
-    "38X,A2,15X,A3,A1,A2)";
+    "A2,5X,3(A9,1X),/,10X,F10.2,5X,F10.3,1P3E10.2,1PE12.4,/,/,38X,'Y',19X,'P',/,"
+    "38X,A2,15X,A6)";
 
 void write_table(Engine& e, const Curve& c, bool modified) {
-  const UnitWords& u = e.UNITTXT;
+  const clay::TableWords w = clay::table_words(e);
   const bool with_by = shows_deflection_width(c.model);
   const FValue depth = report_depth(e, c.z0);
-  std::vector<FValue> items{u.UDEPTH2.view(), u.ULEN2.view()};
-  if (with_by) items.push_back(u.ULEN2.view());
-  for (const std::string_view power : {u.UTWO.view(), u.UTWO.view(), u.UTHREE.view()})
-    items.insert(items.end(), {u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view(), u.UPOW.view(), power});
-  if (modified)
-    items.insert(items.end(), {u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view(), u.UPOW.view(),
-                               u.UTHREE.view()});
+  std::vector<FValue> items;
+  items.reserve(17);  // the most a layout takes
+  items.insert(items.end(), {w.depth, w.length});
+  if (with_by) items.push_back(w.length);
+  items.insert(items.end(), {w.stress, w.stress, w.unit_weight});
+  if (modified) items.push_back(w.unit_weight);
   items.insert(items.end(), {depth, c.b});
   if (with_by) items.push_back(c.by);
   items.insert(items.end(), {c.C, c.ca, c.gam, c.E50});
   if (modified) items.push_back(c.k);
-  items.insert(items.end(), {u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view()});
+  items.insert(items.end(), {w.length, w.per_length});
 
   const FormatString format = with_by ? (modified ? kTableWidthModulus : kTableWidth)
                                       : (modified ? kTableModulus : kTable);
@@ -164,8 +164,9 @@ class StiffClayDry : public clay::LayerModel {
     n.C = STRCURVE(e, ds);
     w.CZ = n.C;
     if (modified_) n.k_in = KCURVE(e, ds);
-    if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, n.C);
-    if (modified_) n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, n.C);
+    const UnitSystem units = unit_system(e.RUNCTL.IUNIT);
+    if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(units, n.C);
+    if (modified_) n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(units, n.C);
     w.CAVG = node == e.PYSOIL.NODE1 ? n.C : n.ca;
     return n;
   }

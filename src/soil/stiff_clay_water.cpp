@@ -11,6 +11,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "report/report.hpp"
+#include "shared/constants.hpp"
 #include "shared/decimal.hpp"
 #include "shared/records.hpp"
 #include "soil/clay_common.hpp"
@@ -22,7 +23,11 @@ namespace {
 
 constexpr double kStaticB = clay::kFreeWaterStaticB;
 constexpr double kCyclicA = clay::kFreeWaterCyclicA;
-constexpr double kSoftening = 0.054999999701976776;
+constexpr double kSoftening = sp(0.055f);
+// The deflection at which the cyclic curve ends its peak region, over As y50, and the end of its
+// rise over that deflection.
+constexpr double kPeakRegion = sp(4.1f);
+constexpr double kPeakEnd = sp(0.6f);
 
 // Everything one side of a node needs for its curve: the side's soil (element width b, C, ca,
 // gam, E50, depths z0 and z, the net active shift) and what the model derives from it.
@@ -53,13 +58,13 @@ double static_law(const Curve& c, double y) {
 // Resistance before the cap, cyclic loading; yp is the deflection of the cyclic peak region.
 double cyclic_law(const Curve& c, double yp, double y) {
   const double pu = c.pu;
-  const double peak = 0.44999998807907104 * yp;
-  if (decimal_less_equal(y, 0.6000000238418579 * yp)) {
+  const double peak = sp(0.45f) * yp;
+  if (decimal_less_equal(y, kPeakEnd * yp)) {
     return c.Ac * pu * (1 - std::pow(std::fabs((y - peak) / peak), 2.5));
   }
-  if (decimal_less_equal(y, 1.7999999523162842 * yp))
-    return kCyclicA * c.Ac * pu - 0.08500000089406967 * pu * (y - 0.6000000238418579 * yp) / c.y50;
-  return kCyclicA * c.Ac * pu - 0.10199999809265137 * pu * yp / c.y50;
+  if (decimal_less_equal(y, sp(1.8f) * yp))
+    return kCyclicA * c.Ac * pu - sp(0.085f) * pu * (y - kPeakEnd * yp) / c.y50;
+  return kCyclicA * c.Ac * pu - sp(0.102f) * pu * yp / c.y50;
 }
 
 // Deflection width, wall-width model, modulus scaling and ultimate resistance of one side.
@@ -98,43 +103,32 @@ void apply_wall_width(Engine& e, int side, const clay::NodeDepths& d, Curve& c) 
 // twelve fine steps, then three coarse ones, each point its own multiple of its step.
 void point_grid(const Engine& e, const Curve& c, double (&y)[kSidePoints + 1]) {
   const bool stat = e.PYCTRL.KSTAT == 1;
-  const double yp = 4.099999904632568 * c.As * c.y50;
-  const double fine = stat ? 0.5 * c.As * c.y50 : 0.05000000074505806 * yp;
-  const double coarse = stat ? 4 * c.As * c.y50 : 0.4000000059604645 * yp;
+  const double yp = kPeakRegion * c.As * c.y50;
+  const double fine = stat ? 0.5 * c.As * c.y50 : sp(0.05f) * yp;
+  const double coarse = stat ? 4 * c.As * c.y50 : sp(0.4f) * yp;
   for (int i = 1; i <= 13; ++i) y[i] = (i - 1) * fine;
   for (int i = 14; i <= 16; ++i) y[i] = y[13] + (i - 13) * coarse;
   y[17] = stat ? 150 * c.As * c.y50 : 20 * yp;
 }
 
 void write_table(Engine& e, const Curve& c) {
-  const UnitWords& u = e.UNITTXT;
+  const clay::TableWords w = clay::table_words(e);
   const bool with_by = shows_deflection_width(c.model);
-  const std::string_view stress[] = {u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view(),
-                                     u.UPOW.view()};
   const FValue depth = report_depth(e, c.z0);
   if (with_by) {
     write_fmt(e.io->out6,
               "(/,9X,'DEPTH BELOW GS',6X,'DIAM',2X,'RDIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,"
-              "'E50',9X,'KPY',/,15X,A2,13X,A2,5X,A2,5X,2(A3,A1,2A2,A1,2X),A3,A1,2A2,A1,12X,2X,A3,"
-              "A1,2A2,A1,/,9X,F10.2,5X,F10.3,F7.2,3(1X,1PE10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,"
-              "'P',/,38X,A2,15X,A3,A1,A2)",
-              {u.UDEPTH2.view(), u.ULEN2.view(), u.ULEN2.view(), stress[0], stress[1], stress[2],
-               stress[3], u.UTWO.view(), stress[0], stress[1], stress[2], stress[3],
-               u.UTWO.view(), stress[0], stress[1], stress[2], stress[3], u.UTHREE.view(),
-               stress[0], stress[1], stress[2], stress[3], u.UTHREE.view(), depth, c.b, c.by,
-               c.C, c.ca, c.gam, c.E50, c.k, u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(),
-               u.ULEN2.view()});
+              "'E50',9X,'KPY',/,15X,A2,13X,A2,5X,A2,5X,2(A9,2X),A9,12X,2X,A9,/,9X,F10.2,5X,"
+              "F10.3,F7.2,3(1X,1PE10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A6)",
+              {w.depth, w.length, w.length, w.stress, w.stress, w.unit_weight, w.unit_weight,
+               depth, c.b, c.by, c.C, c.ca, c.gam, c.E50, c.k, w.length, w.per_length});
   } else {
     write_fmt(e.io->out6,
               "(/,9X,'DEPTH BELOW GS',6X,'DIAM',8X,'C',9X,'CAVG',4X,'GAMMA AVG',6X,'E50',9X,"
-              "'KPY',/,15X,A2,13X,A2,5X,2(A3,A1,2A2,A1,2X),A3,A1,2A2,A1,12X,2X,A3,A1,2A2,A1,/,9X,"
-              "F10.2,5X,F10.3,3(1X,1PE10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,"
-              "A1,A2)",
-              {u.UDEPTH2.view(), u.ULEN2.view(), stress[0], stress[1], stress[2], stress[3],
-               u.UTWO.view(), stress[0], stress[1], stress[2], stress[3], u.UTWO.view(),
-               stress[0], stress[1], stress[2], stress[3], u.UTHREE.view(), stress[0], stress[1],
-               stress[2], stress[3], u.UTHREE.view(), depth, c.b, c.C, c.ca, c.gam, c.E50, c.k,
-               u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view()});
+              "'KPY',/,15X,A2,13X,A2,5X,2(A9,2X),A9,12X,2X,A9,/,9X,"
+              "F10.2,5X,F10.3,3(1X,1PE10.2),1PE12.4,1PE12.5,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A6)",
+              {w.depth, w.length, w.stress, w.stress, w.unit_weight, w.unit_weight, depth, c.b,
+               c.C, c.ca, c.gam, c.E50, c.k, w.length, w.per_length});
   }
 }
 
@@ -148,7 +142,7 @@ void check_table(Engine& e, I32 L, const Curve& c) {
 void write_points(Engine& e, I32 L, int side, const Curve& c, const clay::Multipliers& m) {
   double y[kSidePoints + 1];
   point_grid(e, c, y);
-  const double yp = 4.099999904632568 * c.As * c.y50;
+  const double yp = kPeakRegion * c.As * c.y50;
   for (I32 i = 1; i <= kSidePoints; ++i) {
     double p = e.PYCTRL.KSTAT == 1 ? static_law(c, y[i]) : cyclic_law(c, yp, y[i]);
     p = std::min(p, c.k * c.z * y[i]);
@@ -198,8 +192,9 @@ class StiffClayWater : public clay::LayerModel {
     w.GAVG = GAMAVGE(e, ds);
     n.E50 = E50CURVE(e, ds);
     n.k_in = KCURVE(e, ds);
-    if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(e.RUNCTL.IUNIT, n.C);
-    n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(e.RUNCTL.IUNIT, n.C);
+    const UnitSystem units = unit_system(e.RUNCTL.IUNIT);
+    if (!(n.E50 > 0)) n.E50 = clay::stiff_clay_e50_default(units, n.C);
+    n.k = n.k_in > 0 ? n.k_in : clay::stiff_clay_k_default(units, n.C);
     return n;
   }
 

@@ -24,9 +24,6 @@ namespace tobrin {
 
 namespace {
 
-// Sand and silt: the other codes carry no friction angle into their curves.
-bool takes_friction_angle(I32 code) { return code == 5 || code == 6; }
-
 // Whether the wall-width model scales by the reference width of a continuous wall.
 bool uses_reference_width(const CtlParRecord& c) {
   return c.WAWP < kSinglePileRatio || c.KTRANS == 1;
@@ -43,7 +40,7 @@ std::string out_of_range_input(const Engine& e, I32 L) {
   for (I32 j = 1; j <= L && j <= s.NLP; ++j) {
     for (I32 row = 2 * j - 1; row <= 2 * j; ++row) {
       const double phi =
-          takes_friction_angle(s.ISOILP(j)) ? s.PHSTR(row) * 180 / kPiFourDecimals : 0.0;
+          has_friction_angle(soil_code(s.ISOILP(j))) ? s.PHSTR(row) * 180 / kPiFourDecimals : 0.0;
       std::string refusal = out_of_range_soil(j, phi, s.CSTR(row));
       if (!refusal.empty()) return refusal;
     }

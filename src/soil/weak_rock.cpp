@@ -36,8 +36,7 @@ double rock_mass_depth(const Engine& e, double x, I32 L) {
   const PySoilRecord& ps = e.PYSOIL;
   double xr = x + sp(1e-08f) - ps.XLT(L);
   for (int j = L - 1; j >= 1; --j) {
-    const int code = ps.ISOILP(j);
-    if (code != 7 && code != 8) break;
+    if (!is_rock(soil_code(ps.ISOILP(j)))) break;
     xr += ps.XLB(j) - ps.XLT(j);
   }
   return xr;
@@ -69,15 +68,17 @@ void print_weak_rock_table(Engine& e, const WeakRockSide& s) {
   TextUnit& out = e.io->out6;
   const bool transition_option = e.CTLPAR.KTRANS == 1;
   const bool continuous = transition_option && shows_deflection_width(s.wm.model);
-  const std::string len = length_word(e), stress = force_per_power(e, '2');
+  const UnitWords& u = e.UNITTXT;
+  const std::string len = unit_word(u, Quantity::Length);
+  const std::string stress = unit_word(u, Quantity::Stress);
   if (transition_option) write_wall_width_line(e, s.wm.model);
   else out.empty_lines(2);
   out.empty_lines(1);
   out.line(std::string(12, ' ') + "DEPTH B GS   DIAM" + (continuous ? "  RDIAM" : "") +
            "       Qu        Eu    GAMMA AVG      E50       RQD");
-  out.line(std::string(16, ' ') + depth_word(e) + std::string(7, ' ') + len +
+  out.line(std::string(16, ' ') + unit_word(u, Quantity::Depth) + std::string(7, ' ') + len +
            (continuous ? std::string(5, ' ') + len : std::string()) + "    " + stress + " " + stress +
-           " " + force_per_power(e, '3') + " " + std::string(16, ' ') + "%");
+           " " + unit_word(u, Quantity::UnitWeight) + " " + std::string(16, ' ') + "%");
   const double depth = report_depth(e, s.X);
   if (continuous) {
     write_fmt(out, "(10X,F10.2,F10.3,F7.2,1P3E10.2,E12.3,0PF9.3)",
@@ -87,7 +88,8 @@ void print_weak_rock_table(Engine& e, const WeakRockSide& s) {
               {depth, s.b, s.qu, s.er, s.gamma, s.krm, s.rqd});
   }
   out.line(std::string(37, ' ') + "Y" + std::string(19, ' ') + "P");
-  out.line(std::string(37, ' ') + len + std::string(16, ' ') + force_per_length(e));
+  out.line(std::string(37, ' ') + len + std::string(16, ' ') +
+           unit_word(u, Quantity::ForcePerLength));
 }
 
 // Values of side 1 that side 2 of the node reuses.
@@ -121,7 +123,7 @@ void weak_rock_side(Engine& e, I32 ISIDE, I32 L, int k, int side, WeakRockCarry&
     c.qa = L == 1 ? CAVGLAY(e, x, L) : (c.qu + qtop) / 2;
     s.gamma = GAMAVGE(e, x);
     c.krm = E50CURVE(e, x);
-    cw.ICODE = 8;
+    cw.ICODE = code_number(SoilCode::WeakRock);
   } else {
     s.gamma = GAMAVGB(e, x);
   }

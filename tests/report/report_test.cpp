@@ -181,5 +181,49 @@ TEST(UnitWords, ThreeSelectors) {
   }
 }
 
+// Every word a report line prints, in English, SI and generic units: in a heading its pieces as
+// they stand inside compound units, after a value with the blank that parts the first piece from
+// the value, spaced as some result headings print a moment.
+TEST(UnitWords, EachQuantityInEachSystem) {
+  struct Case {
+    Quantity quantity;
+    WordForm form;
+    std::string_view english, si, generic;
+  };
+  using enum Quantity;
+  const WordForm bare = WordForm::Bare, after = WordForm::AfterValue, spaced = WordForm::Spaced;
+  const Case cases[] = {
+      {Length, after, " IN", "  M", "  L"},
+      {Force, bare, "LBS", " KN", "  F"},
+      {Depth, bare, "FT", " M", " L"},
+      {Depth, after, " FT", "  M", "  L"},
+      {Area, bare, "IN**2", " M**2", " L**2"},
+      {ForcePerLength, bare, "LBS/IN", " KN/ M", "  F/ L"},
+      {Stress, bare, "LBS/IN**2", " KN/ M**2", "  F/ L**2"},
+      {UnitWeight, after, " LBS/IN**3", "  KN/ M**3", "   F/ L**3"},
+      {ForcePerDepth, spaced, "LBS/ FT", " KN/  M", "  F/  L"},
+      {ForcePerDepthSquared, after, " LBS/FT**2", "  KN/ M**2", "   F/ L**2"},
+      {Moment, bare, "LBS-IN", " KN- M", "  F- L"},
+      {Moment, spaced, "LBS- IN", " KN-  M", "  F-  L"},
+      {DepthMoment, spaced, "LBS- FT", " KN-  M", "  F-  L"},
+      {Torque, after, " IN-LBS", "  M- KN", "  L-  F"},
+      {BendingStiffness, after, " LBS-IN**2", "  KN- M**2", "   F- L**2"},
+      {Curvature, bare, "RAD/IN", "RAD/ M", "RAD/ L"},
+      {SectionLength, bare, "IN", "MM", " L"},
+      {SectionStress, bare, "LBS/IN**2", " KN/ M**2", "  F/ L**2"},
+      {SectionInertia, bare, "IN**4", "MM**4", " L**4"},
+  };
+  UnitWords english, si, generic;
+  SETUNITS(english, 1);
+  SETUNITS(si, -1);
+  SETUNITS(generic, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english);
+    EXPECT_EQ(unit_word(english, c.quantity, c.form), c.english);
+    EXPECT_EQ(unit_word(si, c.quantity, c.form), c.si);
+    EXPECT_EQ(unit_word(generic, c.quantity, c.form), c.generic);
+  }
+}
+
 }  // namespace
 }  // namespace tobrin

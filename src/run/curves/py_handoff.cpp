@@ -24,7 +24,8 @@ namespace {
 // in the places of the user curves, and the input holds no user-curve records for them.
 void generated_problem(Engine& e) {
   if (e.CTLPAR.NUPY < 0) return;
-  if (e.CTLPAR.NUPY > 0 && e.EPLAYER.EPOPT != kSoilMovement) keep_user_curves(e);
+  const bool movement = pressure_option(e.EPLAYER.EPOPT) == PressureOption::SoilMovement;
+  if (e.CTLPAR.NUPY > 0 && !movement) keep_user_curves(e);
   SOILIN(e);
   read_back_curve_file(e);
 }
@@ -51,13 +52,16 @@ void PYHAND(Engine& e) {
     io.out6.line(std::string(20, ' '));
   }
   e.CRVWORK.KOSCIL = 0;
-  if (e.CTRL.KPYGEN == 0 && e.CTLPAR.NUPY == 0) write_plot_record(io.out3, {e.RUNCTL.IUNIT, 0});
-  if (e.CTRL.KPYGEN == kGenerateCurves) {
+  const PyOption option = py_option(e.CTRL.KPYGEN);
+  if (option == PyOption::UserCurves && e.CTLPAR.NUPY == 0) {
+    write_plot_record(io.out3, {e.RUNCTL.IUNIT, 0});
+  }
+  if (option == PyOption::Generated) {
     generated_problem(e);
     return;
   }
   e.CTLPAR.NUPY = e.CTRL.NUPYIN;
-  if (e.CTRL.KPYGEN >= kNoCurves || e.CTLPAR.NUPY <= 0) return;
+  if (option == PyOption::NoCurves || e.CTLPAR.NUPY <= 0) return;
   read_user_curves(e);
 }
 

@@ -62,7 +62,7 @@ void read_stored_curve(Engine& e, Reader& rd, int c) {
   t.CRVNPT(c) = points;
   t.CRVINT(c) = 1;
   t.flat_ends(c) = 0;
-  if (e.EPLAYER.EPOPT != kSoilMovement) {
+  if (pressure_option(e.EPLAYER.EPOPT) != PressureOption::SoilMovement) {
     write_plot_record(e.io->out3, {station * e.RUNCTL.HINC, points});
     for (int k = 1; k <= points; ++k) write_plot_record(e.io->out3, {t.CRVY(c, k), t.CRVP(c, k)});
   }
@@ -112,7 +112,7 @@ void read_back_curve_file(Engine& e) {
   rd.read(count);
   io.console.line(plot_int(count));
   const I32 stored = e.CTLPAR.NUPY;
-  const bool soil_movement = e.EPLAYER.EPOPT == kSoilMovement;
+  const bool soil_movement = pressure_option(e.EPLAYER.EPOPT) == PressureOption::SoilMovement;
   write_plot_record(io.out3, {e.RUNCTL.IUNIT, soil_movement ? count - stored : count});
   if (count > kMaxPyCurves) refuse_too_much_data(io.out6);
   if (count < 0) early_end();

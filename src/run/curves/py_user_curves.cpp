@@ -45,14 +45,15 @@ CurveHead read_curve_head(Engine& e) {
 void echo_curve_head(Engine& e, const CurveHead& h) {
   TextUnit& out = e.io->out6;
   const UnitWords& u = e.UNITTXT;
+  const std::string depth = unit_word(u, Quantity::Depth), length = unit_word(u, Quantity::Length);
+  const std::string per_length = unit_word(u, Quantity::ForcePerLength);
   out.empty_lines(2);
   write_fmt(out, "(7X,'DEPTH,',A2,'          P-MULTIPLIER  Y-MULTIPLIER      POINTS     ')",
-            {u.UDEPTH2.view().substr(0, 2)});
+            {depth});
   write_fmt(out, "(5X,1PE11.3,5X,1PE14.3,1PE14.3,8X,I4)", {h.depth, h.pmult, h.ymult, h.points});
   out.empty_lines(1);
   write_fmt(out, "(18X,'    Y    ',12X,'   P    ')");
-  write_fmt(out, "(20X,A2,16X,A3,A1,A2)",
-            {u.ULEN2.view(), u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view()});
+  write_fmt(out, "(20X,A2,16X,A6)", {length, per_length});
   write_fmt(out, "(18X,'---------',12X,'--------')");
 }
 

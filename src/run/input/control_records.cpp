@@ -39,8 +39,11 @@ void read_program_control(Engine& e) {
 }
 
 int units_selector(int iunit) {
-  if (iunit == kUnitsSi) return -1;
-  if (iunit == kUnitsEnglish) return 1;
+  switch (unit_system(iunit)) {
+    case UnitSystem::Si: return -1;
+    case UnitSystem::English: return 1;
+    case UnitSystem::Generic: return 0;
+  }
   return 0;
 }
 
@@ -52,14 +55,16 @@ struct CountLine {
 void echo_program_control(Engine& e) {
   const ControlRecord& c = e.CTRL;
   TextUnit& out = e.io->out6;
+  const bool generated_pressure = generates_pressure(pressure_option(e.EPLAYER.EPOPT));
+  const bool generated_curves = py_option(c.KPYGEN) == PyOption::Generated;
   box_heading(out, "PROGRAM CONTROL PARAMETERS");
   out.empty_lines(1);
   const std::array<CountLine, 9> lines{{
       {"NO OF POINTS FOR SPECIFIED DEFLECTIONS AND SLOPES  = ", c.NDEFL},
       {"NO OF WALL SECTIONS                                = ", c.NWSEC},
       {"NO OF CROSS SECTIONS                               = ", c.NXSEC},
-      {"GENERATE EARTH PRESSURE INTERNALLY                 = ", e.EPLAYER.EPOPT >= kTriangular ? 1 : 0},
-      {"GENERATE SOIL RESISTANCE (P-Y) CURVES INTERNALLY   = ", c.KPYGEN == kGenerateCurves ? 1 : 0},
+      {"GENERATE EARTH PRESSURE INTERNALLY                 = ", generated_pressure ? 1 : 0},
+      {"GENERATE SOIL RESISTANCE (P-Y) CURVES INTERNALLY   = ", generated_curves ? 1 : 0},
       {"NO OF P-Y MODIFICATION FACTORS FOR GEN. P-Y CURVES = ", c.NPYF},
       {"NO OF USER-SPECIFIED SOIL RESISTANCE (P-Y) CURVES  = ", c.NUPYIN},
       {"NO OF TIE BACKS                                    = ", c.NTIE},
@@ -92,23 +97,24 @@ void echo_grid(Engine& e) {
   TextUnit& out = e.io->out6;
   out.empty_lines(1);
   // The total wall length is kept in inches with English units and printed in feet.
-  const std::string_view word =
-      e.RUNCTL.IUNIT == kUnitsEnglish ? u.UDEPTH.view().substr(0, 3) : u.ULEN.view();
+  const bool feet = unit_system(e.RUNCTL.IUNIT) == UnitSystem::English;
+  const std::string length = unit_word(u, Quantity::Length, WordForm::AfterValue);
+  const std::string word = feet ? unit_word(u, Quantity::Depth, WordForm::AfterValue) : length;
   write_fmt(out, "(6X,'TOTAL WALL LENGTH                                  = ',F10.3,A3)",
             {report_depth(e, c.WALLEN), word});
   write_fmt(out, "(6X,'NUMBER OF INCREMENTS                               = ',I10)", {c.NINC});
   write_fmt(out, "(6X,'INCREMENT LENGTH                                   = ',F10.3,A3)",
-            {e.RUNCTL.HINC, u.ULEN.view()});
+            {e.RUNCTL.HINC, length});
 }
 
 void echo_iteration_limits(Engine& e) {
   const ControlRecord& c = e.CTRL;
-  const UnitWords& u = e.UNITTXT;
+  const std::string length = unit_word(e.UNITTXT, Quantity::Length, WordForm::AfterValue);
   TextUnit& out = e.io->out6;
   write_fmt(out, "(6X,'MAXIMUM ALLOWABLE DEFLECTION                       = ',F10.3,A3)",
-            {c.DEFMAX, u.ULEN.view()});
+            {c.DEFMAX, length});
   write_fmt(out, "(6X,'DEFLECTION CLOSURE TOLERANCE                       = ',1PE10.3,A3)",
-            {c.TOLER, u.ULEN.view()});
+            {c.TOLER, length});
   write_fmt(out, "(6X,'MAXIMUM NUMBER OF ITERATIONS                       = ',I10)", {c.MAXIT});
 }
 
@@ -153,7 +159,8 @@ void check_anchor_width(Engine& e) {
 // excavation. A problem without wall sections has no earth pressure of its own to lose.
 void check_soil_movement_curves(Engine& e) {
   const ControlRecord& c = e.CTRL;
-  if (e.EPLAYER.EPOPT != kSoilMovement || c.KPYGEN == kGenerateCurves || c.NWSEC <= 0) return;
+  if (pressure_option(e.EPLAYER.EPOPT) != PressureOption::SoilMovement) return;
+  if (py_option(c.KPYGEN) == PyOption::Generated || c.NWSEC <= 0) return;
   end_with_error(e.io->out6, "ERROR STOP -- EARTH-PRESSURE OPTION 4 NEEDS GENERATED P-Y CURVES");
 }
 

@@ -33,7 +33,7 @@ static_assert(kMaxSoilLayers + 3 <= kMaxProfileRows, "every profile fits its tab
 static_assert(kMaxSoilLayers < kMaxEpLayers, "the layer columns hold every input layer");
 
 [[noreturn]] void refuse_storage(Engine& e) {
-  end_with_error(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
+  end_with_error(e.io->out6, kTooMuchData);
 }
 
 void read_wall_and_water(Engine& e) {
@@ -56,17 +56,12 @@ void read_surcharges(Engine& e) {
   }
 }
 
-// Soil codes of the clays (soft, stiff with and without free water, modified stiff); any code
-// below 1 is taken as soft clay.
-bool is_clay(int code) { return code <= 4; }
-bool is_soft_clay(int code) { return code <= 1; }
-
 // Adds the part of layer i above the excavation to the clay averages and moves the diagram class
 // on; `clay_thickness` sums the clay above the excavation.
 void preset_diagrams(Engine& e, int i, double& clay_thickness) {
   const SoilWallRecord& w = e.SOILWALL;
   CtlParRecord& c = e.CTLPAR;
-  const int code = w.ISOIL(i);
+  const SoilCode code = soil_code(w.ISOIL(i));
   const double t = w.XTOPL(i);
   const double b = t + w.THKL(i);
   const double E = e.PYSOIL.XEXC;
@@ -99,16 +94,22 @@ void preset_diagrams(Engine& e, int i, double& clay_thickness) {
 // unit weight and the sixth value are never cleared.
 void clear_unused(SoilWallRecord& w, int i) {
   struct Rule {
-    int code;
+    SoilCode code;
     bool phi, c, e50, kpy;
   };
   static constexpr Rule kRules[] = {
-      {1, true, false, false, true},  {2, true, false, false, false}, {3, true, false, false, true},
-      {4, true, false, false, false}, {5, false, true, true, false},  {6, false, false, false, false},
-      {7, true, false, true, true},   {8, true, false, false, false},
+      {SoilCode::SoftClay, true, false, false, true},
+      {SoilCode::StiffClayFreeWater, true, false, false, false},
+      {SoilCode::StiffClayNoFreeWater, true, false, false, true},
+      {SoilCode::ModifiedStiffClay, true, false, false, false},
+      {SoilCode::Sand, false, true, true, false},
+      {SoilCode::Silt, false, false, false, false},
+      {SoilCode::Rock, true, false, true, true},
+      {SoilCode::WeakRock, true, false, false, false},
   };
+  // A code outside 1 to 8 keeps every value: no rule names it.
   for (const Rule& r : kRules) {
-    if (r.code != w.ISOIL(i)) continue;
+    if (r.code != soil_code(w.ISOIL(i))) continue;
     for (auto* v : {&w.TOPV, &w.BOTV}) {
       if (r.phi) (*v)(i, kLayerPhi) = 0;
       if (r.c) (*v)(i, kLayerC) = 0;

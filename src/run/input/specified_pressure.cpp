@@ -18,18 +18,13 @@ namespace tobrin {
 namespace {
 
 [[noreturn]] void refuse_storage(Engine& e) {
-  end_with_error(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
+  end_with_error(e.io->out6, kTooMuchData);
 }
 
 void echo_heading(Engine& e) {
   TextUnit& out = e.io->out6;
-  const UnitWords& u = e.UNITTXT;
   box_heading(out, "SPECIFIED ACTIVE EARTH PRESSURE");
-  out.empty_lines(1);
-  out.line("         DEPTH         ACTIVE EARTH PRESSURE");
-  out.line("         " + std::string(u.UDEPTH.view().substr(0, 3)) + std::string(17, ' ') +
-           u.UFORCE.str() + u.USLASH.str() + u.ULEN2.str());
-  out.line("        --------       ------------------------");
+  pressure_echo_heading(out, e.UNITTXT, WordForm::AfterValue);
 }
 
 // Option 1: the table is allocated with its fixed 2000 rows, read and echoed row by row. Memory
@@ -68,9 +63,10 @@ void RDPYMOD(Engine& e) {
 }
 
 void EPSPEC(Engine& e) {
-  if (e.EPLAYER.EPOPT == 0) {
+  const PressureOption option = pressure_option(e.EPLAYER.EPOPT);
+  if (option == PressureOption::None) {
     write_plot_record(e.io->out3, {std::int32_t{0}});
-  } else if (e.EPLAYER.EPOPT == kSpecifiedPressure) {
+  } else if (option == PressureOption::Specified) {
     read_specified_table(e);
   }
 }

@@ -118,7 +118,7 @@ void keep_anchor(Engine& e, int k, double depth, double area, double modulus, do
   const double c = std::cos(angle * kPiFourDecimals / 180.0);
   const double axial_to_horizontal = c * c;
   double ka = 0, qa = 0;
-  if (e.RUNCTL.IUNIT == kUnitsEnglish) {
+  if (unit_system(e.RUNCTL.IUNIT) == UnitSystem::English) {
     ka = area * modulus * axial_to_horizontal /
          (kInchesPerFoot * length * (kInchesPerFoot * spacing / width));
     qa = -(width / (kInchesPerFoot * spacing)) * prestress * c;
@@ -184,9 +184,10 @@ void echo_loads(Engine& e) {
   box_heading(out, "CONCENTRATED LOAD DATA");
   write_fmt(out, "(6X,'   DEPTH    LATERAL    MOMENT     AXIAL')");
   write_fmt(out, "(6X,'              LOAD                 LOAD')");
-  write_fmt(out, "(6X,5X,A3,7X,A4,4X,A3,A1,A2,6X,A4)",
-            {u.UDEPTH.view().substr(0, 3), u.UFORCE.view(), u.UFORCE2.view(), u.UDASH.view(),
-             u.ULEN2.view(), u.UFORCE.view()});
+  const std::string depth = unit_word(u, Quantity::Depth, WordForm::AfterValue);
+  const std::string force = unit_word(u, Quantity::Force, WordForm::AfterValue);
+  write_fmt(out, "(6X,5X,A3,7X,A4,4X,A6,6X,A4)",
+            {depth, force, unit_word(u, Quantity::Moment), force});
   for (int i = 1; i <= an.NLOAD; ++i) {
     write_fmt(out, "(6X,1P4E10.3)", {an.CLDEPTH(i), an.CLLAT(i), an.CLMOM(i), an.CLAXIAL(i)});
   }
@@ -199,9 +200,10 @@ void echo_springs(Engine& e) {
   box_heading(out, "CONCENTRATED SPRINGS DATA");
   write_fmt(out, "(6X,'   DEPTH    LATERAL   ROTATIONAL')");
   write_fmt(out, "(6X,'             SPRING     SPRING')");
-  write_fmt(out, "(6X,5X,A3,5X,A3,A1,A2,6X,A3,A1,A3)",
-            {u.UDEPTH.view().substr(0, 3), u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view(),
-             u.ULEN.view(), u.UDASH.view(), u.UFORCE2.view()});
+  write_fmt(out, "(6X,5X,A3,5X,A6,6X,A7)",
+            {unit_word(u, Quantity::Depth, WordForm::AfterValue),
+             unit_word(u, Quantity::ForcePerLength),
+             unit_word(u, Quantity::Torque, WordForm::AfterValue)});
   for (int i = 1; i <= an.NSPRING; ++i) {
     write_fmt(out, "(6X,1P3E10.3)", {an.SPRDEPTH(i), an.SPRLAT(i), an.SPRROT(i)});
   }
@@ -228,15 +230,15 @@ void echo_anchors(Engine& e, bool ties, int first, int last) {
     write_fmt(out, "(6X,'   DEPTH      AREA    ELASTIC   UNBONDED   HORIZ.    ANCHOR  ')");
     write_fmt(out, "(6X,'                      MODULUS    LENGTH    ANGLE    SPACING  ')");
   }
-  const std::string_view depth = u.UDEPTH.view().substr(0, 3);
-  const FValue units[] = {depth,          u.ULEN2.view(), u.UPOW.view(),   u.UTWO.view(),
-                          u.UFORCE2.view(), u.USLASH.view(), u.ULEN2.view(), u.UPOW.view(),
-                          u.UTWO.view(),   depth,          depth,          u.UFORCE.view()};
+  const std::string depth = unit_word(u, Quantity::Depth, WordForm::AfterValue);
+  const std::string area = unit_word(u, Quantity::Area), stress = unit_word(u, Quantity::Stress);
+  const std::string force = unit_word(u, Quantity::Force, WordForm::AfterValue);
+  const FValue units[] = {depth, area, stress, depth, depth, force};
   if (ties) {
-    write_fmt(out, "(6X,5X,A3,5X,A2,A2,A1,2X,A3,A1,A2,A2,A1,7X,A3,6X,'DEG',8X,A3,5X,A4)", units);
+    write_fmt(out, "(6X,5X,A3,5X,A5,2X,A9,7X,A3,6X,'DEG',8X,A3,5X,A4)", units);
   } else {
-    write_fmt(out, "(6X,5X,A3,5X,A2,A2,A1,2X,A3,A1,A2,A2,A1,7X,A3,6X,'DEG',8X,A3)",
-              std::span<const FValue>(units, 11));
+    write_fmt(out, "(6X,5X,A3,5X,A5,2X,A9,7X,A3,6X,'DEG',8X,A3)",
+              std::span<const FValue>(units, 5));
   }
   for (int k = first; k <= last; ++k) {
     if (ties) {

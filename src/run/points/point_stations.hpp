@@ -41,11 +41,7 @@ inline bool stations_in_slots(const Engine& e, std::int32_t lo, std::int32_t hi)
 bool slope_held(const Engine& e, std::int32_t s);
 
 inline constexpr std::string_view kStationOutOfRange = "ERROR STOP -- STATION OUT OF RANGE";
-inline constexpr std::string_view kTooMuchData = "TOO MUCH DATA FOR AVAILABLE STORAGE";
 
-// The refusal of a count beyond its table: the message between empty lines, then the end of the
-// run as at its normal end.
-[[noreturn]] void refuse_too_much_data(TextUnit& out);
 // The refusal of a record whose station (or the neighbour a slope needs) lies outside the slots.
 [[noreturn]] void refuse_station(TextUnit& out);
 

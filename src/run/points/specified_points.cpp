@@ -15,12 +15,6 @@
 
 namespace tobrin {
 
-void refuse_too_much_data(TextUnit& out) {
-  error_end_message(out, kTooMuchData);
-  out.empty_lines(2);
-  early_end();
-}
-
 void refuse_station(TextUnit& out) {
   end_with_error(out, kStationOutOfRange);
 }
@@ -49,7 +43,7 @@ void write_heading(Engine& e) {
   box_heading(out, "SPECIFIED DEFLECTIONS AND SLOPES");
   write_fmt(out, "(5X,'    DEPTH     CASE       DEFLECTION        SLOPE')");
   write_fmt(out, "(5X,5X,A2,22X,A2,'             RAD')",
-            {e.UNITTXT.UDEPTH2.view().substr(0, 2), e.UNITTXT.ULEN2.view()});
+            {unit_word(e.UNITTXT, Quantity::Depth), unit_word(e.UNITTXT, Quantity::Length)});
 }
 
 void clear_flags(SpecPointRecord& sp) {
@@ -64,23 +58,23 @@ void mark_point(Engine& e, int i, I32 s, const SpecPoint& p) {
   TextUnit& out = e.io->out6;
   if (p.kase == 2) {
     if (!stations_in_slots(e, s - 1, s + 1)) refuse_station(out);
-    sp.KSPEC(s - 1) = kSpecSlopeAbove;
-    sp.KSPEC(s + 1) = kSpecSlopeBelow;
+    sp.KSPEC(s - 1) = code_number(StationCondition::SlopeAbove);
+    sp.KSPEC(s + 1) = code_number(StationCondition::SlopeBelow);
     sp.SLOPFLG(s) = 1;
     sp.DEFLSTA(i) = -1;
     sp.SLOPSTA(i) = s;
     write_fmt(out, "(5X,1PE10.3,5X,I2,11X,'NONE',8X,1PE10.3)", {p.depth, p.kase, p.slope});
   } else if (p.kase >= 3) {
     if (!stations_in_slots(e, s - 1, s + 1)) refuse_station(out);
-    sp.KSPEC(s - 1) = kSpecSlopeAbove;
-    sp.KSPEC(s) = kSpecBoth;
-    sp.KSPEC(s + 1) = kSpecSlopeBelow;
+    sp.KSPEC(s - 1) = code_number(StationCondition::SlopeAbove);
+    sp.KSPEC(s) = code_number(StationCondition::Both);
+    sp.KSPEC(s + 1) = code_number(StationCondition::SlopeBelow);
     sp.SLOPSTA(i) = s;
     write_fmt(out, "(5X,1PE10.3,5X,I2,3X,5X,1PE10.3,5X,1PE10.3)",
               {p.depth, p.kase, p.defl, p.slope});
   } else {
     if (!stations_in_slots(e, s, s)) refuse_station(out);
-    sp.KSPEC(s) = kSpecDefl;
+    sp.KSPEC(s) = code_number(StationCondition::Deflection);
     sp.DEFLFLG(s) = 1;
     sp.SLOPSTA(i) = -1;
     write_fmt(out, "(5X,1PE10.3,5X,I2,8X,1PE10.3,9X,'NONE')", {p.depth, p.kase, p.defl});
@@ -94,7 +88,7 @@ void RDDEFL(Engine& e) {
   TextUnit& out = e.io->out6;
   const I32 count = e.CTRL.NDEFL;
   if (count > 0) write_heading(e);
-  sp.KSPEC.fill(kSpecFree);
+  sp.KSPEC.fill(code_number(StationCondition::Free));
   if (count < 0) early_end();
   if (count == 0) {
     out.empty_lines(1);

@@ -17,8 +17,10 @@
 // a movement toward the backfill raises the pressure toward the passive value, a movement toward
 // the excavation lowers it to the active value.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,26 +28,37 @@
 #include "io/reader.hpp"
 #include "io/units.hpp"
 #include "pressure/pressure.hpp"
-#include "soil/models.hpp"
 #include "report/report.hpp"
 #include "run/phases.hpp"
 #include "run/pressure_loads/pressure_handoff.hpp"
+#include "shared/constants.hpp"
 #include "shared/decimal.hpp"
+#include "soil/models.hpp"
 
 namespace tobrin {
 
 namespace {
 
-// The single-precision value of 1.0E-7 that stands for a zero active pressure in the plot file.
-constexpr double kTinyPressure = 1.0000000116860974e-07;
+// The single-precision 1.0E-7 that stands for a zero active pressure in the plot file.
+constexpr double kTinyPressure = sp(1e-7f);
 // Tables of more rows than this are echoed in steps.
 constexpr int kRowsEchoedInFull = 50;
 
 [[noreturn]] void refuse_storage(Engine& e) {
-  end_with_error(e.io->out6, "TOO MUCH DATA FOR AVAILABLE STORAGE");
+  end_with_error(e.io->out6, kTooMuchData);
 }
 
 }  // namespace
+
+void pressure_echo_heading(TextUnit& out, const UnitWords& words, WordForm depth_form) {
+  std::string depth = unit_word(words, Quantity::Depth, depth_form);
+  depth.resize(3, ' ');
+  out.empty_lines(1);
+  out.line("         DEPTH         ACTIVE EARTH PRESSURE");
+  out.line("         " + depth + std::string(17, ' ') +
+           unit_word(words, Quantity::ForcePerLength, WordForm::AfterValue));
+  out.line("        --------       ------------------------");
+}
 
 void refuse_row(Engine& e, int row) {
   end_with_error(e.io->out6, non_finite_message("ACTIVE EARTH PRESSURE", " IN ROW" + fmt_i(5, row)));
@@ -103,34 +116,29 @@ void diagram_lines(Engine& e, bool sand_warning) {
 void generated_heading(Engine& e) {
   TextUnit& out = e.io->out6;
   box_heading(out, "GENERATED ACTIVE EARTH PRESSURE");
-  switch (e.EPLAYER.EPOPT) {
-    case 2:
+  switch (pressure_option(e.EPLAYER.EPOPT)) {
+    case PressureOption::Triangular:
       option_title(out, "* GENERATED TRIANGULAR-DISTRIBUTION EARTH PRESSURE");
       if (e.CTLPAR.KTPSOFT >= 1) clay_warning(out);
       break;
-    case 3:
+    case PressureOption::FhwaTrapezoid:
       option_title(out, "* GENERATED TRAPEZOIDAL-DISTRIBUTION EARTH PRESSURE (ANCHORED WALLS, FHWA)");
       diagram_lines(e, true);
       break;
-    case 4:
+    case PressureOption::SoilMovement:
       option_title(out, "* EARTH PRESSURE GENERATED BASED ON SOIL MOVEMENT");
       break;
-    case 5:
+    case PressureOption::UniformClay:
       option_title(out, "* GENERATED TRAPEZOIDAL-DISTRIBUTION EARTH PRESSURE (ANCHORED WALLS IN UNIFORM CLAY LAYER)");
       break;
-    case 6:
+    case PressureOption::TerzaghiPeck:
       option_title(out, "* GENERATED TRAPEZOIDAL-DISTRIBUTION EARTH PRESSURE (ANCHORED WALLS, TERZAGHI AND PECK)");
       diagram_lines(e, false);
       break;
-    default:
+    default:  // an option above 6 has no title of its own
       break;
   }
-  const UnitWords& u = e.UNITTXT;
-  out.empty_lines(1);
-  out.line("         DEPTH         ACTIVE EARTH PRESSURE");
-  out.line("         " + std::string(u.UDEPTH2.view().substr(0, 3)) + std::string(17, ' ') +
-           u.UFORCE.str() + u.USLASH.str() + u.ULEN2.str());
-  out.line("        --------       ------------------------");
+  pressure_echo_heading(out, e.UNITTXT, WordForm::Bare);
 }
 
 // The rows of the file as forces per unit length of wall: the width for earth pressure down to
@@ -146,41 +154,31 @@ void read_back(Engine& e) {
   EpColsRecord& t = e.EPCOLS;
   file.read(c.NEPROW);
   for (int i = 1; i <= c.NEPROW; ++i) {
-    // The entries of the row, each looked up once.
-    double& depth = t.EPDEP(i);
-    double& load = t.EPPLEN(i);
-    double& active = t.PACTW(i);
-    double& surcharge = t.PSURX(i);
-    double& passive = t.PPASS(i);
-    double& rest = t.PREST(i);
-    double& soil = t.PACTE(i);
-    double& water = t.PWNET(i);
-    double& uniform = t.PUNIFC(i);
-    double& surcharge_diagram = t.PSURC(i);
-    double& apparent = t.PAPPAR(i);
-    double& wall = t.PWALL(i);
-    double& cohesion = t.PCOHR(i);
-    file.read(depth, load, active, surcharge, passive, rest, soil, water, uniform,
-              surcharge_diagram, apparent, wall, cohesion);
+    // The entries of the row, each looked up once, in the order of the record.
+    std::array<double*, kTableFileValues> entry;
+    ItemList items;
+    for (int k = 0; k < kTableFileValues; ++k) {
+      entry[k] = &(t.*kTableFileColumns[k].read_into)(i);
+      items.add(*entry[k]);
+    }
+    file.read_list(items);
+    const double depth = t.EPDEP(i);
     double w = e.RUNCTL.WPRES;
     if (decimal_less(e.PYSOIL.XEXC, depth)) {
       w = e.SOILWALL.WP;
       e.RUNCTL.WPRES = w;
     }
-    load = wall * w;
-    for (double* entry : {&wall, &active, &surcharge, &passive, &rest, &soil, &water, &uniform,
-                          &surcharge_diagram, &apparent, &cohesion}) {
-      *entry = *entry * w;
+    // The load is the pressure on the wall; the pressures act on the width.
+    double& load = t.EPPLEN(i);
+    load = t.PWALL(i) * w;
+    std::array<ShownValue, kTableFileValues> shown{};
+    shown[1] = {"ACTIVE EARTH PRESSURE", load * e.RUNCTL.HINC};
+    for (int k = kFirstFilePressure; k < kTableFileValues; ++k) {
+      *entry[k] = *entry[k] * w;
+      shown[k] = {kTableFileColumns[k].name, *entry[k]};
     }
     // The pressures on a width so large that their product passes the range of reals.
-    require_finite_at_depth(
-        e, depth,
-        {{"ACTIVE EARTH PRESSURE", load * e.RUNCTL.HINC}, {"ACTIVE PRESSURE", active},
-         {"SURCHARGE PRESSURE", surcharge}, {"PASSIVE PRESSURE", passive},
-         {"AT-REST PRESSURE", rest}, {"SOIL PRESSURE", soil}, {"WATER PRESSURE", water},
-         {"UNIFORM PRESSURE", uniform}, {"SURCHARGE PRESSURE", surcharge_diagram},
-         {"APPARENT PRESSURE", apparent}, {"PRESSURE ON THE WALL", wall},
-         {"COHESION REDUCTION", cohesion}});
+    require_finite_at_depth(e, depth, std::span<const ShownValue>(shown).subspan(1));
   }
 }
 
@@ -189,8 +187,9 @@ void read_back(Engine& e) {
 std::vector<int> echoed_rows(const Engine& e) {
   const int rows = e.CTLPAR.NEPROW;
   int k = 1;
-  if (rows > kRowsEchoedInFull && e.RUNCTL.IUNIT == kUnitsEnglish) k = 6;
-  if (rows > kRowsEchoedInFull && e.RUNCTL.IUNIT == kUnitsSi) k = 4;
+  const UnitSystem units = unit_system(e.RUNCTL.IUNIT);
+  if (rows > kRowsEchoedInFull && units == UnitSystem::English) k = 6;
+  if (rows > kRowsEchoedInFull && units == UnitSystem::Si) k = 4;
   std::vector<int> out;
   for (int i = 1; i <= rows; i += k) out.push_back(i);
   if (rows >= 1 && out.back() != rows) out.push_back(rows);
@@ -238,10 +237,11 @@ void plot_section(Engine& e, const std::vector<int>& rows) {
   EpColsRecord& t = e.EPCOLS;
   const double h = e.RUNCTL.HINC;
   TextUnit& plt = e.io->out3;
+  const bool specified = pressure_option(e.EPLAYER.EPOPT) == PressureOption::Specified;
   write_plot_record(plt, {static_cast<std::int32_t>(rows.size()), std::int32_t{1}});
   for (int i : rows) {
     if (t.PACTW(i) == 0) t.PACTW(i) = kTinyPressure;
-    if (e.EPLAYER.EPOPT == kSpecifiedPressure) t.PWALL(i) = t.EPPLEN(i) / h;
+    if (specified) t.PWALL(i) = t.EPPLEN(i) / h;
     write_fmt(plt, "(9(2X,E12.5))",
               {t.EPDEP(i), t.EPPLEN(i) / h, t.PWALL(i), t.PACTE(i), t.PUNIFC(i), t.PAPPAR(i),
                t.PSURC(i), t.PWNET(i), t.PCOHR(i)});
@@ -306,7 +306,7 @@ void movement_curve(Engine& e, int s, double& kpy) {
   // over the anchor width; spaced piles take the same increment as a continuous wall, only the
   // scale of the movements differs.
   const double stiffening = kpy * z * e.CTRL.ANCHW / 10667.0;
-  const bool continuous = c.WAWP < 1.100000023841858 && c.KWWALL == 1;
+  const bool continuous = c.WAWP < kSinglePileRatio && c.KWWALL == 1;
   const double d = continuous ? c.WWALL : e.CTRL.ANCHW;
   // The movements scale by this width: without it the curve's points would fall together.
   if (continuous) require_positive_deflection_width(e, d);
@@ -315,7 +315,7 @@ void movement_curve(Engine& e, int s, double& kpy) {
   }
   double px = stiffening + rest;
   if (px > passive || px <= rest) px = 1.5 * rest;
-  const double Y = e.RUNCTL.IUNIT == kUnitsEnglish ? 40.0 : 1.0;
+  const double Y = unit_system(e.RUNCTL.IUNIT) == UnitSystem::English ? 40.0 : 1.0;
   const double y[6] = {-Y, -3.0 * d / 80.0, -d / 10667.0, 0.0, d / 357.0, Y};
   const double p[6] = {passive, passive, px, rest, active, active};
   CurveTableRecord& crv = e.CRV;
@@ -340,7 +340,7 @@ void station_loads(Engine& e) {
   const EpColsRecord& t = e.EPCOLS;
   const double h = e.RUNCTL.HINC;
   const int m = nint_limited(t.EPDEP(rows) / h, e.CTRL.NINC);
-  const bool movement = e.EPLAYER.EPOPT == kSoilMovement;
+  const bool movement = pressure_option(e.EPLAYER.EPOPT) == PressureOption::SoilMovement;
   // With the soil-movement option, the stations down to the one nearest the excavation surface
   // carry curves and no load, and the station below that carries neither.
   const int first_loaded = movement ? nint_limited(e.PYSOIL.XEXC / h, kStationHi) + 2 : 1;
@@ -369,7 +369,7 @@ void station_loads(Engine& e) {
 }
 
 void specified_table(Engine& e) {
-  if (e.CTRL.KPYGEN == kGenerateCurves) OUTPTW(e);
+  if (py_option(e.CTRL.KPYGEN) == PyOption::Generated) OUTPTW(e);
   if (e.SURDAT.NSUR > 0) add_surcharges(e);
   plot_section(e, every_row(e));
   clear_soil_lookup(e);
@@ -392,13 +392,13 @@ void generated_table_handoff(Engine& e) {
 }
 
 void EPHAND(Engine& e) {
-  const int option = e.EPLAYER.EPOPT;
-  if (option >= 2) {
+  const PressureOption option = pressure_option(e.EPLAYER.EPOPT);
+  if (generates_pressure(option)) {
     EPDRIVER(e);
     generated_table_handoff(e);
-  } else if (option == 1) {
+  } else if (option == PressureOption::Specified) {
     specified_table(e);
-  } else if (e.CTRL.KPYGEN == kGenerateCurves) {
+  } else if (py_option(e.CTRL.KPYGEN) == PyOption::Generated) {
     OUTPTW(e);
   }
 }

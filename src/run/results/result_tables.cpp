@@ -22,7 +22,10 @@ namespace tobrin {
 namespace {
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string depth3(const UnitWords& u) { return std::string(u.UDEPTH.view().substr(0, 3)); }
+std::string word(const UnitWords& u, Quantity q, WordForm form = WordForm::Bare) {
+  return unit_word(u, q, form);
+}
+std::string depth3(const UnitWords& u) { return word(u, Quantity::Depth, WordForm::AfterValue); }
 
 // A station's depth as the tables print it: feet with the English units.
 double table_depth(const Engine& e, int s) {
@@ -168,11 +171,11 @@ void station_table(Engine& e) {
   out.empty_lines(1);
   out.line("   STA I      X         DEFL.       SLOPE      MOMENT      SHEAR    SOIL_REACT "
            "NET_FORCE/STA    EI");
-  out.line(blanks(12) + depth3(u) + blanks(9) + u.ULEN.str() + blanks(10) + "RAD" + blanks(6) +
-           u.UFORCE2.str() + u.UDASH.str() + u.ULEN2.str() + blanks(7) + u.UFORCE.str() +
-           blanks(7) + u.UFORCE2.str() + "/" + u.ULEN2.str() + blanks(7) + u.UFORCE.str() +
-           blanks(6) + u.UFORCE2.str() + u.UDASH.str() + u.ULEN2.str() + u.UPOW.str() +
-           u.UTWO.str());
+  const std::string force = word(u, Quantity::Force, WordForm::AfterValue);
+  out.line(blanks(12) + depth3(u) + blanks(9) + word(u, Quantity::Length, WordForm::AfterValue) +
+           blanks(10) + "RAD" + blanks(6) + word(u, Quantity::Moment) + blanks(7) + force +
+           blanks(7) + word(u, Quantity::ForcePerLength) + blanks(7) + force + blanks(6) +
+           word(u, Quantity::BendingStiffness));
   out.line("   ------    ----        ----       -----      ------      ------    ---------   "
            "---------   ---------");
   for (int s = 0; s <= e.CTRL.NINC; ++s) {
@@ -190,8 +193,8 @@ void restraint_table(Engine& e) {
   result_heading(out, "LATERAL AND ROTATIONAL RESTRAINT RESULTS");
   out.empty_lines(1);
   out.line("     STA         X             FORCE           MOMENT");
-  out.line(blanks(15) + depth3(u) + blanks(14) + u.UFORCE2.str() + blanks(11) + u.UFORCE2.str() +
-           "-" + u.ULEN.str());
+  out.line(blanks(15) + depth3(u) + blanks(14) + word(u, Quantity::Force) + blanks(11) +
+           word(u, Quantity::Moment, WordForm::Spaced));
   out.line("    -----    ---------       ---------       ---------");
   for (int k = 1; k <= a.NSPRING; ++k) {
     const int s = a.SPRSTA(k);
@@ -203,8 +206,11 @@ void restraint_table(Engine& e) {
 // Force of a tie back or strut per anchor from its force per station: the station carries the
 // width ANCHW of wall, the anchor its spacing (feet with the English units).
 double per_anchor(const Engine& e, double force, double spacing) {
-  if (e.RUNCTL.IUNIT == kUnitsEnglish) return force * spacing * kInchesPerFoot / e.CTRL.ANCHW;
-  if (e.RUNCTL.IUNIT == kUnitsSi) return force * spacing / e.CTRL.ANCHW;
+  switch (unit_system(e.RUNCTL.IUNIT)) {
+    case UnitSystem::English: return force * spacing * kInchesPerFoot / e.CTRL.ANCHW;
+    case UnitSystem::Si: return force * spacing / e.CTRL.ANCHW;
+    case UnitSystem::Generic: return force;
+  }
   return force;
 }
 
@@ -249,9 +255,9 @@ void anchor_table(Engine& e, const AnchorKind& kind, int first, int last) {
   out.line("     " + std::string(static_cast<size_t>(kind.hyphens), '-'));
   out.empty_lines(1);
   out.line(std::string(kind.header));
-  out.line(blanks(21) + depth3(u) + blanks(kind.unit_gaps[0]) + u.UFORCE2.str() +
-           blanks(kind.unit_gaps[1]) + u.UFORCE2.str() + blanks(kind.unit_gaps[2]) +
-           u.UFORCE2.str());
+  const std::string force = word(u, Quantity::Force);
+  out.line(blanks(21) + depth3(u) + blanks(kind.unit_gaps[0]) + force +
+           blanks(kind.unit_gaps[1]) + force + blanks(kind.unit_gaps[2]) + force);
   out.line("   -----  -----    --------     --------------   --------------   --------------");
   for (int k = first; k <= last; ++k) {
     write_fmt(out, "(1X,I5,2X,I5,2X,1PE12.3,3(2X,E15.4))",
@@ -268,8 +274,9 @@ void wale_table(Engine& e, int first, int last) {
   out.empty_lines(1);
   out.line("     N       TYPE               X           ANCHOR SPA.     HORIZ. REACT.       EQ. DL"
            "         MAX. MOMENT");
-  out.line(blanks(30) + d + blanks(14) + d + blanks(15) + u.UFORCE2.str() + blanks(12) +
-           u.UFORCE2.str() + "/" + d + blanks(10) + u.UFORCE2.str() + "-" + d);
+  out.line(blanks(30) + d + blanks(14) + d + blanks(15) + word(u, Quantity::Force) + blanks(12) +
+           word(u, Quantity::ForcePerDepth, WordForm::Spaced) + blanks(10) +
+           word(u, Quantity::DepthMoment, WordForm::Spaced));
   out.line("   -----  -----------    --------------   --------------   --------------   "
            "--------------   --------------");
   for (int k = first; k <= last; ++k) {
@@ -300,8 +307,8 @@ void node_reactions(Engine& e) {
   result_heading(out, "NODE REACTIONS");
   out.empty_lines(1);
   out.line("     N     STA         X            FORCE" + blanks(11) + "MOMENT");
-  out.line(blanks(21) + depth3(u) + blanks(12) + u.UFORCE2.str() + blanks(12) + u.UFORCE2.str() +
-           u.UDASH.str() + u.ULEN.str());
+  out.line(blanks(21) + depth3(u) + blanks(12) + word(u, Quantity::Force) + blanks(12) +
+           word(u, Quantity::Moment, WordForm::Spaced));
   out.line("   -----  -----    --------    --------------    --------------");
   for (int j = 1; j <= e.CTRL.NDEFL; ++j) {
     const int sd = sp.DEFLSTA(j);

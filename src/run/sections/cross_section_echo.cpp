@@ -125,7 +125,7 @@ class Echo {
   void section();
 
  private:
-  std::string unit_word(Unit unit) const;
+  std::string word_of(Unit unit) const;
   void label(std::string_view text);
   void unit_after(Unit unit);
   void value(std::string_view text, double v, Unit unit);
@@ -154,13 +154,12 @@ class Echo {
   int k_;
 };
 
-std::string Echo::unit_word(Unit unit) const {
+std::string Echo::word_of(Unit unit) const {
   const UnitWords& u = e_.UNITTXT;
-  std::string area = std::string(u.ULEN2.view()) + std::string(u.UPOW.view()) + std::string(u.UTWO.view());
   switch (unit) {
-    case Unit::Length: return std::string(u.ULEN3.view());
-    case Unit::Stress: return std::string(u.UFORCE3.view()) + std::string(u.USLASH.view()) + area;
-    case Unit::Area: return area;
+    case Unit::Length: return unit_word(u, Quantity::SectionLength);
+    case Unit::Stress: return unit_word(u, Quantity::SectionStress);
+    case Unit::Area: return unit_word(u, Quantity::Area);
     case Unit::None: break;
   }
   return {};
@@ -178,7 +177,7 @@ void Echo::label(std::string_view text) {
 void Echo::unit_after(Unit unit) {
   if (unit == Unit::None) return;
   out_.put(" ");
-  out_.put(unit_word(unit));
+  out_.put(word_of(unit));
 }
 
 void Echo::value(std::string_view text, double v, Unit unit) {
@@ -417,14 +416,14 @@ void Echo::strands() {
 void Echo::coordinates(std::string_view title,
                        const SectionRecordTable& rows, I32 n,
                        int layout) {
-  const std::string len(e_.UNITTXT.ULEN3.view());
+  const std::string len = word_of(Unit::Length);
   out_.empty_lines(1);
   out_.line("      " + std::string(title));
   out_.empty_lines(1);
   if (layout < 2) {
     out_.line("       REBAR             COORDY " + len + "        COORDZ " + len);
   } else {
-    out_.line("       REBAR         DIAM " + len + "      AREA " + unit_word(Unit::Area) +
+    out_.line("       REBAR         DIAM " + len + "      AREA " + word_of(Unit::Area) +
               "        COORDY " + len + "        COORDZ " + len);
   }
   for (int j = 1; j <= n; ++j) {

@@ -9,6 +9,7 @@
 #include "run/phases.hpp"
 #include "run/points/point_stations.hpp"
 #include "run/sections/sections.hpp"
+#include "shared/constants.hpp"
 
 namespace tobrin {
 
@@ -16,7 +17,7 @@ namespace {
 
 // Millimetres to the fourth of the input to metres to the fourth of the stiffness, as the single
 // precision 1E12 that the SI stiffness has always used.
-constexpr double kMm4PerM4 = 999999995904.0;
+constexpr double kMm4PerM4 = sp(1e12f);
 
 void clear_row(SecTabRecord& t, int k) {
   for (int p = 1; p <= kTopBottomValues; ++p) {
@@ -43,7 +44,7 @@ ItemList values(FArray2<double, 1, kMaxCrossSections, 1, kTopBottomValues>& tabl
 
 // Moment of inertia of position 12 in the unit of the stiffness.
 double inertia(const Engine& e, double as_read) {
-  return e.RUNCTL.IUNIT == 2 ? as_read / kMm4PerM4 : as_read;
+  return unit_system(e.RUNCTL.IUNIT) == UnitSystem::Si ? as_read / kMm4PerM4 : as_read;
 }
 
 void read_elastic(Engine& e, int k) {

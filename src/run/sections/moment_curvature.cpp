@@ -15,6 +15,7 @@
 #include "run/phases.hpp"
 #include "run/points/point_stations.hpp"
 #include "run/sections/sections.hpp"
+#include "shared/constants.hpp"
 
 namespace tobrin {
 
@@ -25,7 +26,7 @@ constexpr int kUserDefinedEi = 10;  // nonlinear type whose curve is a user EI s
 constexpr std::string_view kEiNotFinite = "ERROR STOP -- NONLINEAR EI NOT A FINITE NUMBER IN SET";
 
 // Curvatures at or below the single-precision 1E-8 count as zero curvature.
-constexpr double kZeroCurvature = 9.99999993922529E-9;
+constexpr double kZeroCurvature = sp(1e-8f);
 
 void read_user_sets(Engine& e) {
   McTabRecord& mc = e.MCTAB;
@@ -62,8 +63,7 @@ template <class Point>
 void curve_block(Engine& e, int number, double thrust, int points, Point point) {
   TextUnit& out = e.io->out6;
   const UnitWords& u = e.UNITTXT;
-  const std::string force(u.UFORCE.view());
-  const std::string len(u.ULEN2.view());
+  const std::string force = unit_word(u, Quantity::Force, WordForm::AfterValue);
   out.empty_lines(1);
   write_fmt(out, "('        SET          =  ',I5)", {number});
   out.empty_lines(1);
@@ -71,8 +71,9 @@ void curve_block(Engine& e, int number, double thrust, int points, Point point) 
   out.empty_lines(1);
   out.line(std::string(5, ' ') + "   N  " + std::string(9, ' ') + " CURVATURE " +
            std::string(7, ' ') + " MOMENT " + std::string(7, ' ') + "   EI   ");
-  out.line(std::string(22, ' ') + "RAD/" + len + std::string(9, ' ') + force + "-" + len +
-           std::string(9, ' ') + force + "-" + len + "**2");
+  out.line(std::string(22, ' ') + unit_word(u, Quantity::Curvature) + std::string(9, ' ') +
+           unit_word(u, Quantity::Moment, WordForm::AfterValue) + std::string(9, ' ') +
+           unit_word(u, Quantity::BendingStiffness, WordForm::AfterValue));
   for (int p = 1; p <= points; ++p) {
     const auto [curvature, moment] = point(p);
     WBLANK(out, 5);

@@ -24,8 +24,8 @@ void elastic_table(Engine& e) {
   out.empty_lines(1);
   out.line(std::string(5, ' ') + "         ELASTIC SECTIONS         ");
   out.empty_lines(1);
-  out.line(std::string(kSectColumns) + std::string(u.ULEN3.view()) + std::string(5, ' ') + "  I," +
-           std::string(u.ULEN3.view()) + std::string(u.UPOW.view()) + std::string(u.UFOUR.view()));
+  out.line(std::string(kSectColumns) + unit_word(u, Quantity::SectionLength) + std::string(5, ' ') +
+           "  I," + unit_word(u, Quantity::SectionInertia));
   for (int k = 1; k <= t.NXSEC; ++k) {
     if (t.XSNL(k) != 0) continue;
     const bool tapered = t.XSTAPER(k) > 0;
@@ -50,7 +50,7 @@ void nonlinear_table(Engine& e) {
   out.empty_lines(1);
   out.line(std::string(5, ' ') + "         NONLINEAR SECTIONS       ");
   out.empty_lines(1);
-  out.line(std::string(kSectColumns) + std::string(e.UNITTXT.ULEN3.view()));
+  out.line(std::string(kSectColumns) + unit_word(e.UNITTXT, Quantity::SectionLength));
   for (int k = 1; k <= t.NXSEC; ++k) {
     if (t.XSNL(k) != 1) continue;
     WBLANK(out, 5);

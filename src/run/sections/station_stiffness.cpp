@@ -69,7 +69,7 @@ double adjusted(const Engine& e, int k, double ei) {
   const double width = e.SECTAB.XSWIDTH(k);
   if (!(wa > 0.0) || !(width > 0.0)) return ei;
   double v = ei * wa / width;
-  if (e.RUNCTL.IUNIT == 2) v *= 1000.0;
+  if (unit_system(e.RUNCTL.IUNIT) == UnitSystem::Si) v *= 1000.0;
   return v;
 }
 

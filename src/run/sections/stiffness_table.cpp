@@ -21,7 +21,6 @@ namespace {
 void heading(Engine& e) {
   TextUnit& out = e.io->out6;
   const UnitWords& u = e.UNITTXT;
-  auto w = [](const auto& word) { return std::string(word.view()); };
   box_heading(out, "STIFFNESS AND LOAD DATA");
   out.line("      EI - FLEXURAL RIGIDITY,  Q - TRANSVERSE LOAD,");
   out.line("      S - STIFFNESS OF TRANSVERSE RESISTANCE,");
@@ -29,11 +28,12 @@ void heading(Engine& e) {
   out.line("      R - STIFFNESS OF TORSIONAL RESISTANCE.");
   out.empty_lines(2);
   out.line("     FROM TO CONTD     EI         Q        S        T         R         P");
-  const std::string moment = w(u.ULEN) + w(u.UDASH) + w(u.UFORCE2);
-  out.line(std::string(18, ' ') + w(u.UFORCE) + w(u.UDASH) + w(u.ULEN2) + w(u.UPOW) + w(u.UTWO) +
-           std::string(4, ' ') + w(u.UFORCE) + std::string(4, ' ') + w(u.UFORCE) + w(u.USLASH) +
-           w(u.ULEN2) + std::string(3, ' ') + moment + std::string(2, ' ') + moment +
-           std::string(4, ' ') + w(u.UFORCE));
+  auto w = [&u](Quantity q) { return unit_word(u, q, WordForm::AfterValue); };
+  const std::string torque = w(Quantity::Torque);
+  out.line(std::string(18, ' ') + w(Quantity::BendingStiffness) + std::string(4, ' ') +
+           w(Quantity::Force) + std::string(4, ' ') + w(Quantity::ForcePerLength) +
+           std::string(3, ' ') + torque + std::string(2, ' ') + torque + std::string(4, ' ') +
+           w(Quantity::Force));
 }
 
 // Spreads the range from..to with stiffness v1 at its top and v2 at its bottom.

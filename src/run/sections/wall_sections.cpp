@@ -53,7 +53,7 @@ void clear_station_columns(Engine& e) {
 void echo_wall_sections(Engine& e) {
   TextUnit& out = e.io->out6;
   const WallSectionRecord& w = e.WALL;
-  const std::string_view depth = e.UNITTXT.UDEPTH2.view().substr(0, 2);
+  const std::string depth = unit_word(e.UNITTXT, Quantity::Depth);
   box_heading(out, "SECTION PROPERTIES");
   sub_heading(out, "WALL SECTIONS");
   out.empty_lines(1);

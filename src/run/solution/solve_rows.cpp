@@ -33,6 +33,20 @@ void start_rows(Engine& e) {
   }
 }
 
+// The row of station s (-1 to n+1) ties the deflections of five stations:
+//
+//     station       s-2     s-1      s      s+1     s+2
+//     row s    [     a       b       c       d       e    ]  y  =  f
+//
+//     a = EI(s-1) - h (h P(s-1) + R(s-1)) / 4      e = EI(s+1) - h (h P(s+1) + R(s+1)) / 4
+//     b = -2 (EI(s-1) + EI(s))                     d = -2 (EI(s) + EI(s+1))
+//     c = EI(s-1) + 4 EI(s) + EI(s+1) + h^3 SEFF(s) + h (h (P(s-1) + P(s+1)) + R(s-1) + R(s+1)) / 4
+//     f = h^3 QEFF(s) + h^2 (T(s+1) - T(s-1)) / 2
+//
+// (e is f_e below, the engine being e). The rows are eliminated from the top down: the recursion
+// of the two rows above takes y(s-2) and y(s-1) out, and the row is left, divided by its pivot
+// C' = c + B' BCOF(s-1) + a CCOF(s-2) with B' = b + a BCOF(s-2), as y(s) in terms of y(s+1) and
+// y(s+2). A row that a specified point marks is replaced after its elimination.
 void eliminate(Engine& e) {
   SolutionRecord& sol = e.SOL;
   const StationRecord& st = e.STA;
@@ -59,21 +73,24 @@ void eliminate(Engine& e) {
     const double b2 = sol.BCOF(s - 2), c2 = sol.CCOF(s - 2), e2 = sol.ECOF(s - 2);
     const double bp = b + a * b2;
     const double cp = c + bp * b1 + a * c2;
+    // A zero pivot is a station that nothing holds once the rows above are taken in: no stiffness,
+    // spring or restraint reaches it (a free wall without soil, loads or supports is singular).
+    // Its row gets zero coefficients, so its deflection is 0 relative to the rows below it, and
+    // the solution goes on without a message instead of dividing by zero.
     const double dd = cp == 0.0 ? 0.0 : -1.0 / cp;
     sol.BCOF(s) = dd * (d + bp * c1);
     sol.CCOF(s) = dd * f_e;
     sol.ECOF(s) = dd * (a * e2 + bp * e1 - f);
 
-    int kind = sp.KSPEC(s);
-    if (kind < 1) kind = 2;
-    if (kind > 5) kind = 4;
-    switch (kind) {
-      case 2:
+    switch (station_condition(sp.KSPEC(s))) {
+      case StationCondition::Free:
+        break;
+      case StationCondition::Deflection:
         sol.ECOF(s) = sp.SPDEF(j);
         sol.BCOF(s) = sol.CCOF(s) = 0;
         ++j;
         break;
-      case 3:
+      case StationCondition::SlopeAbove:
         sol.ESAVE = sol.ECOF(s);
         sol.BSAVE = sol.BCOF(s);
         sol.CSAVE = sol.CCOF(s);
@@ -82,11 +99,11 @@ void eliminate(Engine& e) {
         sol.BCOF(s) = 0;
         sol.CCOF(s) = 1;
         break;
-      case 4:
+      case StationCondition::Both:
         sol.ECOF(s) = sp.SPDEF(j);
         sol.BCOF(s) = sol.CCOF(s) = 0;
         break;
-      case 5:
+      case StationCondition::SlopeBelow:
         // The row below a slope point takes in the saved row above it, with the couple that holds
         // the slope as the extra unknown. A saved row with a zero pivot (or none at all) holds no
         // such couple: the row then stays as it is.
@@ -99,8 +116,6 @@ void eliminate(Engine& e) {
               m * (sol.ECOF(s) + (2.0 * h * sp.SPSLP(j) + sol.ESAVE + e1 * sol.BSAVE) * ratio);
         }
         ++j;
-        break;
-      default:
         break;
     }
   }

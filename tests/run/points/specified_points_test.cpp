@@ -112,7 +112,7 @@ TEST(SpecifiedPoints, CountZeroClearsTheEarlierProblem) {
   ASSERT_EQ(r.outcome.kind, OutcomeKind::Normal) << r.outcome.message;
   const SpecPointRecord& sp = run.e().SPEC;
   for (int s = kStationLo; s <= kStationHi; ++s) {
-    ASSERT_EQ(sp.KSPEC(s), kSpecFree) << s;
+    ASSERT_EQ(sp.KSPEC(s), code_number(StationCondition::Free)) << s;
     ASSERT_EQ(sp.SLOPFLG(s), 0) << s;
     ASSERT_EQ(sp.DEFLFLG(s), 0) << s;
     ASSERT_EQ(sp.SPMREAC(s), 0.0) << s;

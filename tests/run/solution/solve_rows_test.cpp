@@ -112,6 +112,29 @@ TEST(SolveRows, SolutionSatisfiesItsEquations) {
   }
 }
 
+// A slot's condition code outside 1 to 5 still gives a row that fixes a deflection: below 1 the
+// row of a specified deflection, which moves on to the next point, above 5 the deflection row of
+// a point with both, which does not. With two deflection points the two differ: the second point
+// takes its own deflection after the first, the first point's deflection again after the second.
+TEST(SolveRows, ConditionCodeOutsideItsRangeFixesADeflection) {
+  auto solved = [](I32 first_code) {
+    Wall w(20, 40.0, 1e6);
+    load_wall(w);
+    w.specify_deflection(8, 0.015);
+    w.specify_deflection(14, -0.01);
+    w.e().SPEC.KSPEC(8) = first_code;
+    solve_rows(w.e());
+    std::vector<double> y;
+    for (int s = -1; s <= w.n() + 1; ++s) y.push_back(w.e().SOL.YSTA(s));
+    return y;
+  };
+  const std::vector<double> deflection = solved(code_number(StationCondition::Deflection));
+  const std::vector<double> both = solved(code_number(StationCondition::Both));
+  ASSERT_NE(deflection, both);
+  for (const I32 code : {0, -3}) EXPECT_EQ(solved(code), deflection) << code;
+  for (const I32 code : {6, 40}) EXPECT_EQ(solved(code), both) << code;
+}
+
 // One ordinary row worked by hand: h = 2, at stations 4, 5, 6 the stiffness 100, 200, 300, the
 // axial force 10, 20, 30, the rotational restraints 4, 0, 8 and the couples 1, 0, 3; at station 5
 // the spring 5 and the load 7. The row of station 5 is then

@@ -1,8 +1,10 @@
 // The work arrays of the pressure table. Their length follows the number of table rows, so they
 // are the one storage of the run that is allocated per problem: ALLOCW allocates the 25 columns
-// together (from column 25 down to column 1), FREEW releases those that are allocated. The end of
-// every problem and the end of the run release them, so a problem without a table frees nothing.
-#include "run/phases.hpp"
+// together (from column 25 down to column 1), FREEW releases those that are allocated. The wall
+// run allocates them for a specified table and the earth-pressure generator for a generated one;
+// the end of every problem and the end of the run release them, so a problem without a table
+// frees nothing.
+#include "shared/records.hpp"
 
 namespace tobrin {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "run/phases.hpp"
+#include "shared/records.hpp"
 #include "support/run_fixture.hpp"
 
 namespace tobrin {
