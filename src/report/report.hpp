@@ -105,6 +105,10 @@ void WEOL(TextUnit& unit);  // one blank, then ends the line
 // The unit words for a selector: -1 (or any negative) SI, any positive English, 0 generic.
 void SETUNITS(UnitWords& words, int selector);
 
+// The selector of SETUNITS for a unit system code of the program-control record: SI words for 2,
+// English for 1, the generic words for any other code.
+int units_selector(int iunit);
+
 // ---- Unit words of the report lines ------------------------------------------------------------
 // What a value measures, for the unit word printed after it or in its column heading. The words
 // below are the English ones; the SI and generic ones follow from the pieces that SETUNITS set

@@ -24,6 +24,15 @@ constexpr SelectedWords kGeneric{"  L", "   F", " L", "  F", "  L", " L", " L", 
 
 }  // namespace
 
+int units_selector(int iunit) {
+  switch (unit_system(iunit)) {
+    case UnitSystem::Si: return -1;
+    case UnitSystem::English: return 1;
+    case UnitSystem::Generic: return 0;
+  }
+  return 0;
+}
+
 void SETUNITS(UnitWords& words, int selector) {
   words.USLASH.assign("/");
   words.UDASH.assign("-");

@@ -76,7 +76,7 @@ PhaseRun PhaseBench::run(const std::string& input, const std::function<void(Engi
 
 void set_unit_system(Engine& e, int iunit) {
   e.RUNCTL.IUNIT = iunit;
-  SETUNITS(e.UNITTXT, iunit == 2 ? -1 : iunit == 1 ? 1 : 0);
+  SETUNITS(e.UNITTXT, units_selector(iunit));
 }
 
 }  // namespace tobrin::testing

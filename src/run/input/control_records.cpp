@@ -38,15 +38,6 @@ void read_program_control(Engine& e) {
   c.NUPYIN = p.NUPY;
 }
 
-int units_selector(int iunit) {
-  switch (unit_system(iunit)) {
-    case UnitSystem::Si: return -1;
-    case UnitSystem::English: return 1;
-    case UnitSystem::Generic: return 0;
-  }
-  return 0;
-}
-
 struct CountLine {
   std::string_view label;
   int value;
